@@ -1,0 +1,2 @@
+// The object runtime's sources join here as they are written.
+namespace engine {}
