@@ -1,0 +1,26 @@
+// The placed instances and tiles of each room, compiled from the maps in
+// levels/maps by the map compiler (tools/mapc). The generated tables are
+// named insts_<room id> and tiles_<room id>; a challenge twin that shares
+// its area's tiles refers to the same tile table.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// {id, object, x, y}, ascending id.
+using PlacedInstanceRecord = std::int32_t[4];
+// {tile id, background, left, top, depth, height, width, x, y}.
+using TileRecord = std::int32_t[9];
+
+struct RoomTables {
+  const PlacedInstanceRecord* instances = nullptr;
+  int instance_count = 0;
+  const TileRecord* tiles = nullptr;
+  int tile_count = 0;
+};
+
+// The tables of the room with that id (0..35); empty for ids without a room.
+RoomTables room_tables(int room_id);
+
+}  // namespace engine
