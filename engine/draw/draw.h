@@ -1,0 +1,67 @@
+// The game's drawing operations. Each turns its arguments into renderer calls
+// on the platform's renderer; the drawing state (colour, alpha, font,
+// alignment, blend mode) is kept until changed.
+#pragma once
+
+#include <string>
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+// Drawing state.
+void draw_set_color(Colour colour);  // keeps the current alpha
+void draw_set_alpha(double alpha);
+void draw_set_font(int font);
+void draw_set_halign(int align);  // 0 left, 1 centred
+void draw_set_valign(int align);  // 0 top, 1 centred
+void draw_set_blend_mode(int mode);  // 0 normal, 1 additive
+Colour draw_get_color();
+double draw_get_alpha();
+// Back to white, alpha 1, font_standard, left/top, normal blend (start of game).
+void draw_reset_state();
+
+Colour make_color_rgb(double red, double green, double blue);
+Colour make_color_hsv(double hue, double saturation, double value);
+
+// Sprites: the frame is taken modulo the sprite's frame count; a sprite id
+// without a picture draws nothing. None of these changes the drawing state.
+void draw_sprite(int sprite, double frame, double x, double y);
+void draw_sprite_ext(int sprite, double frame, double x, double y, double xscale, double yscale,
+                     double angle, Colour colour, double alpha);
+void draw_sprite_ext_rotscale(int sprite, double frame, double x, double y, double xscale,
+                              double yscale, double angle, Colour colour, double alpha);
+void draw_sprite_part(int sprite, double frame, double left, double top, double width,
+                      double height, double x, double y);
+void draw_sprite_part_ext(int sprite, double frame, double left, double top, double width,
+                          double height, double x, double y, double xscale, double yscale,
+                          Colour colour, double alpha);
+// A rectangle of a background picture at (x, y), unscaled (tiles).
+void draw_background_part(int background, double left, double top, double width, double height,
+                          double x, double y);
+
+int sprite_get_width(int sprite);
+int sprite_get_height(int sprite);
+int sprite_get_number(int sprite);
+int sprite_get_xoffset(int sprite);
+int sprite_get_yoffset(int sprite);
+bool sprite_exists(int sprite);
+
+// Text in the current font, colour, alpha and alignment; "\n" breaks lines.
+void draw_text(double x, double y, const std::string& text);
+void draw_text_ext(double x, double y, const std::string& text, double separation, double width);
+void draw_text_ext_part(double x, double y, const std::string& text, double separation,
+                        double width, double scroll, double height);
+double string_width(const std::string& text);
+double string_height(const std::string& text);
+double string_width_ext(const std::string& text, double separation, double width);
+double string_height_ext(const std::string& text, double separation, double width);
+
+// Primitives in the current colour and alpha.
+void draw_rectangle(double x1, double y1, double x2, double y2, bool outline);
+void draw_line(double x1, double y1, double x2, double y2);
+void draw_point(double x, double y);
+void draw_circle_color(double x, double y, double radius, Colour inner, Colour outer,
+                       bool outline);
+
+}  // namespace engine
