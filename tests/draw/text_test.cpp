@@ -6,6 +6,7 @@
 
 #include "engine/draw/draw.h"
 #include "engine/draw/text_layout.h"
+#include "engine/value/var.h"
 #include "tests/draw/draw_fixture.h"
 
 namespace {
@@ -218,6 +219,35 @@ TEST_F(DrawTest, ResetStateIsTheGameStartState) {
   EXPECT_EQ(engine::draw_get_halign(), 0);
   EXPECT_EQ(engine::draw_get_valign(), 0);
   EXPECT_EQ(engine::draw_get_blend_mode(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawTest, GameValuesDrawTheirText) {
+  draw_test::add_font(font_standard);
+  const struct {
+    engine::variant value;
+    const char* text;
+  } cases[] = {
+      {engine::variant("2/5"), "2/5"},
+      {engine::variant(30), "30"},
+      {engine::variant(0.5), "0.5"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(engine::text_of(c.value), c.text);
+    EXPECT_EQ(engine::string_width(c.value), engine::string_width(std::string(c.text)));
+    renderer->clear_calls();
+    engine::draw_text(0, 0, c.value);
+    const auto from_value = glyph_corners(*renderer);
+    renderer->clear_calls();
+    engine::draw_text(0, 0, c.text);
+    EXPECT_EQ(glyph_corners(*renderer), from_value);
+    EXPECT_FALSE(from_value.empty());
+  }
+  const engine::var held = engine::variant("fps is: ");
+  EXPECT_EQ(engine::string_width(held), 8 * 6);
 }
 
 }  // namespace
