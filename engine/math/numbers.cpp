@@ -1,26 +1,9 @@
 #include "engine/math/numbers.h"
 
-#include <climits>
 #include <cmath>
 #include <numbers>
 
 namespace engine {
-
-double round_half_even(double value) {
-  if (!std::isfinite(value)) return value;
-  const double below = std::floor(value);
-  const double rest = value - below;
-  if (rest < 0.5) return below;
-  if (rest > 0.5) return below + 1;
-  return std::fmod(below, 2.0) == 0 ? below : below + 1;
-}
-
-int to_int(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(value);
-}
 
 double fmod_signed(double a, double b) {
   if (b == 0 || std::isnan(b)) return a;
@@ -48,5 +31,8 @@ double dcos(double degrees) { return std::cos(degtorad(degrees)); }
 
 double lengthdir_x(double length, double direction) { return length * dcos(direction); }
 double lengthdir_y(double length, double direction) { return -length * dsin(direction); }
+
+double min(const variant& a, const variant& b) { return std::fmin(a.real(), b.real()); }
+double max(const variant& a, const variant& b) { return std::fmax(a.real(), b.real()); }
 
 }  // namespace engine

@@ -2,12 +2,11 @@
 // Angles are degrees counter-clockwise from the right, y growing downward.
 #pragma once
 
+// round_half_even and to_int live with the value types.
+#include "engine/value/variant.h"
+
 namespace engine {
 
-// Nearest whole number, a half going to the even neighbour (2.5 -> 2).
-double round_half_even(double value);
-// Toward zero, NaN-safe and clamped to the int range.
-int to_int(double value);
 // The remainder of a / b with the sign of a (b == 0 gives a).
 double fmod_signed(double a, double b);
 
@@ -20,5 +19,10 @@ double lengthdir_y(double length, double direction);
 double degtorad(double degrees);
 double dsin(double degrees);  // sine of an angle in degrees
 double dcos(double degrees);
+
+// Of the number parts (a never-assigned value counts as its number part, 0
+// unless += moved it); the result is an ordinary number.
+double min(const variant& a, const variant& b);
+double max(const variant& a, const variant& b);
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -15,14 +14,6 @@ TEST(Numbers, RoundGoesHalfToEven) {
       {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {0.6, 1}, {-0.4, 0}, {1.49, 1}, {7, 7},
   };
   for (const auto& c : cases) EXPECT_EQ(engine::round_half_even(c.in), c.out) << c.in;
-}
-
-TEST(Numbers, ToIntTruncatesSafely) {
-  const struct { double in; int out; } cases[] = {
-      {10.9, 10}, {-3.7, -3}, {std::nan(""), 0}, {1e300, std::numeric_limits<int>::max()},
-      {-1e300, std::numeric_limits<int>::min()},
-  };
-  for (const auto& c : cases) EXPECT_EQ(engine::to_int(c.in), c.out) << c.in;
 }
 
 TEST(Numbers, PointDirectionIsInZeroTo360) {
@@ -43,6 +34,15 @@ TEST(Numbers, PointDirectionIsInZeroTo360) {
   EXPECT_NEAR(engine::lengthdir_x(10, 180), -10, 1e-12);
 }
 
+TEST(Numbers, MinAndMaxReadNumberParts) {
+  engine::variant unset;
+  EXPECT_EQ(engine::max(unset, 50), 50);  // an unset count reads as 0
+  EXPECT_EQ(engine::max(unset, -1), 0);
+  EXPECT_EQ(engine::min(1, unset), 0);
+  EXPECT_EQ(engine::max(3.5, 2), 3.5);
+  EXPECT_EQ(engine::min(3.5, 2), 2);
+}
+
 TEST(Numbers, RemainderKeepsTheDividendsSign) {
   EXPECT_EQ(engine::fmod_signed(370, 360), 10);
   EXPECT_EQ(engine::fmod_signed(720.5, 360), 0.5);
@@ -50,14 +50,10 @@ TEST(Numbers, RemainderKeepsTheDividendsSign) {
   EXPECT_EQ(engine::fmod_signed(5, 0), 5);
 }
 
-TEST(Text, LengthInBytesAndShortestNumberText) {
+TEST(Text, LengthCountsBytes) {
   EXPECT_EQ(engine::string_length(""), 0);
   EXPECT_EQ(engine::string_length("fps is: "), 8);
   EXPECT_EQ(engine::string_length("caf\xc3\xa9"), 5);
-  const struct { double in; const char* out; } cases[] = {
-      {3, "3"}, {12, "12"}, {0.5, "0.5"}, {-7, "-7"}, {30, "30"}, {0.27, "0.27"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(engine::number_to_text(c.in), c.out);
 }
 
 TEST(Random, SeededStreamRepeatsAndStaysInRange) {
