@@ -18,6 +18,10 @@ void draw_set_valign(int align);  // 0 top, 1 centred
 void draw_set_blend_mode(int mode);  // 0 normal, 1 additive
 Colour draw_get_color();
 double draw_get_alpha();
+int draw_get_font();
+int draw_get_halign();
+int draw_get_valign();
+int draw_get_blend_mode();
 // Back to white, alpha 1, font_standard, left/top, normal blend (start of game).
 void draw_reset_state();
 
@@ -39,6 +43,10 @@ void draw_sprite_part_ext(int sprite, double frame, double left, double top, dou
 // A rectangle of a background picture at (x, y), unscaled (tiles).
 void draw_background_part(int background, double left, double top, double width, double height,
                           double x, double y);
+
+// Drops every picture's texture handle so the next draw uploads it again
+// (after the renderer has been replaced).
+void draw_forget_textures();
 
 int sprite_get_width(int sprite);
 int sprite_get_height(int sprite);
