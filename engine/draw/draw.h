@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/renderer.h"
+#include "engine/value/variant.h"
 
 namespace engine {
 
@@ -64,6 +65,26 @@ double string_width(const std::string& text);
 double string_height(const std::string& text);
 double string_width_ext(const std::string& text, double separation, double width);
 double string_height_ext(const std::string& text, double separation, double width);
+
+// The same for a game value: a string as it is, a number as toString gives
+// it. The const char* forms keep literals unambiguous.
+std::string text_of(const variant& value);
+void draw_text(double x, double y, const variant& text);
+void draw_text(double x, double y, const char* text);
+void draw_text_ext(double x, double y, const variant& text, double separation, double width);
+void draw_text_ext(double x, double y, const char* text, double separation, double width);
+void draw_text_ext_part(double x, double y, const variant& text, double separation,
+                        double width, double scroll, double height);
+void draw_text_ext_part(double x, double y, const char* text, double separation,
+                        double width, double scroll, double height);
+double string_width(const variant& text);
+double string_width(const char* text);
+double string_height(const variant& text);
+double string_height(const char* text);
+double string_width_ext(const variant& text, double separation, double width);
+double string_width_ext(const char* text, double separation, double width);
+double string_height_ext(const variant& text, double separation, double width);
+double string_height_ext(const char* text, double separation, double width);
 
 // Primitives in the current colour and alpha.
 void draw_rectangle(double x1, double y1, double x2, double y2, bool outline);

@@ -1,4 +1,5 @@
 // Sprites and background rectangles as textured quads.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -40,6 +41,7 @@ Point2 turned(double dx, double dy, double cosine, double sine) {
 void draw_frame(Picture& picture, const TexturedQuad& quad, Colour colour, double alpha) {
   const int texture = texture_of(picture);
   if (texture < 0) return;
+  alpha = std::isnan(alpha) ? 0.0 : std::clamp(alpha, 0.0, 1.0);
   draw_detail::target().draw_quad(texture, quad, colour & 0xFFFFFFu, alpha);
 }
 

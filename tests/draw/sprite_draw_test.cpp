@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/draw/draw.h"
+#include "engine/render/null_renderer.h"
 #include "tests/draw/draw_fixture.h"
 
 namespace {
@@ -191,6 +193,29 @@ TEST_F(DrawTest, BlendModeReachesTheRendererBeforeTheNextDraw) {
   for (const auto& call : renderer->calls)
     sequence.push_back(call.kind == CallKind::blend_mode ? call.mode : -1);
   EXPECT_EQ(sequence, (std::vector<int>{0, -1, 1, -1, 0, -1}));
+}
+
+}  // namespace
+
+namespace {
+
+// Headless runs go through the same lazy upload: every picture drawn gets a
+// handle, and nothing else is asked of the renderer.
+TEST(NullRenderer, TakesEveryDrawAndHandsOutTextures) {
+  engine::resources() = engine::ResourceStore{};
+  test_support::install_renderer(std::make_unique<engine::NullRenderer>());
+  engine::Sprite& s = draw_test::add_sprite(7, 4, 4, 0, 0, 2);
+  draw_test::add_font(1);
+  engine::draw_sprite(7, 0, 1, 1);
+  engine::draw_sprite_ext(7, 1, 1, 1, 2, 2, 45, 0xFF, 0.5);
+  engine::draw_text(0, 0, "ab");
+  engine::draw_rectangle(0, 0, 5, 5, false);
+  engine::draw_circle_color(3, 3, 2, 0, 255, false);
+  EXPECT_GE(s.frames[0].texture, 0);
+  EXPECT_GE(s.frames[1].texture, 0);
+  EXPECT_NE(s.frames[0].texture, s.frames[1].texture);
+  EXPECT_GE(engine::resources().fonts[2].atlas.texture, 0);
+  engine::resources() = engine::ResourceStore{};
 }
 
 }  // namespace

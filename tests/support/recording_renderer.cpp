@@ -134,21 +134,26 @@ class RecordingPlatform final : public engine::Platform {
   std::int64_t now_microseconds() override { return 0; }
   void sleep_microseconds(std::int64_t) override {}
   std::string executable_path() override { return {}; }
-  engine::Renderer& renderer() override { return renderer_; }
+  engine::Renderer& renderer() override { return *renderer_; }
   void close_window() override {}
 
-  RecordingRenderer renderer_;
+  std::unique_ptr<engine::Renderer> renderer_;
 };
 
 }  // namespace
 
-RecordingRenderer& install_recording_renderer() {
+engine::Renderer& install_renderer(std::unique_ptr<engine::Renderer> renderer) {
   auto platform = std::make_unique<RecordingPlatform>();
-  RecordingRenderer& renderer = platform->renderer_;
+  platform->renderer_ = std::move(renderer);
+  engine::Renderer& installed = *platform->renderer_;
   engine::set_platform(std::move(platform));
   engine::draw_forget_textures();
   engine::draw_reset_state();
-  return renderer;
+  return installed;
+}
+
+RecordingRenderer& install_recording_renderer() {
+  return static_cast<RecordingRenderer&>(install_renderer(std::make_unique<RecordingRenderer>()));
 }
 
 }  // namespace test_support

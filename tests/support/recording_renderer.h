@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -56,9 +57,11 @@ class RecordingRenderer final : public engine::Renderer {
   void end_frame() override;
 };
 
-// Makes the engine run on a windowless platform whose renderer records, and
-// returns that renderer (valid until the platform is replaced). Textures
-// uploaded to an earlier renderer are forgotten and the drawing state reset.
+// Makes the engine run on a windowless platform with the given renderer and
+// returns it (valid until the platform is replaced). Textures uploaded to an
+// earlier renderer are forgotten and the drawing state is reset.
+engine::Renderer& install_renderer(std::unique_ptr<engine::Renderer> renderer);
+// The same with a fresh recording renderer.
 RecordingRenderer& install_recording_renderer();
 
 }  // namespace test_support
