@@ -17,7 +17,7 @@
 #include "engine/draw/draw.h"
 #include "engine/loop/frame_pacing.h"
 #include "engine/loop/screen_refresh.h"
-#include "engine/main/game_entry.h"
+#include "runtime/objects.h"
 #include "engine/main/game_main.h"
 #include "engine/platform/x11/x11_platform.h"
 #include "engine/platform/x11/x11_synthetic.h"
