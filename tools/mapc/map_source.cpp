@@ -284,6 +284,7 @@ class Builder {
 
   void place() {
     int obj = object(word());
+    int size = obj == object_index("obj_bush_1") ? 2 : 1;
     bool upto = more() && words_[pos_] == "upto";
     int target = 0;
     if (upto) {
@@ -291,15 +292,29 @@ class Builder {
       target = number();
     }
     Cells s = cells() - occupied_;
-    if (upto) {
-      int need = target - scenery_count(obj);
-      if (need < 0) fail(object_name(obj) + " already placed " + std::to_string(-need) + " more than " + std::to_string(target));
-      Random rnd = random();
-      s = scatter(s, need, rnd);
+    if (!upto) {
+      for (int r = 0; r < map_.rows; ++r)
+        for (int c = 0; c < map_.cols; ++c)
+          if (s.at(c, r)) put(obj, c, r, size);
+      return;
     }
+    int need = target - scenery_count(obj);
+    if (need < 0) fail(object_name(obj) + " already placed " + std::to_string(-need) + " more than " + std::to_string(target));
+    // Random cells of the set where the whole box fits.
+    Random rnd = random();
+    std::vector<std::pair<int, int>> spots;
     for (int r = 0; r < map_.rows; ++r)
       for (int c = 0; c < map_.cols; ++c)
-        if (s.at(c, r)) put(obj, c, r, 1);
+        if (s.at(c, r)) spots.emplace_back(c, r);
+    for (std::size_t i = 0; i < spots.size() && need > 0; ++i) {
+      std::swap(spots[i], spots[i + static_cast<std::size_t>(rnd.below(static_cast<int>(spots.size() - i)))]);
+      auto [c, r] = spots[i];
+      bool fits = true;
+      for (int dr = 0; dr < size; ++dr)
+        for (int dc = 0; dc < size; ++dc) fits = fits && s.at(c + dc, r + dr) && !occupied_.at(c + dc, r + dr);
+      if (fits) put(obj, c, r, size), --need;
+    }
+    if (need > 0) fail("no room for " + std::to_string(need) + " more " + object_name(obj));
   }
 
   void bushes() {
@@ -307,6 +322,11 @@ class Builder {
     Cells want = cells();
     expect("avoid");
     Cells avoid = cells() + occupied_;
+    int fallback = -1;
+    if (more()) {
+      expect("else");
+      fallback = object(word());
+    }
     for (int r = 0; r < map_.rows; ++r)
       for (int c = 0; c < map_.cols; ++c) {
         if (!want.at(c, r) || occupied_.at(c, r)) continue;
@@ -326,6 +346,7 @@ class Builder {
             if (fits && gain > best) best = gain, bc = c0, br = r0;
           }
         if (best >= 0) put(obj, bc, br, 2), avoid = avoid + occupied_, done = true;
+        if (!done && fallback >= 0) put(fallback, c, r, 1), done = true;
         if (!done) fail("no 2 x 2 place for " + object_name(obj) + " covering cell " + std::to_string(c) + " " + std::to_string(r));
       }
   }

@@ -14,7 +14,8 @@
 //   tile <depth> <set> <piece> <col> <row>
 //   place <object> <cells>                       on every free cell
 //   place <object> upto <n> <cells>              random free cells until n
-//   bushes <object> <cells> avoid <cells>        2 x 2 scenery covering cells
+//   bushes <object> <cells> avoid <cells> [else <object>]   2 x 2 scenery
+//                                covering the cells; the other object where none fits
 //   variant <name> remove <x> <y> <depth>
 //   variant <name> renumber <x> <y> <depth> <id>
 // Cells: all | none | <name> | rect c0 r0 c1 r1 | ellipse cx cy rx ry |
