@@ -321,7 +321,8 @@ class Builder {
     int obj = object(word());
     Cells want = cells();
     expect("avoid");
-    Cells avoid = cells() + occupied_;
+    // Bushes may overlap each other, never the avoided cells.
+    Cells avoid = cells();
     int fallback = -1;
     if (more()) {
       expect("else");
@@ -345,7 +346,7 @@ class Builder {
               }
             if (fits && gain > best) best = gain, bc = c0, br = r0;
           }
-        if (best >= 0) put(obj, bc, br, 2), avoid = avoid + occupied_, done = true;
+        if (best >= 0) put(obj, bc, br, 2), done = true;
         if (!done && fallback >= 0) put(fallback, c, r, 1), done = true;
         if (!done) fail("no 2 x 2 place for " + object_name(obj) + " covering cell " + std::to_string(c) + " " + std::to_string(r));
       }
