@@ -129,6 +129,15 @@ class Builder {
       return path(C, R, width, pts);
     }
     if (w == "outline") return outline(term());
+    if (w == "edge") {
+      // Cells outside the set sharing a side with it: enough to seal a
+      // walker, since boxes meeting at a corner already touch.
+      Cells s = term(), out(C, R);
+      for (int r = 0; r < R; ++r)
+        for (int c = 0; c < C; ++c)
+          if (!s.at(c, r) && (s.at(c, r - 1) || s.at(c + 1, r) || s.at(c, r + 1) || s.at(c - 1, r))) out.set(c, r);
+      return out;
+    }
     if (w == "grow") {
       Cells s = term();
       return grow(s, number());
@@ -413,6 +422,9 @@ class Builder {
     std::stable_sort(map_.scenery.begin(), map_.scenery.end(),
                      [](const Scenery& a, const Scenery& b) { return a.r != b.r ? a.r < b.r : a.c < b.c; });
     int m = static_cast<int>(map_.scenery.size());
+    if (m > 1 && map_.last_scenery_id - map_.first_scenery_id < m - 1)
+      throw std::runtime_error(path_ + ": scenery_ids " + std::to_string(map_.first_scenery_id) + "-" +
+                               std::to_string(map_.last_scenery_id) + " hold fewer ids than the " + std::to_string(m) + " scenery instances");
     for (int i = 0; i < m; ++i)
       map_.scenery[static_cast<std::size_t>(i)].id =
           m == 1 ? map_.first_scenery_id
