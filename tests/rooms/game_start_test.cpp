@@ -114,6 +114,30 @@ TEST_F(GameStart, GameStartRunsOnlyInTheFirstRoom) {
   EXPECT_EQ(engine::room(), engine::rm_menu);  // and its create event counted again
 }
 
+TEST_F(GameStart, RecordsCarryTheirRoomsTables) {
+  const auto& rooms = engine::grd_rooms();
+  EXPECT_EQ(rooms[0].instance_count, 3);
+  EXPECT_EQ(rooms[0].tile_count, 0);
+  EXPECT_EQ(rooms[1].instance_count, 2);
+  EXPECT_EQ(rooms[1].tile_count, 336);
+  for (const engine::roomstruct& r : rooms) {
+    for (int k = 1; k < r.instance_count; ++k)
+      EXPECT_LT(r.instances[k - 1][0], r.instances[k][0]) << r.name;  // ascending ids
+    for (const auto& b : r.backgrounds) {
+      EXPECT_EQ(b.index, -1);
+      EXPECT_EQ(b.visible, 0);
+      EXPECT_EQ(b.htiled, 1);
+    }
+  }
+  // The menu's tiles go into the layers of their depths, highest first.
+  engine::room_goto(engine::rm_menu);
+  const auto& layers = engine::room_state().tile_layers;
+  ASSERT_EQ(layers.size(), 3u);
+  EXPECT_EQ(layers[0].depth, 100);
+  EXPECT_EQ(layers[1].depth, 0);
+  EXPECT_EQ(layers[2].depth, -150);
+}
+
 TEST_F(GameStart, AnIdWithoutARoomIsIgnored) {
   for (int id : {1, 14, 34, 36, -1}) {
     engine::room_goto(id);
