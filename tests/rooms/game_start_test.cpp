@@ -3,7 +3,9 @@
 #include "engine/room/room.h"
 #include "engine/instance/instance_store.h"
 #include "runtime/objects.h"
+#include "appearance/tables/character_scripts.h"
 #include "runtime/rooms/room_ids.h"
+#include "runtime/rooms/script_table.h"
 #include "runtime/rooms/room_records.h"
 #include "tests/rooms/game_start_fixture.h"
 
@@ -112,6 +114,27 @@ TEST_F(GameStart, GameStartRunsOnlyInTheFirstRoom) {
   EXPECT_EQ(g.spell_left_manaprice.get(2).real(), 200);
   rooms_test::run_steps(6);
   EXPECT_EQ(engine::room(), engine::rm_menu);  // and its create event counted again
+}
+
+TEST_F(GameStart, CharacterScriptsRunInTheCallersScope) {
+  // The number-called form and the direct call agree.
+  engine::script_arguments args{};
+  args[0] = variant(405);
+  EXPECT_EQ(engine::script_execute(2, args), variant(0));  // dir_up
+  EXPECT_EQ(engine::scr_get_direction_name(variant(235.5)), variant(1));  // dir_down
+  const int id = engine::instance_create(100, 100, 0);  // a player: it holds the state names
+  auto* player = engine::instance_as<engine::OBJ_obj_player>(id);
+  ASSERT_NE(player, nullptr);
+  player->state_stand = variant(0);
+  player->state_walk = variant(1);
+  player->state_spellcast = variant(2);
+  player->state_slash = variant(3);
+  player->state = variant(2);
+  {
+    engine::CurrentScope scope(player);
+    EXPECT_EQ(engine::scr_set_drawing_state(), variant(0));
+  }
+  EXPECT_EQ(player->ani_state, variant(0));  // ani_spellcast
 }
 
 TEST_F(GameStart, RecordsCarryTheirRoomsTables) {
