@@ -132,7 +132,6 @@ void draw_escape(cairo_t* cr) {
     title(cr, "Leaving");
     keycap(cr, kW / 2.0 - 36, 78, 72, 56, "Esc", true, 22);
     text(cr, "back to the menu", kW / 2.0, 176, 17, false, pal::ink);
-    text(cr, "(the area starts again next time)", kW / 2.0, 200, 13, false, pal::ink);
 }
 
 void draw_text_help(cairo_t* cr) {

@@ -64,9 +64,9 @@ constexpr Rgb leaf_dark = rgb(34, 84, 40);
 
 // Chapter 2: cool dark earth, warm lava light, the void.
 constexpr Rgb void_colour = rgb(50, 33, 37);
-constexpr Rgb cave_light = rgb(104, 104, 118);
-constexpr Rgb cave = rgb(74, 74, 88);
-constexpr Rgb cave_dark = rgb(50, 50, 62);
+constexpr Rgb cave_light = rgb(92, 94, 110);
+constexpr Rgb cave = rgb(66, 68, 82);
+constexpr Rgb cave_dark = rgb(44, 44, 56);
 constexpr Rgb basalt_light = rgb(92, 80, 82);
 constexpr Rgb basalt = rgb(62, 52, 56);
 constexpr Rgb basalt_dark = rgb(38, 30, 34);
@@ -74,9 +74,9 @@ constexpr Rgb lava_hot = rgb(255, 236, 120);
 constexpr Rgb lava = rgb(252, 150, 36);
 constexpr Rgb lava_dark = rgb(196, 58, 20);
 constexpr Rgb crust = rgb(40, 24, 22);
-constexpr Rgb flag_light = rgb(150, 146, 150);
-constexpr Rgb flag = rgb(116, 112, 118);
-constexpr Rgb flag_dark = rgb(72, 68, 76);
+constexpr Rgb flag_light = rgb(132, 126, 134);
+constexpr Rgb flag = rgb(98, 92, 102);
+constexpr Rgb flag_dark = rgb(62, 56, 66);
 
 // Interface.
 constexpr Rgb parchment_light = rgb(222, 196, 148);

@@ -6,6 +6,7 @@
 #include "tools/art/draw.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -241,9 +242,10 @@ void tileset_sheet(const Entry& e, const std::filesystem::path& path) {
 }
 
 // A small scene from the edge sets (piece m = N + 2E + 4S + 8W at col m % 4,
-// row m / 4), to judge how the pieces join.
-void scene(const std::map<std::string, Entry>& m, const std::vector<std::pair<std::string, std::vector<std::string>>>& layers,
-           const std::string& base, Rgb void_colour, const std::filesystem::path& path) {
+// row m / 4), to judge how the pieces join. Returns the 1x picture.
+cairo_surface_t* scene(const std::map<std::string, Entry>& m,
+                       const std::vector<std::pair<std::string, std::vector<std::string>>>& layers,
+                       const std::string& base, Rgb void_colour) {
     const int cols = 16, rows = 12;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * 32, rows * 32);
     cairo_t* cr = cairo_create(s);
@@ -257,13 +259,14 @@ void scene(const std::map<std::string, Entry>& m, const std::vector<std::pair<st
     if (!base.empty()) {
         const Entry& b = m.at(base);
         for (int y = 0; y < rows; ++y)
-            for (int x = 0; x < cols; ++x) draw_cell(b, ((x * 7 + y * 3) % 4 == 0) ? (x + y) % 3 : 3, (x * 7 + y * 3) % 4 == 0 ? 4 : 3, x, y);
+            for (int x = 0; x < cols; ++x) {
+                bool variant = (x * 7 + y * 3) % 4 == 0;
+                draw_cell(b, variant ? (x + y) % 3 : 3, variant ? 4 : 3, x, y);
+            }
     }
     for (const auto& [bg, grid] : layers) {
         const Entry& e = m.at(bg);
-        auto at = [&](int x, int y) {
-            return x >= 0 && y >= 0 && x < cols && y < rows && grid[y][x] != '.';
-        };
+        auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < cols && y < rows && grid[y][x] != '.'; };
         for (int y = 0; y < rows; ++y)
             for (int x = 0; x < cols; ++x) {
                 if (!at(x, y)) continue;
@@ -272,16 +275,204 @@ void scene(const std::map<std::string, Entry>& m, const std::vector<std::pair<st
             }
     }
     cairo_destroy(cr);
-    // shown at 2x
-    cairo_surface_t* big = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * 64, rows * 64);
+    return s;
+}
+
+void write_scaled(cairo_surface_t* s, double sc, const std::filesystem::path& path) {
+    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    cairo_surface_t* big = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(w * sc), static_cast<int>(h * sc));
     cairo_t* c2 = cairo_create(big);
-    cairo_scale(c2, 2, 2);
+    cairo_scale(c2, sc, sc);
     cairo_set_source_surface(c2, s, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(c2), CAIRO_FILTER_NEAREST);
     cairo_paint(c2);
     cairo_destroy(c2);
     cairo_surface_write_to_png(big, path.c_str());
     cairo_surface_destroy(big);
+}
+
+// Draws a sprite frame by its origin, tinted per channel and optionally
+// additive, as the game's draw_sprite_ext does.
+void draw_ext(cairo_t* cr, const Entry& e, int frame, double x, double y, Rgb tint, bool additive, double alpha = 1) {
+    int f = ((frame % e.frames) + e.frames) % e.frames;
+    cairo_surface_t* tmp = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
+    cairo_t* t = cairo_create(tmp);
+    cairo_set_source_surface(t, e.image, -f * e.width, 0);
+    cairo_paint(t);
+    cairo_destroy(t);
+    cairo_surface_flush(tmp);
+    for (int py = 0; py < e.height; ++py)
+        for (int px = 0; px < e.width; ++px) {
+            Pixel p = get_pixel(tmp, px, py);
+            if (p.a > 0) put_pixel(tmp, px, py, {p.r * tint.r, p.g * tint.g, p.b * tint.b, p.a});
+        }
+    cairo_surface_mark_dirty(tmp);
+    cairo_save(cr);
+    if (additive) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    cairo_set_source_surface(cr, tmp, std::floor(x) - e.xo, std::floor(y) - e.yo);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+    cairo_surface_destroy(tmp);
+}
+
+void health_bar(cairo_t* cr, const std::map<std::string, Entry>& m, double x, double y, double W, double offset,
+                double r, const std::string& stem) {
+    const Entry& p1 = m.at(stem + "_part1");
+    const Entry& p2 = m.at(stem + "_part2");
+    const Entry& p3 = m.at(stem + "_part3");
+    double L = x - W / 2, len = r * W;
+    auto part = [&](const Entry& e, double sx, double w) {
+        if (w <= 0) return;
+        cairo_save(cr);
+        cairo_rectangle(cr, sx, y + offset - 5, w, 11);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, e.image, sx, y + offset - 5);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    };
+    part(p1, L, std::min(len, static_cast<double>(p1.width)));
+    part(p2, L + p1.width, std::min(len - p1.width, W - p1.width - p3.width));
+    part(p3, x + W / 2 - p3.width, len - (W - p3.width));
+}
+
+// The units, scenery and effects standing in a scene, drawn as the game
+// draws them (tints, additive glows, overlays), to judge scale and contrast.
+void units_in(cairo_surface_t* s, const std::map<std::string, Entry>& m, bool chapter2) {
+    cairo_t* cr = cairo_create(s);
+    const Rgb white = rgb(255, 255, 255), green = rgb(0, 128, 0), red = rgb(255, 32, 32), pure_red = rgb(255, 0, 0);
+    auto team = [&](double x, double y, int t) { draw_ext(cr, m.at(t ? "spr_team_1" : "spr_team_0"), 0, x, y, white, false); };
+    auto layered = [&](double x, double y, const std::vector<std::pair<std::string, Rgb>>& parts, const std::string& row,
+                       int frame, const char* facing) {
+        for (const auto& [part, tint] : parts) {
+            auto it = m.find("spr_" + part + "_" + row + "_" + facing);
+            if (it != m.end()) draw_ext(cr, it->second, frame, x, y - 25, tint, false);
+        }
+    };
+    const std::vector<std::pair<std::string, Rgb>> player = {{"bodymalewhite", white}, {"shoes", white}, {"robe", white},
+                                                             {"robepants", white},     {"hood", white},  {"beltrope", white}};
+    const std::vector<std::pair<std::string, Rgb>> lich = {{"bodyskeleton", white}, {"shoes", green}, {"robe", green},
+                                                           {"robepants", green},    {"hood", green},  {"beltrope", red},
+                                                           {"redgloweyes", white}};
+    double y = chapter2 ? 150 : 330;
+    double x0 = chapter2 ? 60 : 40;
+    // player
+    team(x0, y, 0);
+    layered(x0, y, player, "walk", 2, "right");
+    health_bar(cr, m, x0, y, 32, 20, 0.8, "spr_healthbar");
+    health_bar(cr, m, x0, y, 32, 32, 0.55, "spr_manabar");
+    // skeleton and lich lord
+    team(x0 + 50, y, 1);
+    layered(x0 + 50, y, {{"bodyskeleton", white}}, "slash", 3, "left");
+    health_bar(cr, m, x0 + 50, y, 32, 20, 0.6, "spr_healthbar");
+    team(x0 + 100, y, 1);
+    layered(x0 + 100, y, lich, "spellcast", 3, "down");
+    health_bar(cr, m, x0 + 100, y, 32, 20, 1.0, "spr_healthbar");
+    // slimes
+    team(x0 + 150, y, 0);
+    draw_ext(cr, m.at("spr_slime_down"), 1, x0 + 150, y, white, false);
+    team(x0 + 190, y, 1);
+    draw_ext(cr, m.at("spr_slime_left"), 2, x0 + 190, y, pure_red, false);
+    // ghost
+    team(x0 + 240, y, 1);
+    draw_ext(cr, m.at("spr_ghost_down"), 1, x0 + 240, y, white, false, 0.9);
+    // cup with its green additive flame
+    team(x0 + 290, y, 1);
+    draw_ext(cr, m.at("spr_cup"), 0, x0 + 290, y, white, false);
+    draw_ext(cr, m.at("spr_flame1"), 3, x0 + 290, y - 8, green, true);
+    // frost symbol
+    team(x0 + 340, y, 1);
+    draw_ext(cr, m.at("spr_symbol_1"), 0, x0 + 340, y - 30, white, false);
+    // orbs and effects
+    draw_ext(cr, m.at("spr_energy_orb"), 0, x0 + 380, y - 20, rgb(32, 128, 128), true);
+    draw_ext(cr, m.at("spr_energy_orb"), 0, x0 + 410, y - 20, rgb(210, 32, 32), true);
+    draw_ext(cr, m.at("spr_spikes1_ice"), 5, x0 + 440, y, white, false);
+    // scenery on the grid
+    double gy = chapter2 ? 256 : 64;
+    draw_ext(cr, m.at(chapter2 ? "spr_rocks_3" : "spr_rocks_1"), 0, 320, gy, white, false);
+    draw_ext(cr, m.at("spr_rocks_2"), 0, 352, gy, white, false);
+    draw_ext(cr, m.at("spr_bush_1"), 0, 384, gy, white, false);
+    draw_ext(cr, m.at("spr_question_mark"), 0, 300, gy + 90, white, false);
+    draw_ext(cr, m.at("spr_ok_mark"), 0, 340, gy + 90, white, false);
+    draw_ext(cr, m.at("spr_exclamation_mark"), 0, 370, gy + 90, white, false);
+    draw_ext(cr, m.at("spr_mystic_symbol"), 0, 410, gy + 90, white, false);
+    draw_ext(cr, m.at("spr_vessary_cup"), 0, 450, gy + 90, white, false);
+    draw_ext(cr, m.at("spr_staff"), 0, 450, gy + 42, white, false);
+    draw_ext(cr, m.at("spr_slime_circle"), 0, 120, gy + 60, pure_red, false);
+    draw_ext(cr, m.at("spr_explosion"), 5, 230, gy + 60, white, false);
+    cairo_destroy(cr);
+}
+
+// --- the parchment scroll, as the game draws it -----------------------------------
+
+void draw_whole(cairo_t* cr, const Entry& e, double x, double y) {
+    cairo_set_source_surface(cr, e.image, x - e.xo, y - e.yo);
+    cairo_rectangle(cr, x - e.xo, y - e.yo, e.width, e.height);
+    cairo_fill(cr);
+}
+
+// A part from the piece's (0, 0), repeated past its (power-of-two) size.
+void draw_part(cairo_t* cr, const Entry& e, double w, double h, double x, double y) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_set_source_surface(cr, e.image, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void scroll(cairo_t* cr, const std::map<std::string, Entry>& m, double xs, double ys, double xe, double ye) {
+    const Entry& edge = m.at("spr_scroll_2_1");
+    double w = edge.width, h = edge.height;
+    draw_whole(cr, m.at("spr_scroll_1_1"), xs, ys);
+    draw_part(cr, m.at("spr_scroll_1_2"), xe - xs, h, xs, ys - h);
+    draw_whole(cr, m.at("spr_scroll_1_3"), xe, ys);
+    draw_part(cr, edge, w, ye - ys, xs - w, ys);
+    draw_part(cr, m.at("spr_scroll_2_2"), xe - xs, ye - ys, xs, ys);
+    draw_part(cr, m.at("spr_scroll_2_3"), w, ye - ys, xe, ys);
+    draw_whole(cr, m.at("spr_scroll_3_1"), xs, ye);
+    draw_part(cr, m.at("spr_scroll_3_2"), xe - xs, h, xs, ye);
+    draw_whole(cr, m.at("spr_scroll_3_3"), xe, ye);
+}
+
+// Each help picture on its scroll in the 500 x 500 view (the minimap square
+// outlined), and the title screen's parchment with the menu keys.
+void help_sheet(const std::map<std::string, Entry>& m, const std::filesystem::path& path) {
+    const char* names[] = {"spr_keys_movement", "spr_keys_orb", "spr_keys_spikes",
+                           "spr_keys_slimes",   "spr_keys_escape", "spr_keys_text", "spr_keys_menu"};
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4 * 510, 2 * 510);
+    cairo_t* cr = cairo_create(s);
+    set(cr, rgb(20, 20, 24));
+    cairo_paint(cr);
+    for (int k = 0; k < 7; ++k) {
+        cairo_save(cr);
+        cairo_translate(cr, (k % 4) * 510, (k / 4) * 510);
+        cairo_rectangle(cr, 0, 0, 500, 500);
+        cairo_clip(cr);
+        set(cr, rgb(88, 150, 60));
+        cairo_paint(cr);
+        const Entry& e = m.at(names[k]);
+        if (k < 6) {
+            scroll(cr, m, std::round(250 - e.width / 2.0), std::round(250 - e.height / 2.0),
+                   std::round(250 + e.width / 2.0), std::round(250 + e.height / 2.0));
+            draw_whole(cr, e, 250, 250);
+            cairo_rectangle(cr, 420.5, 420.5, 70, 70);
+            set(cr, rgb(255, 255, 0));
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        } else {
+            scroll(cr, m, 40, 40, 460, 460);
+            text(cr, "Tamberlow's Quest:", 250, 245, 21.3, true, rgb(0, 0, 0));
+            text(cr, "the Staff of Orrimond", 250, 270, 21.3, true, rgb(0, 0, 0));
+            text(cr, "Start", 30, 50, 21.3, true, rgb(255, 255, 255), Align::left);
+            text(cr, "Credits", 30, 100, 21.3, true, rgb(0, 0, 0), Align::left);
+            draw_whole(cr, e, 250, 400);
+        }
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(s, path.c_str());
     cairo_surface_destroy(s);
 }
 
@@ -328,6 +519,7 @@ int write_sheets(const std::string& art_dir) {
                      {"hood", green}, {"beltrope", red}, {"redgloweyes", white}},
                     {"stand", "walk", "spellcast"}, out / "character_lichlord.png");
 
+    help_sheet(m, out / "help_pictures.png");
     for (auto& [name, e] : m)
         if (!e.sprite) tileset_sheet(e, out / ("tiles_" + name + ".png"));
 
@@ -343,8 +535,13 @@ int write_sheets(const std::string& art_dir) {
         "................", "................", "................", "................", "................",
         "................", "................", "..........###...", ".........#####..", ".........####...",
         "................", "................"};
-    scene(m, {{"bkg_grass_1", meadow}, {"bkg_water_1", pond}, {"bkg_mountains_1", cliff}}, "bkg_dirt_1",
-          rgb(0, 0, 0), out / "scene_chapter1.png");
+    cairo_surface_t* one = scene(m, {{"bkg_grass_1", meadow}, {"bkg_water_1", pond}, {"bkg_mountains_1", cliff}},
+                                 "bkg_dirt_1", rgb(0, 0, 0));
+    write_scaled(one, 2, out / "scene_chapter1.png");
+    units_in(one, m, false);
+    write_scaled(one, 1, out / "units_chapter1.png");
+    write_scaled(one, 2, out / "units_chapter1_2x.png");
+    cairo_surface_destroy(one);
     const std::vector<std::string> floor = {
         "################", "################", "################", "################", "################",
         "################", "################", "################", "################", "################",
@@ -361,8 +558,13 @@ int write_sheets(const std::string& art_dir) {
         "####............", "###.............", "##..............", "................", "................",
         "................", "................", "................", "................", "................",
         "..............##", ".............###"};
-    scene(m, {{"bkg_floor_2", floor}, {"bkg_dirt_night_1", cave}, {"bkg_lava_1", lava}, {"bkg_mountains_1", walls}},
-          "", rgb(50, 33, 37), out / "scene_chapter2.png");
+    cairo_surface_t* two = scene(
+        m, {{"bkg_floor_2", floor}, {"bkg_dirt_night_1", cave}, {"bkg_lava_1", lava}, {"bkg_mountains_1", walls}}, "",
+        rgb(50, 33, 37));
+    write_scaled(two, 2, out / "scene_chapter2.png");
+    units_in(two, m, true);
+    write_scaled(two, 1, out / "units_chapter2.png");
+    cairo_surface_destroy(two);
     for (auto& [name, e] : m)
         if (e.image) cairo_surface_destroy(e.image);
     return 0;

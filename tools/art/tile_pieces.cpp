@@ -51,66 +51,70 @@ Rgb ground_colour(Ground g, double x, double y, int variant) {
     double b = n.big(x, y), m = n.mid(x, y), s = n.small(x, y);
     switch (g) {
     case Ground::grass: {
-        Rgb c = mix(pal::grass_dark, pal::grass_light, clamp01(0.15 + 0.9 * b));
-        double blade = noise_for(g, variant + 50).grain.at(x / 1.5, y / 4.0);
-        if (blade > 0.72) c = mix(c, pal::grass_light, 0.5);
-        if (blade < 0.22) c = mix(c, pal::grass_dark, 0.5);
-        return mix(c, rgb(150, 200, 90), 0.15 * m);
+        Rgb c = mix(pal::grass_dark, pal::grass_light, clamp01(0.4 + 0.3 * (b - 0.5) + 0.25 * (m - 0.5)));
+        double blade = noise_for(g, variant + 50).grain.at(x / 1.2, y / 3.0);
+        if (blade > 0.7) c = mix(c, pal::grass_light, 0.55 * smooth(0.7, 0.85, blade));
+        if (blade < 0.25) c = mix(c, pal::grass_dark, 0.55 * smooth(0.25, 0.1, blade));
+        return c;
     }
     case Ground::lawn: {
-        Rgb c = mix(rgb(70, 160, 70), rgb(130, 206, 96), 0.35 + 0.4 * b);
-        if (std::fmod(x + 32, 32) < 16) c = mix(c, rgb(150, 220, 110), 0.18);  // mowing stripes
-        return mix(c, pal::grass_dark, 0.2 * (s > 0.75));
+        Rgb c = mix(rgb(78, 164, 70), rgb(124, 200, 92), 0.45 + 0.25 * (b - 0.5) + 0.2 * (s - 0.5));
+        if (std::fmod(x + 32, 32) < 16) c = mix(c, rgb(150, 220, 110), 0.16);  // mowing stripes
+        return c;
     }
     case Ground::dirt: {
-        Rgb c = mix(pal::dirt_dark, pal::dirt_light, clamp01(0.2 + 0.8 * b));
-        if (s > 0.86) c = mix(c, rgb(214, 190, 150), 0.6);  // pebbles
-        if (m < 0.25) c = mix(c, pal::dirt_dark, 0.35);
+        Rgb c = mix(pal::dirt_dark, pal::dirt_light, clamp01(0.45 + 0.3 * (b - 0.5) + 0.3 * (s - 0.5)));
+        double peb = noise_for(g, variant + 40).grain.at(x / 1.0, y / 1.0);
+        if (peb > 0.9) c = mix(c, rgb(214, 190, 150), 0.7);  // pebbles
+        else if (peb < 0.08) c = mix(c, pal::dirt_dark, 0.6);
         return c;
     }
     case Ground::water: {
-        double wave = std::sin((y + 4 * b) * 2 * M_PI / 16 + std::sin(x * 2 * M_PI / 32) * 1.2);
-        Rgb c = mix(pal::water_dark, pal::water, clamp01(0.45 + 0.5 * b));
-        if (wave > 0.88) c = mix(c, pal::water_light, 0.7 * (wave - 0.88) / 0.12);
+        double wave = std::sin((y + 5 * (b - 0.5) * 2) * 2 * M_PI / 16 + std::sin(x * 2 * M_PI / 32) * 1.4);
+        Rgb c = mix(pal::water_dark, pal::water, clamp01(0.55 + 0.35 * (b - 0.5)));
+        if (wave > 0.9) c = mix(c, pal::water_light, 0.55 * (wave - 0.9) / 0.1);
         return c;
     }
     case Ground::rock: {
-        double lit = n.big(x - 1, y - 1) - b;  // light from the top left
-        Rgb c = mix(rgb(92, 84, 78), rgb(170, 160, 146), clamp01(0.35 + 0.6 * b));
-        c = mix(c, lit > 0 ? rgb(210, 200, 186) : rgb(60, 54, 52), clamp01(std::fabs(lit) * 14));
-        if (m > 0.7) c = mix(c, rgb(110, 100, 90), 0.4);
+        double lit = (n.mid(x - 1, y - 1) - m) * 5 + (n.big(x - 1.5, y - 1.5) - b) * 12;  // light from the top left
+        Rgb c = mix(rgb(86, 78, 74), rgb(138, 126, 114), clamp01(0.45 + 0.6 * (b - 0.5) + 0.2 * (m - 0.5)));
+        c = mix(c, lit > 0 ? rgb(184, 172, 156) : rgb(50, 44, 44), clamp01(std::fabs(lit)) * 0.6);
+        if (std::fabs(m - 0.5) < 0.02) c = mix(c, rgb(40, 34, 34), 0.6);  // cracks
         return c;
     }
     case Ground::lava: {
-        double band = std::fabs(b - 0.5);
-        Rgb c = mix(pal::lava, pal::lava_hot, clamp01((0.5 - band * 2.5) * 1.4 + 0.2 * m));
-        if (band > 0.16) c = mix(c, pal::lava_dark, smooth(0.16, 0.24, band));
-        if (band > 0.22) c = mix(c, pal::crust, smooth(0.22, 0.3, band) * 0.85);
+        // molten lava with thin drifting crust streaks along the flow's contours
+        double flow = noise_for(g, variant + 3).base.fbm(x / 8, y / 8, 2);
+        Rgb c = mix(pal::lava, pal::lava_hot, clamp01(0.45 + 0.9 * (b - 0.5) + 0.5 * (m - 0.5)));
+        double streak = std::min(std::fabs(flow - 0.42), std::fabs(flow - 0.6));
+        if (streak < 0.035) c = mix(c, pal::lava_dark, 0.6 * smooth(0.035, 0.018, streak));
+        if (streak < 0.014) c = mix(c, rgb(80, 34, 24), 0.8 * smooth(0.014, 0.004, streak));
         return c;
     }
     case Ground::basalt: {
-        Rgb c = mix(pal::basalt_dark, pal::basalt_light, clamp01(0.25 + 0.7 * b));
+        Rgb c = mix(pal::basalt_dark, pal::basalt_light, clamp01(0.4 + 0.4 * (b - 0.5) + 0.3 * (s - 0.5)));
         double crack = std::fabs(m - 0.5);
-        if (crack < 0.025) c = mix(rgb(255, 90, 30), c, crack / 0.025 * 0.7);
-        else if (crack < 0.05) c = mix(c, rgb(140, 40, 20), 0.4 * (1 - (crack - 0.025) / 0.025));
+        if (crack < 0.02) c = mix(rgb(255, 100, 30), c, crack / 0.02 * 0.6);
+        else if (crack < 0.045) c = mix(c, rgb(140, 40, 20), 0.45 * (1 - (crack - 0.02) / 0.025));
         return c;
     }
     case Ground::cave: {
-        Rgb c = mix(pal::cave_dark, pal::cave_light, clamp01(0.2 + 0.75 * b));
-        if (s > 0.84) c = mix(c, rgb(140, 140, 156), 0.55);
-        if (s < 0.12) c = mix(c, rgb(34, 34, 44), 0.5);
+        Rgb c = mix(pal::cave_dark, pal::cave_light, clamp01(0.35 + 0.35 * (b - 0.5) + 0.3 * (s - 0.5)));
+        double peb = noise_for(g, variant + 40).grain.at(x, y);
+        if (peb > 0.9) c = mix(c, rgb(130, 130, 148), 0.6);
+        if (peb < 0.08) c = mix(c, rgb(30, 30, 40), 0.6);
         return c;
     }
     case Ground::flagstone: {
         int sx = static_cast<int>(std::floor(std::fmod(x + 32, 32) / 16));
         int sy = static_cast<int>(std::floor(std::fmod(y + 32, 32) / 16));
         double lx = std::fmod(x + 32, 16), ly = std::fmod(y + 32, 16);
-        double tone = noise_for(g, variant + 9).grain.at(sx * 3.0 + 0.5, sy * 3.0 + 0.5);
-        Rgb c = mix(pal::flag_dark, pal::flag_light, 0.3 + 0.4 * tone + 0.25 * b);
-        if (lx < 1.2 || ly < 1.2) return rgb(52, 48, 56);
-        if (lx < 2.2 || ly < 2.2) c = mix(c, rgb(190, 186, 190), 0.35);  // lit top-left bevel
-        if (lx > 14.8 || ly > 14.8) c = mix(c, rgb(40, 36, 44), 0.4);
-        if (m > 0.78) c = mix(c, rgb(80, 96, 70), 0.4);  // moss
+        double tone = noise_for(g, variant + 9).grain.at(sx * 5.0 + 0.5, sy * 5.0 + 0.5);
+        Rgb c = mix(pal::flag_dark, pal::flag, 0.35 + 0.45 * tone + 0.3 * (s - 0.5));
+        if (lx < 1.2 || ly < 1.2) return rgb(38, 34, 42);
+        if (lx < 2.2 || ly < 2.2) c = mix(c, pal::flag_light, 0.35);  // lit top-left bevel
+        if (lx > 14.8 || ly > 14.8) c = mix(c, rgb(30, 26, 34), 0.45);
+        if (m > 0.74) c = mix(c, rgb(70, 86, 64), 0.35);  // moss
         return c;
     }
     case Ground::wood: {
@@ -247,7 +251,7 @@ Pixel edge_pixel(Ground g, Sides o, double x, double y, int variant) {
         return px(c);
     }
     case Ground::rock: {
-        if (d < 0) return {0, 0, 0, 0};
+        if (d < 0) return beyond(d);
         double a = clamp01(d * 1.5);
         if (o.s && e.d_south < 12) {
             // the shaded vertical face, with a dark foot
@@ -296,29 +300,18 @@ Pixel edge_pixel(Ground g, Sides o, double x, double y, int variant) {
     return px(c);
 }
 
-// Grass lips: a narrow band of grass along the named sides of a transparent cell.
+// Grass lips: a narrow band of grass along the named sides of a transparent
+// cell, about 5 px deep with the same ragged tufts as the edge set.
 Pixel lip_pixel(Sides o, double x, double y) {
-    Sides none;
-    (void)none;
-    double d = 99;
-    int side = -1;
-    auto take = [&](double v, int s) {
-        if (v < d) {
-            d = v;
-            side = s;
-        }
-    };
-    // inverted: grass near the side, ending 5 px in
-    if (o.n) take(-(side_distance(Ground::grass, x, y, 0) - 1.5), 0);
-    if (o.e) take(-(side_distance(Ground::grass, y, 32 - x, 1) - 1.5), 1);
-    if (o.s) take(-(side_distance(Ground::grass, x, 32 - y, 2) - 1.5), 2);
-    if (o.w) take(-(side_distance(Ground::grass, y, x, 3) - 1.5), 3);
-    (void)side;
-    if (d >= 99) return {0, 0, 0, 0};
-    double inside = -d;  // > 0 inside the lip
-    if (inside < 0) return {0, 0, 0, 0};
+    double inside = -99;
+    if (o.n) inside = std::max(inside, 1.5 - side_distance(Ground::grass, x, y, 0));
+    if (o.e) inside = std::max(inside, 1.5 - side_distance(Ground::grass, y, 32 - x, 1));
+    if (o.s) inside = std::max(inside, 1.5 - side_distance(Ground::grass, x, 32 - y, 2));
+    if (o.w) inside = std::max(inside, 1.5 - side_distance(Ground::grass, y, x, 3));
+    if (inside <= 0) return {0, 0, 0, 0};
     Rgb c = ground_at(Ground::grass, x, y, 0);
     if (inside < 1.1) c = mix(pal::grass_line, c, inside / 1.1 * 0.4);
+    else if (inside < 2.5) c = mix(c, pal::grass_light, 0.4);
     return px(c, clamp01(inside * 1.5));
 }
 
