@@ -151,7 +151,7 @@ Cells reachable(const RoomData& d) {
 void check_room(const RoomData& d, const std::map<std::string, Figures>& figures, std::vector<std::string>& faults) {
   auto fault = [&](const std::string& s) { faults.push_back(where(d) + s); };
   const Room& room = *d.room;
-  if (!room.map.empty() && !d.map) return;  // not drawn yet
+  if (!room.map.empty() && !d.map) return;  // reported as a missing map
   int n = static_cast<int>(d.instances.size());
   if (n != room.count) fault("places " + std::to_string(n) + " instances, wants " + std::to_string(room.count) + " (" + std::to_string(n - room.count) + ")");
   if (n) {
