@@ -1,0 +1,27 @@
+// Collision boxes: the bounding box of mask_index, else of sprite_index,
+// placed at the instance's position; none without either. Boxes are
+// inclusive pixel ranges: two boxes meet when both ranges overlap, touching
+// edges and corners included.
+#pragma once
+
+namespace engine {
+
+class object_basic;
+
+struct Box {
+  double left = 0, top = 0, right = -1, bottom = -1;
+};
+
+// The box offsets of a sprite relative to the instance position; false when
+// the sprite does not exist or has an empty box.
+bool sprite_box_offsets(int sprite, Box& offsets);
+
+// The instance's box at (x, y); false when it has none.
+bool box_at(const object_basic& instance, double x, double y, Box& box);
+bool box_now(const object_basic& instance, Box& box);
+
+inline bool boxes_meet(const Box& a, const Box& b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+}  // namespace engine
