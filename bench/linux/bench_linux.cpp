@@ -15,11 +15,12 @@
 #include <vector>
 
 #include "engine/draw/draw.h"
+#include "engine/input/input.h"
+#include "engine/resources/block_reader.h"
 #include "engine/loop/frame_pacing.h"
 #include "engine/loop/screen_refresh.h"
 #include "runtime/objects.h"
 #include "runtime/rooms/room_records.h"
-#include "engine/main/game_main.h"
 #include "engine/platform/x11/x11_platform.h"
 #include "engine/platform/x11/x11_synthetic.h"
 #include "engine/resources/resource_store.h"
@@ -120,13 +121,35 @@ int main() {
   }
   std::printf("bench_linux (Xvfb %s, Mesa software rendering)\n", display.name().c_str());
 
-  // Start-up as the game does it, to the first frame shown.
+  // Start-up as the game does it (engine::start_game), each stage timed, to
+  // the first frame shown.
   const Clock::time_point program_start = Clock::now();
-  if (!engine::start_game(std::make_unique<engine::X11Platform>())) return 1;
+  Clock::time_point mark = program_start;
+  std::string stages;
+  auto stage = [&](const char* name) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s %.1f, ", name, ms_since(mark));
+    stages += text;
+    mark = Clock::now();
+  };
+  auto window = std::make_unique<engine::X11Platform>();
+  if (!window->open_window(500, 500)) return 1;
+  engine::set_platform(std::move(window));
+  stage("window and GL");
+  engine::event_system_initialize();
+  engine::input_reset();
+  stage("event system");
+  engine::load_resource_block();
+  stage("resource block");
+  engine::rooms_load();
+  engine::game_start();
+  stage("first room");
   engine::ENGINE_events();
+  stage("first step");
   double first_frame = ms_since(program_start);
-  std::printf("  start-up to first presented frame: %.1f ms (window, GL, block read, first step)\n",
-              first_frame);
+  stages.resize(stages.size() - 2);
+  std::printf("  start-up to first presented frame: %.1f ms (%s ms)\n", first_frame,
+              stages.c_str());
 
   // Frame cost of a large room: draw and present with the view moving.
   LargeRoom room;
