@@ -84,7 +84,7 @@ extern int collision_depth;
 template <class Body>
 void object_locals::collide(int partner, Body&& body) {
   if (instance_number(partner) <= 0) return;
-  if (!place_meeting_inst(*this, x, y, partner)) return;
+  // The list of every meeting instance, taken once (empty: nothing happens).
   std::vector<object_basic*>& found = detail::collision_buffer(detail::collision_depth++);
   place_meeting_inst_all(*this, x, y, partner, found);
   for (std::size_t k = 0; k < found.size(); ++k) {
