@@ -58,7 +58,7 @@ void check_tiles(const RoomData& d, const Figures& f, std::vector<std::string>& 
     if (have != want) fault(layer_name(key) + " holds " + std::to_string(have) + ", wants " + std::to_string(want) + " (" + (have > want ? "+" : "") + std::to_string(have - want) + ")");
   }
   for (const auto& [key, have] : layers)
-    if (!f.layers.count(key)) fault(layer_name(key) + " holds " + std::to_string(have) + ", wants none");
+    if (!f.layers.empty() && !f.layers.count(key)) fault(layer_name(key) + " holds " + std::to_string(have) + ", wants none");
   if (f.has_extent && n && (min_x != f.min_x || max_x != f.max_x || min_y != f.min_y || max_y != f.max_y)) {
     std::ostringstream s;
     s << "tile extent x " << min_x << "-" << max_x << " y " << min_y << "-" << max_y << ", wants x " << f.min_x << "-"
@@ -101,7 +101,7 @@ void check_scenery(const RoomData& d, const Figures& f, std::vector<std::string>
     if (have != want) fault(object_name(object) + " " + std::to_string(have) + ", wants " + std::to_string(want) + " (" + (have > want ? "+" : "") + std::to_string(have - want) + ")");
   }
   for (const auto& [object, have] : counts)
-    if (!f.scenery.count(object)) fault(object_name(object) + " " + std::to_string(have) + ", wants none");
+    if (!f.scenery.empty() && !f.scenery.count(object)) fault(object_name(object) + " " + std::to_string(have) + ", wants none");
 }
 
 bool off_grid_allowed(const Instance& i) {
@@ -151,7 +151,7 @@ Cells reachable(const RoomData& d) {
 void check_room(const RoomData& d, const std::map<std::string, Figures>& figures, std::vector<std::string>& faults) {
   auto fault = [&](const std::string& s) { faults.push_back(where(d) + s); };
   const Room& room = *d.room;
-  if (!room.map.empty() && !d.map) return;  // not drawn yet
+  if (!room.map.empty() && !d.map) return;  // reported as a missing map
   int n = static_cast<int>(d.instances.size());
   if (n != room.count) fault("places " + std::to_string(n) + " instances, wants " + std::to_string(room.count) + " (" + std::to_string(n - room.count) + ")");
   if (n) {

@@ -35,6 +35,11 @@ RoomData compose(const Room& room, const Map* map) {
         Tile t = *it;
         out.tiles.erase(it);
         if (e.renumber) {
+          // The renumbered piece is the one left at its place.
+          for (const auto& other : out.tiles)
+            if (other.c == t.c && other.r == t.r)
+              throw std::runtime_error(map->name + "/" + room.variant + ": the renumbered piece at " + std::to_string(e.x) +
+                                       " " + std::to_string(e.y) + " is not the only one left there");
           t.id = e.id;
           out.tiles.push_back(t);
         }

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
       if (r.map.empty() || maps.count(r.map)) continue;
       std::string path = levels + "/maps/" + r.map + ".map";
       if (std::filesystem::exists(path)) maps[r.map] = mapc::build_map(path, catalogue, actors[r.map]);
-      else std::fprintf(stderr, "mapc: note: %s is not drawn yet; its rooms hold only their actors\n", path.c_str());
+      else faults.push_back("map source " + path + " is missing");
     }
     std::vector<mapc::RoomData> data;
     for (const auto& r : rooms) data.push_back(mapc::compose(r, maps.count(r.map) ? &maps.at(r.map) : nullptr));

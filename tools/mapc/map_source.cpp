@@ -1,6 +1,7 @@
 #include "tools/mapc/map_source.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -115,6 +116,15 @@ class Builder {
     if (w == "ellipse") {
       int a = number(), b = number(), c = number(), d = number();
       return ellipse(C, R, a, b, c, d);
+    }
+    if (w == "rounded") {
+      // A rectangle with rounded corners: |dx|^p + |dy|^p <= 1.
+      double cx = number(), cy = number(), rx = number(), ry = number(), p = number();
+      Cells out(C, R);
+      for (int r = 0; r < R; ++r)
+        for (int c = 0; c < C; ++c)
+          if (std::pow(std::abs(c - cx) / rx, p) + std::pow(std::abs(r - cy) / ry, p) <= 1.0) out.set(c, r);
+      return out;
     }
     if (w == "cell") {
       int a = number(), b = number();

@@ -19,6 +19,7 @@
 //   variant <name> remove <x> <y> <depth>
 //   variant <name> renumber <x> <y> <depth> <id>
 // Cells: all | none | <name> | rect c0 r0 c1 r1 | ellipse cx cy rx ry |
+//   rounded cx cy rx ry p (|dx/rx|^p + |dy/ry|^p <= 1) |
 //   path w c0 r0 c1 r1 ... | cell c r | outline X (8 neighbours) | edge X (4) | grow X k | shrink X k |
 //   growto n X within Y | scatter n X | take n X | stride sx sy ox oy X |
 //   near k (cells within k of any actor) | tiles <set> | scenery |
