@@ -350,7 +350,7 @@ void blades(cairo_t* cr, Rng& rng, double cx, double cy, int n, double h, Rgb c)
     }
 }
 
-void flower(cairo_t* cr, double x, double y, Rgb petal, double r = 1.8) {
+void flower(cairo_t* cr, double x, double y, Rgb petal, double r = 2.2) {
     for (int k = 0; k < 5; ++k) {
         double a = k * 2 * M_PI / 5;
         cairo_arc(cr, x + std::cos(a) * r, y + std::sin(a) * r, r * 0.75, 0, 2 * M_PI);
@@ -360,6 +360,22 @@ void flower(cairo_t* cr, double x, double y, Rgb petal, double r = 1.8) {
     cairo_arc(cr, x, y, r * 0.6, 0, 2 * M_PI);
     set(cr, rgb(250, 220, 70));
     cairo_fill(cr);
+}
+
+// A flower on a short stem with two leaves, at a random spot of the cell.
+void leafy_flower(cairo_t* cr, Rng& r, Rgb petal) {
+    double x = r.range(6, 26), y = r.range(6, 24);
+    for (int s = -1; s <= 1; s += 2) {
+        ellipse(cr, x + s * 2.2, y + 4, 2.2, 1.1);
+        set(cr, pal::leaf_dark, 0.9);
+        cairo_fill(cr);
+    }
+    set(cr, pal::leaf);
+    cairo_set_line_width(cr, 0.9);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x, y + 5);
+    cairo_stroke(cr);
+    flower(cr, x, y, petal);
 }
 
 void stone(cairo_t* cr, double x, double y, double rx, double ry, Rgb light, Rgb dark, Rgb line) {
@@ -734,23 +750,23 @@ const std::map<std::string, Deco>& decorations() {
          }},
         // bkg_flowers_2
         {"bkg_flowers_2/red", [](cairo_t* cr, Rng& r) {
-             for (int k = 0; k < 5; ++k) flower(cr, r.range(6, 26), r.range(6, 26), rgb(230, 50, 50));
+             for (int k = 0; k < 5; ++k) leafy_flower(cr, r, rgb(230, 50, 50));
          }},
         {"bkg_flowers_2/yellow", [](cairo_t* cr, Rng& r) {
-             for (int k = 0; k < 5; ++k) flower(cr, r.range(6, 26), r.range(6, 26), rgb(255, 220, 50));
+             for (int k = 0; k < 5; ++k) leafy_flower(cr, r, rgb(255, 220, 50));
          }},
         {"bkg_flowers_2/white", [](cairo_t* cr, Rng& r) {
-             for (int k = 0; k < 6; ++k) flower(cr, r.range(6, 26), r.range(6, 26), rgb(255, 255, 250));
+             for (int k = 0; k < 6; ++k) leafy_flower(cr, r, rgb(255, 255, 250));
          }},
         {"bkg_flowers_2/blue", [](cairo_t* cr, Rng& r) {
-             for (int k = 0; k < 5; ++k) flower(cr, r.range(6, 26), r.range(6, 26), rgb(100, 130, 240));
+             for (int k = 0; k < 5; ++k) leafy_flower(cr, r, rgb(100, 130, 240));
          }},
         // bkg_water_2
         {"bkg_water_2/ripple", [](cairo_t* cr, Rng&) {
              for (double rr : {4.0, 8.0, 12.0}) {
                  ellipse(cr, 16, 16, rr, rr * 0.55);
-                 set(cr, rgb(255, 255, 255), 0.7 - rr / 24);
-                 cairo_set_line_width(cr, 1.1);
+                 set(cr, rgb(255, 255, 255), 0.95 - rr / 20);
+                 cairo_set_line_width(cr, 1.4);
                  cairo_stroke(cr);
              }
          }},
