@@ -69,10 +69,10 @@ Pose pose_of(Row row, int f) {
         double t = f / 8.0 * 2 * M_PI;
         double s = std::sin(t);
         p.bob = -std::fabs(std::cos(t)) * 1.4 + 0.7;
-        p.step[0] = 5.5 * s;
-        p.step[1] = -5.5 * s;
-        p.lift[0] = std::max(0.0, std::cos(t)) * 2.2;
-        p.lift[1] = std::max(0.0, -std::cos(t)) * 2.2;
+        p.step[0] = 7.0 * s;
+        p.step[1] = -7.0 * s;
+        p.lift[0] = std::max(0.0, std::cos(t)) * 2.6;
+        p.lift[1] = std::max(0.0, -std::cos(t)) * 2.6;
         p.hand_front[0] = {-11.5, 46 - 2.0 * s};
         p.hand_front[1] = {11.5, 46 + 2.0 * s};
         p.hand_side = {2 - 7.5 * s, 45.5 - std::fabs(s) * 1.5};
@@ -82,7 +82,7 @@ Pose pose_of(Row row, int f) {
     case Row::spellcast: {
         // gather (0-2), release (3-4), recover (5-6)
         static const P front[7] = {{11, 43}, {9.5, 37}, {10, 26}, {15.5, 33}, {16, 34}, {14, 39}, {12, 44}};
-        static const P side[7] = {{6, 42}, {4, 36}, {2, 27}, {15, 34}, {15.5, 35}, {12, 39}, {8, 44}};
+        static const P side[7] = {{6, 42}, {7.5, 37}, {9, 31}, {15, 34}, {15.5, 35}, {12, 39}, {8, 44}};
         static const double magic[7] = {0, 0.2, 0.45, 1, 0.8, 0.3, 0};
         p.hand_front[0] = {-front[f].x, front[f].y};
         p.hand_front[1] = front[f];
@@ -436,15 +436,14 @@ void draw_hood(cairo_t* cr, const Figure& g) {
     // the hood itself, with its face opening
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     if (g.profile) {
-        cairo_move_to(cr, h.x + 6.5, h.y + 6.5);
-        cairo_curve_to(cr, h.x + 9, h.y - 4, h.x + 4, h.y - 10.5, h.x - 2, h.y - 10);
-        cairo_curve_to(cr, h.x - 6, h.y - 9.5, h.x - 10.5, h.y - 8, h.x - 12.5, h.y - 4);  // tip flops back
-        cairo_curve_to(cr, h.x - 10, h.y - 3, h.x - 9.5, h.y + 2, h.x - 8, h.y + 7);
+        // round over the skull, the point falling back, open at the face
+        double r = g.head_r + 2.0;
+        cairo_move_to(cr, h.x + 5.5, h.y + 7);
+        cairo_arc_negative(cr, h.x - 0.5, h.y - 0.8, r, 0.3 * M_PI, -0.95 * M_PI + 0.0);
+        cairo_curve_to(cr, h.x - 11, h.y - 3, h.x - 13.5, h.y + 1, h.x - 13, h.y + 4.5);
+        cairo_curve_to(cr, h.x - 10.5, h.y + 3.5, h.x - 9, h.y + 5, h.x - 7, h.y + 7.5);
         cairo_close_path(cr);
-        cairo_move_to(cr, h.x + 7.2, h.y + 6);
-        cairo_curve_to(cr, h.x + 6.5, h.y - 2, h.x + 4.5, h.y - 5, h.x + 1.5, h.y - 5.2);
-        cairo_curve_to(cr, h.x + 0.5, h.y - 1, h.x + 1.5, h.y + 4, h.x + 3.5, h.y + 7);
-        cairo_close_path(cr);
+        ellipse(cr, h.x + 4.6, h.y + 1.6, 3.3, 5.4);
     } else if (g.back) {
         cairo_arc(cr, h.x, h.y - 0.8, g.head_r + 2.0, 0, 2 * M_PI);
         cairo_close_path(cr);
@@ -455,6 +454,14 @@ void draw_hood(cairo_t* cr, const Figure& g) {
     }
     fill_lit(cr, robe_light, robe_dark, robe_line, h.x - 8, h.y - 9, h.x + 8, h.y + 8, 1.1);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    if (!g.profile) {
+        // the wizard's point, tipping to one side
+        cairo_move_to(cr, h.x - 4, h.y - 8.2);
+        cairo_curve_to(cr, h.x - 2, h.y - 12, h.x + 2, h.y - 14, h.x + 5.5, h.y - 14.5);
+        cairo_curve_to(cr, h.x + 4, h.y - 12, h.x + 4, h.y - 10, h.x + 4.2, h.y - 8.2);
+        cairo_close_path(cr);
+        fill_lit(cr, robe_light, robe_dark, robe_line, h.x - 4, h.y - 14, h.x + 5, h.y - 8, 1.0);
+    }
     if (g.back) {
         // the point hangs down the back, with a seam
         cairo_move_to(cr, h.x - 4, h.y + 6);

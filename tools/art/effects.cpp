@@ -182,11 +182,17 @@ void draw_explosion(cairo_t* cr, int frame) {
     ellipse(cr, c, c + 4, 30, 18);
     set(cr, rgb(30, 16, 12), 0.5 * scorch);
     cairo_fill(cr);
-    // flash and fireball
-    if (frame < 8) {
-        double f = 1 - frame / 8.0;
-        glow(cr, c, c, 20 + 30 * t * 2, rgb(255, 240, 170), 0.95 * f);
-        glow(cr, c, c, 14 + 20 * t, rgb(255, 140, 40), 0.9 * f);
+    // flash and a low fireball rolling outward
+    if (frame < 10) {
+        double f = 1 - frame / 10.0;
+        glow(cr, c, c, 26 + 26 * t * 2, rgb(255, 246, 200), std::min(1.0, 1.2 * f));
+        glow(cr, c, c - 2, 18 + 22 * t * 2, rgb(255, 150, 40), 0.95 * f);
+        Rng fire(seed_of("explosion fire"));
+        for (int k = 0; k < 10; ++k) {
+            double a = fire.range(0, 2 * M_PI), d = fire.range(4, 16) * (0.6 + t * 3);
+            double x = c + std::cos(a) * d, y = c + std::sin(a) * d * 0.65 - t * 10;
+            glow(cr, x, y, fire.range(7, 12) * (1 + t), k % 2 ? rgb(255, 120, 30) : rgb(255, 210, 90), 0.85 * f);
+        }
     }
     // shockwave ring
     double r = 8 + 40 * std::sqrt(t);

@@ -34,11 +34,11 @@ void draw_rocks(cairo_t* cr, int kind) {
     Rgb light = kind == 2 ? pal::basalt_light : pal::stone_light;
     Rgb dark = kind == 2 ? pal::basalt_dark : pal::stone_dark;
     Rgb line = kind == 2 ? rgb(24, 16, 20) : pal::stone_line;
-    contact_shadow(cr, 17, 43, 15, 5, 0.45);
+    contact_shadow(cr, 17, 42, 16, 6, 0.5);
     struct R {
         double x, y, rx, ry;
     };
-    const R rocks[] = {{22, 36, 9, 7.5}, {12, 32, 11.5, 11.5}, {24, 42, 6, 4.5}};
+    const R rocks[] = {{22, 34, 9, 8.5}, {13, 30, 12.5, 13}, {8, 41, 5, 4}, {25, 42, 6, 4.5}};
     for (const R& r : rocks) {
         boulder_path(cr, rng, r.x, r.y, r.rx, r.ry);
         fill_lit(cr, light, dark, line, r.x - r.rx, r.y - r.ry, r.x + r.rx * 0.6, r.y + r.ry, 1.2);
