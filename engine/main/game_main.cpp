@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/loop/error_report.h"
 #include "engine/loop/main_loop.h"
+#include "engine/random/random.h"
 #include "engine/resources/block_reader.h"
 #include "runtime/objects.h"
 #include "runtime/rooms/room_records.h"
@@ -26,6 +27,8 @@ bool start_game(std::unique_ptr<Platform> window) {
     return false;
   }
   set_platform(std::move(window));
+  // Every run plays differently; tests seed the generator themselves.
+  random_seed_from_clock();
   event_system_initialize();
   input_reset();
   load_resource_block();
