@@ -438,3 +438,33 @@ TEST(Tiles, FullGroundPiecesRepeatWithoutSeams) {
 }
 
 }  // namespace
+
+namespace {
+
+// Edge pieces line up across cells: a north rim meets the next north rim
+// at the same height, a west rim the next west rim at the same depth.
+TEST(Tiles, EdgeRimsLineUpAcrossCells) {
+    std::ifstream in(TAMBERLOW_PIECES);
+    std::string line;
+    int checked = 0;
+    while (std::getline(in, line)) {
+        std::istringstream s(line);
+        std::string bg, piece;
+        int col = -1, row = -1;
+        if (!(s >> bg >> col >> row >> piece) || (piece != "open_n" && piece != "open_w")) continue;
+        const ArtEntry& b = art_manifest().backgrounds.at(bg);
+        ArtImage img(b.png);
+        int x0 = 32 * col, y0 = 32 * row;
+        int worst = 0;
+        for (int k = 0; k < 32; ++k) {
+            int a = piece == "open_n" ? img.at(x0 + 31, y0 + k).a : img.at(x0 + k, y0 + 31).a;
+            int c = piece == "open_n" ? img.at(x0, y0 + k).a : img.at(x0 + k, y0).a;
+            worst = std::max(worst, std::abs(a - c));
+        }
+        EXPECT_LE(worst, 96) << bg << " " << piece;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+}  // namespace

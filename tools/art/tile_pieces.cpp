@@ -52,7 +52,7 @@ Rgb ground_colour(Ground g, double x, double y, int variant) {
     switch (g) {
     case Ground::grass: {
         Rgb c = mix(pal::grass_dark, pal::grass_light, clamp01(0.4 + 0.3 * (b - 0.5) + 0.25 * (m - 0.5)));
-        double blade = noise_for(g, variant + 50).grain.at(x / 1.2, y / 3.0);
+        double blade = noise_for(g, variant + 50).grain.at(x / 1.0, y / 2.0);
         if (blade > 0.7) c = mix(c, pal::grass_light, 0.55 * smooth(0.7, 0.85, blade));
         if (blade < 0.25) c = mix(c, pal::grass_dark, 0.55 * smooth(0.25, 0.1, blade));
         return c;
@@ -121,7 +121,7 @@ Rgb ground_colour(Ground g, double x, double y, int variant) {
         double plank = std::floor(std::fmod(y + 32, 32) / 8);
         double ly = std::fmod(y + 32, 8);
         Rgb c = mix(pal::wood_dark, pal::wood_light, 0.35 + 0.3 * noise_for(g, variant).grain.at(plank * 2, 1) +
-                                                         0.25 * noise_for(g, variant).fine.at(x / 8, plank));
+                                                         0.25 * noise_for(g, variant).fine.at(x / 4, plank));
         if (ly < 1) return pal::wood_dark;
         if (ly < 2) c = mix(c, rgb(220, 180, 130), 0.3);
         return c;
@@ -236,7 +236,7 @@ Pixel edge_pixel(Ground g, Sides o, double x, double y, int variant) {
     }
     case Ground::dirt:
     case Ground::cave: {
-        double crumble = (noise_for(g, 97).grain.at(x / 1.5, y / 1.5) - 0.5) * 2.5;
+        double crumble = (noise_for(g, 97).grain.at(x / 2.0, y / 2.0) - 0.5) * 2.5;
         double dd = d + crumble;
         if (dd < 0) return beyond(dd);
         Rgb dark = g == Ground::dirt ? pal::dirt_dark : rgb(30, 30, 40);
@@ -257,7 +257,7 @@ Pixel edge_pixel(Ground g, Sides o, double x, double y, int variant) {
             // the shaded vertical face, with a dark foot
             double t = e.d_south / 12;  // 0 at the foot, 1 at the crest
             const Noise2& n = noise_for(g, 60);
-            double streak = n.grain.at(x / 1.2, e.d_south / 8);
+            double streak = n.grain.at(x / 1.0, e.d_south / 8);
             Rgb face = mix(rgb(54, 46, 44), rgb(124, 112, 100), t * 0.9 + 0.1 * streak);
             if (e.d_south < 2) face = mix(rgb(30, 24, 26), face, e.d_south / 2);
             if (e.d_south > 10.8) face = mix(face, rgb(206, 196, 180), (e.d_south - 10.8) / 1.2);  // crest
@@ -270,7 +270,7 @@ Pixel edge_pixel(Ground g, Sides o, double x, double y, int variant) {
     }
     case Ground::lava: {
         if (d < 0) return {0, 0, 0, 0};
-        double lump = noise_for(g, 98).grain.at(x / 1.5, y / 1.5) * 1.5;
+        double lump = noise_for(g, 98).grain.at(x / 2.0, y / 2.0) * 1.5;
         if (d < 3.5 + lump) {
             Rgb crust = mix(rgb(20, 14, 14), rgb(66, 44, 40), noise_for(g, 99).grain.at(x, y));
             if (d > 2.5 + lump) crust = mix(crust, pal::lava_dark, (d - 2.5 - lump));
@@ -279,7 +279,7 @@ Pixel edge_pixel(Ground g, Sides o, double x, double y, int variant) {
         return px(c);
     }
     case Ground::basalt: {
-        double rough = (noise_for(g, 97).grain.at(x / 1.3, y / 1.3) - 0.5) * 3;
+        double rough = (noise_for(g, 97).grain.at(x / 2.0, y / 2.0) - 0.5) * 3;
         double dd = d + rough;
         if (dd < 0) return beyond(dd);
         if (dd < 2.5) c = mix(rgb(120, 112, 110), c, dd / 2.5 * 0.7 + 0.3);  // ash
