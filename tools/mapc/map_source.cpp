@@ -177,6 +177,7 @@ class Builder {
     }
     if (w == "stride") {
       int sx = number(), sy = number(), ox = number(), oy = number();
+      if (sx < 1 || sy < 1) fail("stride steps must be 1 or more");
       return stride(term(), sx, sy, ox, oy);
     }
     if (w == "near") {
