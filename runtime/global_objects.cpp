@@ -44,3 +44,10 @@ InstanceList& event_step = instances().events[ev_step];
 void ABORT_ON_ALL_ERRORS() {}
 
 }  // namespace engine
+
+namespace engine {
+void reset_global_objects() {
+  dummy_0().clear();
+  ENGINE_global_instance().clear();
+}
+}  // namespace engine

@@ -63,3 +63,9 @@ Object* instance_as(int designator) {
 }
 
 }  // namespace engine
+
+namespace engine {
+// For tests: dummy_0 and every member of the global-variable instance back to
+// never-assigned (the game itself never resets them).
+void reset_global_objects();
+}  // namespace engine

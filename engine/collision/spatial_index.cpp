@@ -64,8 +64,8 @@ void SpatialIndex::file(object_basic* instance) {
     unfile(instance);
     return;
   }
-  const int x0 = cell_x(box.left), x1 = cell_x(box.right);
-  const int y0 = cell_y(box.top), y1 = cell_y(box.bottom);
+  const int x0 = cell_x(box.left), x1 = cell_x(box.right + 1);
+  const int y0 = cell_y(box.top), y1 = cell_y(box.bottom + 1);
   if (instance->indexed && x0 == instance->cell_x0 && x1 == instance->cell_x1 &&
       y0 == instance->cell_y0 && y1 == instance->cell_y1)
     return;

@@ -53,8 +53,8 @@ template <class Visit>
 void SpatialIndex::for_each_near(const Box& box, Visit&& visit) {
   flush();
   const unsigned stamp = ++stamp_;
-  const int x0 = cell_x(box.left), x1 = cell_x(box.right);
-  const int y0 = cell_y(box.top), y1 = cell_y(box.bottom);
+  const int x0 = cell_x(box.left), x1 = cell_x(box.right + 1);
+  const int y0 = cell_y(box.top), y1 = cell_y(box.bottom + 1);
   for (int cy = y0; cy <= y1; ++cy) {
     for (int cx = x0; cx <= x1; ++cx) {
       // Indexing by position, not iterators: visit may file nothing (the

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include "engine/platform/platform.h"
+
 namespace engine {
 
 InputState& input() {
@@ -27,6 +29,17 @@ void input_button_up(int button) {
 void input_wheel(int direction) {
   if (direction > 0) ++input().wheel_up;
   if (direction < 0) ++input().wheel_down;
+}
+
+void input_handle_event(const WindowEvent& event) {
+  switch (event.kind) {
+    case WindowEventKind::key_down: input_key_down(event.code); break;
+    case WindowEventKind::key_up: input_key_up(event.code); break;
+    case WindowEventKind::button_down: input_button_down(event.code); break;
+    case WindowEventKind::button_up: input_button_up(event.code); break;
+    case WindowEventKind::wheel: input_wheel(event.code); break;
+    case WindowEventKind::close: break;
+  }
 }
 
 void input_end_step() {

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+struct WindowEvent;
+
 constexpr int key_code_count = 255;  // codes 0..254
 constexpr int mouse_button_count = 3;  // 1 left, 2 right, 3 middle
 
@@ -27,6 +29,8 @@ void input_key_up(int code);
 void input_button_down(int button);
 void input_button_up(int button);
 void input_wheel(int direction);
+// A key, button or wheel event from the window (close is the loop's).
+void input_handle_event(const WindowEvent& event);
 // After every step: the previous states take the current ones.
 void input_end_step();
 // Room entry: every current and previous state up.

@@ -84,12 +84,17 @@ bool mp_potential_step_object(object_planar& mover, double gx, double gy, double
   Clearance clearance(mover, designator);
   const double goal_heading = heading_to(x, y, gx, gy);
   const double distance = std::hypot(gx - x, gy - y);
-  if (distance <= step && std::fabs(turn_between(facing, goal_heading)) <= max_turn &&
-      clearance.free_at(gx, gy)) {
-    mover.set_direction(goal_heading);
-    mover.x = gx;
-    mover.y = gy;
-    return true;
+  if (distance <= step && clearance.free_at(gx, gy)) {
+    const double turn = turn_between(facing, goal_heading);
+    if (std::fabs(turn) <= max_turn) {
+      mover.set_direction(goal_heading);
+      mover.x = gx;
+      mover.y = gy;
+      return true;
+    }
+    // Close but facing away: turn toward it first.
+    mover.set_direction(wrap360(facing + (turn > 0 ? max_turn : -max_turn)));
+    return false;
   }
   // Headings nearest the goal's first; a move may turn at most max_turn.
   for (int pass = 0; pass < 2; ++pass) {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+static_assert(sizeof(RoomState::by_id) / sizeof(RoomState::by_id[0]) == room_idmax);
+
 namespace {
 
 // Every room shows its colour at 30 steps a second through view 0 alone,
