@@ -1,5 +1,7 @@
 #include "runtime/names/names.h"
 
+#include "runtime/rooms/resource_bounds.h"
+
 namespace engine {
 
 namespace {
@@ -22,7 +24,7 @@ std::string sprite_get_name(int id) {
 
 std::string get_sprite_namezy(int id) { return sprite_get_name(id); }
 
-int get_sprite_idmax() { return 192; }
+int get_sprite_idmax() { return sprite_idmax; }
 
 std::string background_get_name(int id) {
   switch (id) {

@@ -10,6 +10,6 @@ inline constexpr int sprite_idmax = 192;       // sprite ids 0..191
 inline constexpr int background_idmax = 28;    // background ids 0..27
 inline constexpr int font_idmax = 3;           // font ids 0..2, plus the default -1
 inline constexpr int font_count = 4;
-inline constexpr int first_runtime_instance_id = 270480;  // maxid at start-up
+// maxid starts at first_runtime_id (270480), kept with the instance store.
 
 }  // namespace engine
