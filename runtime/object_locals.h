@@ -84,10 +84,13 @@ extern int collision_depth;
 template <class Body>
 void object_locals::collide(int partner, Body&& body) {
   if (instance_number(partner) <= 0) return;
-  if (!place_meeting_inst(*this, x, y, partner)) return;
+  // The list of every meeting instance, taken once (empty: nothing happens).
   std::vector<object_basic*>& found = detail::collision_buffer(detail::collision_depth++);
   place_meeting_inst_all(*this, x, y, partner, found);
-  for (std::size_t k = 0; k < found.size(); ++k) {
+  const unsigned epoch = instances().room_epoch;
+  // A body that changed the room ends the dispatch: the rest of the list
+  // belongs to the room that was left.
+  for (std::size_t k = 0; k < found.size() && instances().room_epoch == epoch; ++k) {
     object_basic* touched = found[k];
     instances().other = touched;
     if (solid || static_cast<object_collisions*>(touched)->solid) {

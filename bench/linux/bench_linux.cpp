@@ -15,13 +15,16 @@
 #include <vector>
 
 #include "engine/draw/draw.h"
+#include "engine/input/input.h"
+#include "engine/resources/block_reader.h"
 #include "engine/loop/frame_pacing.h"
 #include "engine/loop/screen_refresh.h"
 #include "runtime/objects.h"
-#include "engine/main/game_main.h"
+#include "runtime/rooms/room_records.h"
 #include "engine/platform/x11/x11_platform.h"
 #include "engine/platform/x11/x11_synthetic.h"
 #include "engine/resources/resource_store.h"
+#include "engine/room/room.h"
 #include "tests/linux/xvfb_display.h"
 
 namespace {
@@ -118,13 +121,35 @@ int main() {
   }
   std::printf("bench_linux (Xvfb %s, Mesa software rendering)\n", display.name().c_str());
 
-  // Start-up as the game does it, to the first frame shown.
+  // Start-up as the game does it (engine::start_game), each stage timed, to
+  // the first frame shown.
   const Clock::time_point program_start = Clock::now();
-  if (!engine::start_game(std::make_unique<engine::X11Platform>())) return 1;
+  Clock::time_point mark = program_start;
+  std::string stages;
+  auto stage = [&](const char* name) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s %.1f, ", name, ms_since(mark));
+    stages += text;
+    mark = Clock::now();
+  };
+  auto window = std::make_unique<engine::X11Platform>();
+  if (!window->open_window(500, 500)) return 1;
+  engine::set_platform(std::move(window));
+  stage("window and GL");
+  engine::event_system_initialize();
+  engine::input_reset();
+  stage("event system");
+  engine::load_resource_block();
+  stage("resource block");
+  engine::rooms_load();
+  engine::game_start();
+  stage("first room");
   engine::ENGINE_events();
+  stage("first step");
   double first_frame = ms_since(program_start);
-  std::printf("  start-up to first presented frame: %.1f ms (window, GL, block read, first step)\n",
-              first_frame);
+  stages.resize(stages.size() - 2);
+  std::printf("  start-up to first presented frame: %.1f ms (%s ms)\n", first_frame,
+              stages.c_str());
 
   // Frame cost of a large room: draw and present with the view moving.
   LargeRoom room;
@@ -148,6 +173,45 @@ int main() {
   std::printf("    of which issuing the drawing calls %.2f ms, the rest is rendering and present\n",
               draw_total / static_cast<double>(frame_ms.size()));
 
+  // The game's own step, drawing and present in a room of the largest size
+  // and tile count (3000 x 4000, 9126 tiles in two layers), the view
+  // scrolling; the room speed is set so high that the step never sleeps.
+  {
+    static std::vector<engine::TileRecord> records(room.tiles.size());
+    for (std::size_t i = 0; i < room.tiles.size(); ++i) {
+      const Tile& t = room.tiles[i];
+      engine::TileRecord r = {static_cast<std::int32_t>(10000088 + i), t.background, t.left, t.top,
+                              i < 94 * 125 / 2 ? 1000 : 0, 32, 32, t.x, t.y};
+      std::copy(std::begin(r), std::end(r), records[i]);
+    }
+    static engine::roomstruct big[1];
+    big[0].id = 23;
+    big[0].name = "rm_bench";
+    big[0].width = 3000;
+    big[0].height = 4000;
+    big[0].speed = 1'000'000;
+    big[0].background_color = engine::make_color_rgb(50, 33, 37);
+    big[0].views[0] = {-1, 0, 0, 500, 500, 0, 0, 500, 500, -1, 10000, 10000, -1, -1};
+    big[0].tile_count = static_cast<int>(records.size());
+    big[0].tiles = records.data();
+    engine::set_room_table(big, 1);
+    engine::room_goto(23);
+    std::vector<double> step_ms;
+    for (int f = 0; f < 300; ++f) {
+      engine::room_state().views[0].xview = (f * 7) % 2500;
+      engine::room_state().views[0].yview = (f * 11) % 3500;
+      auto t = Clock::now();
+      engine::ENGINE_events();
+      step_ms.push_back(ms_since(t));
+    }
+    std::sort(step_ms.begin(), step_ms.end());
+    double total = 0;
+    for (double v : step_ms) total += v;
+    std::printf("  the game's step in a %zu-tile room (step, screen_redraw, present): mean %.2f ms, "
+                "median %.2f, 95th %.2f; mean is %.1f%% of 33.3 ms\n",
+                records.size(), total / 300, step_ms[150], step_ms[285], total / 300 / 33.333 * 100);
+  }
+
   // What a frame costs with nothing drawn: clearing and presenting alone.
   {
     std::vector<double> bare;
@@ -162,7 +226,9 @@ int main() {
     std::printf("  clear and present alone: median %.2f ms\n", bare[bare.size() / 2]);
   }
 
-  // Paced idle play: the stand-in step (or the game's) at 30 steps a second.
+  // Paced idle play: the game's menu at 30 steps a second.
+  engine::rooms_load();
+  engine::game_start();
   double cpu0 = cpu_seconds();
   auto t0 = Clock::now();
   int steps = 0;

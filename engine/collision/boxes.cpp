@@ -17,15 +17,22 @@ bool sprite_box_offsets(int sprite, Box& offsets) {
 }
 
 bool box_at(const object_basic& instance, double x, double y, Box& box) {
-  const auto& c = static_cast<const object_collisions&>(instance);
-  const int source = c.mask_index.get() != -1 ? c.mask_index.get() : c.sprite_index.get();
-  if (source == -1) return false;
-  Box offsets;
-  if (!sprite_box_offsets(source, offsets)) return false;
-  box.left = x + offsets.left;
-  box.right = x + offsets.right;
-  box.top = y + offsets.top;
-  box.bottom = y + offsets.bottom;
+  if (!instance.box_cached) {
+    auto& c = const_cast<object_collisions&>(static_cast<const object_collisions&>(instance));
+    const int source = c.mask_index.get() != -1 ? c.mask_index.get() : c.sprite_index.get();
+    Box offsets;
+    c.has_box = source != -1 && sprite_box_offsets(source, offsets);
+    c.box_left = offsets.left;
+    c.box_top = offsets.top;
+    c.box_right = offsets.right;
+    c.box_bottom = offsets.bottom;
+    c.box_cached = true;
+  }
+  if (!instance.has_box) return false;
+  box.left = x + instance.box_left;
+  box.right = x + instance.box_right;
+  box.top = y + instance.box_top;
+  box.bottom = y + instance.box_bottom;
   return true;
 }
 

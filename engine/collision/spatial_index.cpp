@@ -7,24 +7,7 @@
 
 namespace engine {
 
-SpatialIndex& spatial_index() {
-  static SpatialIndex index;
-  return index;
-}
-
-int SpatialIndex::cell_x(double x) const {
-  double c = std::floor(x / cell_size);
-  if (!(c >= 0)) return 0;  // also NaN
-  if (c >= columns_ - 1) return columns_ - 1;
-  return static_cast<int>(c);
-}
-
-int SpatialIndex::cell_y(double y) const {
-  double c = std::floor(y / cell_size);
-  if (!(c >= 0)) return 0;
-  if (c >= rows_ - 1) return rows_ - 1;
-  return static_cast<int>(c);
-}
+SpatialIndex spatial_index_instance;
 
 void SpatialIndex::set_area(int width, int height) {
   const int columns = std::clamp(width / cell_size + 2, 1, 1024);
@@ -33,6 +16,9 @@ void SpatialIndex::set_area(int width, int height) {
     columns_ = columns;
     rows_ = rows;
     cells_.assign(static_cast<std::size_t>(columns_) * rows_, {});
+    // Room for a few instances in every cell, so walking into a cell never
+    // allocates during play.
+    for (auto& cell : cells_) cell.reserve(8);
   }
   refile_all();
 }
@@ -80,7 +66,7 @@ void SpatialIndex::file(object_basic* instance) {
   instance->indexed = true;
 }
 
-void SpatialIndex::flush() {
+void SpatialIndex::flush_dirty() {
   for (std::size_t k = 0; k < dirty_.size(); ++k) {
     object_basic* instance = dirty_[k];
     instance->box_dirty = false;
@@ -110,6 +96,7 @@ void SpatialIndex::refile_all() {
   dirty_.clear();
   for (Link* entry = instances().all.first(); entry; entry = entry->next) {
     entry->instance->indexed = false;
+    entry->instance->box_cached = false;  // the pictures may have changed
     mark_dirty(entry->instance);
   }
 }

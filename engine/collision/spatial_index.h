@@ -29,11 +29,21 @@ class SpatialIndex {
   void for_each_near(const Box& box, Visit&& visit);
 
  private:
-  void flush();
+  void flush() {
+    if (!dirty_.empty()) flush_dirty();
+  }
+  void flush_dirty();
   void file(object_basic* instance);
   void unfile(object_basic* instance);
-  int cell_x(double x) const;
-  int cell_y(double y) const;
+  // The cell column or row of a coordinate, clamped to the grid (NaN: 0).
+  int cell_x(double x) const { return cell_of(x, columns_); }
+  int cell_y(double y) const { return cell_of(y, rows_); }
+  static int cell_of(double v, int count) {
+    const double c = v * (1.0 / cell_size);
+    if (!(c >= 0)) return 0;
+    if (c >= count - 1) return count - 1;
+    return static_cast<int>(c);  // positive: truncation is the floor
+  }
 
   int columns_ = 16, rows_ = 16;
   std::vector<std::vector<object_basic*>> cells_ = std::vector<std::vector<object_basic*>>(256);
@@ -41,7 +51,8 @@ class SpatialIndex {
   unsigned stamp_ = 0;
 };
 
-SpatialIndex& spatial_index();
+extern SpatialIndex spatial_index_instance;
+inline SpatialIndex& spatial_index() { return spatial_index_instance; }
 
 }  // namespace engine
 

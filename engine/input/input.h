@@ -38,6 +38,10 @@ void input_clear();
 // Everything back to the start (tests).
 void input_reset();
 
+// The pointer in room coordinates, renewed after every event phase.
+inline double mouse_x() { return input().mouse_x; }
+inline double mouse_y() { return input().mouse_y; }
+
 bool keyboard_check(int code);
 bool keyboard_check_pressed(int code);
 bool mouse_check_button(int button);

@@ -1,8 +1,10 @@
 // The order in which instances draw: by depth layer from the highest depth to
 // the lowest, and within a layer in the order their depth was last assigned.
-// Kept as one nearly sorted array, so the per-frame sort costs little.
+// Kept as one nearly sorted array holding the sort keys, so the per-frame
+// sort costs little and touches no instance.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -15,20 +17,27 @@ class DrawOrder {
   void add(object_basic* instance);
   void remove(object_basic* instance);
   void moved(object_basic* instance);
-  // Live instances in drawing order.
-  const std::vector<object_graphics*>& sorted();
+  // Sorts if needed; afterwards at(k) walks the live instances in drawing
+  // order.
+  void sort();
   // The entries as last sorted (nullptr where one left since); drawing walks
   // these without sorting again, whatever depths its events assign.
   std::size_t size() const { return items_.size(); }
-  object_graphics* at(std::size_t k) const { return items_[k]; }
+  object_graphics* at(std::size_t k) const { return items_[k].instance; }
   void clear();
 
  private:
-  std::vector<object_graphics*> items_;
+  struct Item {
+    int layer;
+    std::uint64_t order;
+    object_graphics* instance;
+  };
+  std::vector<Item> items_;
   bool dirty_ = false;
   int holes_ = 0;
 };
 
-DrawOrder& draw_order();
+extern DrawOrder draw_order_instance;
+inline DrawOrder& draw_order() { return draw_order_instance; }
 
 }  // namespace engine

@@ -55,16 +55,12 @@ tracked_real& tracked_real::operator=(double value) {
 tracked_int& tracked_int::operator=(int value) {
   if (value != value_) {
     value_ = value;
-    owner_->box_changed();
+    owner_->box_source_changed();
   }
   return *this;
 }
 
-object_basic::object_basic(int instance_id, int index) : id(instance_id), object_index(index) {
-  id_entry.instance = this;
-  for (Link& entry : object_entry) entry.instance = this;
-  for (Link& entry : event_entry) entry.instance = this;
-}
+object_basic::object_basic(int instance_id, int index) : id(instance_id), object_index(index) {}
 
 object_basic::~object_basic() = default;
 
@@ -80,11 +76,13 @@ void object_basic::unlink() {
 void object_basic::deactivate() {
   if (!in_lists) return;
   InstanceStore& store = instances();
-  store.all.remove(id_entry);
+  InstanceLinks& l = links();
+  store.all.remove(l.id_entry);
   if (facts) {
-    for (int k = 0; k < facts->lineage_count; ++k) store.objects[facts->lineage[k]].remove(object_entry[k]);
+    for (int k = 0; k < facts->lineage_count; ++k)
+      store.objects[facts->lineage[k]].remove(l.object_entry[k]);
   }
-  for (int kind = 0; kind < event_kind_count; ++kind) store.events[kind].remove(event_entry[kind]);
+  for (int kind = 0; kind < event_kind_count; ++kind) store.events[kind].remove(l.event_entry[kind]);
   auto found = store.by_id.find(id);
   if (found != store.by_id.end() && found->second == this) store.by_id.erase(found);
   in_lists = false;
@@ -98,15 +96,17 @@ void object_basic::activate() {
   // The id-ordered list: usually the end, so search from the back.
   Link* position = store.all.last();
   while (position && position->instance->id > id) position = position->prev;
-  store.all.insert_before(position ? position->next : store.all.first(), id_entry);
+  InstanceLinks& l = links();
+  store.all.insert_before(position ? position->next : store.all.first(), l.id_entry);
   store.by_id[id] = this;
   link_order = store.next_link_order++;
   if (facts) {
-    for (int k = 0; k < facts->lineage_count; ++k) store.objects[facts->lineage[k]].append(object_entry[k]);
+    for (int k = 0; k < facts->lineage_count; ++k)
+      store.objects[facts->lineage[k]].append(l.object_entry[k]);
     std::uint32_t kinds = facts->events | (1u << ev_beginstep) | (1u << ev_localsweep);
     kinds &= ~(1u << ev_draw);
     for (int kind = 0; kind < event_kind_count; ++kind)
-      if (kinds & (1u << kind)) store.events[kind].append(event_entry[kind]);
+      if (kinds & (1u << kind)) store.events[kind].append(l.event_entry[kind]);
   }
   in_lists = true;
   draw_order().add(this);
@@ -167,6 +167,10 @@ void object_graphics::set_depth(double depth) {
 object_transform::object_transform(int instance_id, int index) : object_graphics(instance_id, index) {}
 
 object_collisions::object_collisions(int instance_id, int index)
-    : object_transform(instance_id, index) {}
+    : object_transform(instance_id, index) {
+  links_.id_entry.instance = this;
+  for (Link& entry : links_.object_entry) entry.instance = this;
+  for (Link& entry : links_.event_entry) entry.instance = this;
+}
 
 }  // namespace engine

@@ -51,6 +51,14 @@ struct ObjectFacts {
 
 class object_basic;
 
+// An instance's entries in the lists it belongs to. They sit at the end of
+// the instance, after the fields that events touch.
+struct InstanceLinks {
+  Link id_entry;
+  Link object_entry[max_ancestry];
+  Link event_entry[event_kind_count];
+};
+
 // A number field whose writes tell the collision index that the instance's
 // box may have moved.
 class tracked_real {
@@ -110,9 +118,10 @@ class object_basic {
   bool destroy_started = false;  // instance_destroy has begun on it
   bool in_lists = false;         // linked into its lists
   std::uint64_t link_order = 0;  // construction order (order in every list)
-  Link id_entry;
-  Link object_entry[max_ancestry];
-  Link event_entry[event_kind_count];
+  // Collision box offsets from the mask or sprite, kept until either changes.
+  bool box_cached = false;
+  bool has_box = false;
+  double box_left = 0, box_top = 0, box_right = 0, box_bottom = 0;
   // Spatial index state.
   bool box_dirty = false;
   bool indexed = false;
@@ -124,9 +133,14 @@ class object_basic {
 
   // Whether the instance still counts (created and not yet destroyed).
   bool alive() const { return in_lists; }
+  InstanceLinks& links();
 
-  // Called by tracked fields.
+  // Called by tracked fields: the position moved, or the box's source.
   void box_changed();
+  void box_source_changed() {
+    box_cached = false;
+    box_changed();
+  }
 };
 
 class object_planar : public object_basic {
@@ -189,6 +203,9 @@ class object_collisions : public object_transform {
   object_collisions(int id, int object_index);
   tracked_int mask_index{this, -1};
   bool solid = false;
+  InstanceLinks links_;
 };
+
+inline InstanceLinks& object_basic::links() { return static_cast<object_collisions*>(this)->links_; }
 
 }  // namespace engine

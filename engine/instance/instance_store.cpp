@@ -5,10 +5,7 @@
 
 namespace engine {
 
-InstanceStore& instances() {
-  static InstanceStore store;
-  return store;
-}
+InstanceStore instance_store;
 
 void set_object_parents(const int (&parent)[object_index_limit]) {
   InstanceStore& store = instances();

@@ -39,7 +39,10 @@ struct InstanceStore {
   bool is_a[object_index_limit][object_index_limit] = {};
 };
 
-InstanceStore& instances();
+// The one store. A plain object rather than a function-local static: it is
+// reached on every event call.
+extern InstanceStore instance_store;
+inline InstanceStore& instances() { return instance_store; }
 
 // Forgets every instance (deleted without events) and starts the id counter
 // again; lists, current and other are emptied. For start-up and tests.
@@ -75,14 +78,16 @@ class CurrentScope {
 
 // The entry to serve after `entry`: its forward link, past entries whose
 // instance has left its lists.
+// (An instance leaves every list at once, so an entry still linked names a
+// live instance.)
 inline Link* next_live(Link* entry) {
   Link* next = entry->next;
-  while (next && !next->instance->in_lists) next = next->next;
+  while (next && !next->linked) next = next->next;
   return next;
 }
 inline Link* first_live(const InstanceList& list) {
   Link* entry = list.first();
-  while (entry && !entry->instance->in_lists) entry = entry->next;
+  while (entry && !entry->linked) entry = entry->next;
   return entry;
 }
 

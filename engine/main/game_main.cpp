@@ -9,9 +9,7 @@
 
 namespace engine {
 
-namespace {
-
-void window_event(const WindowEvent& e) {
+void handle_window_event(const WindowEvent& e) {
   switch (e.kind) {
     case WindowEventKind::key_down: input_key_down(e.code); break;
     case WindowEventKind::key_up: input_key_up(e.code); break;
@@ -21,8 +19,6 @@ void window_event(const WindowEvent& e) {
     case WindowEventKind::close: break;  // ends the loop before it gets here
   }
 }
-
-}  // namespace
 
 bool start_game(std::unique_ptr<Platform> window) {
   if (!window->open_window(500, 500)) {
@@ -40,7 +36,7 @@ bool start_game(std::unique_ptr<Platform> window) {
 
 int play_until_closed() {
   LoopHooks hooks;
-  hooks.on_event = window_event;
+  hooks.on_event = handle_window_event;
   hooks.step = [] { ENGINE_events(); };
   hooks.after_step = [] { input_end_step(); };
   run_main_loop(platform(), hooks);

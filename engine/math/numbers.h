@@ -10,6 +10,9 @@ namespace engine {
 // The remainder of a / b with the sign of a (b == 0 gives a).
 double fmod_signed(double a, double b);
 
+// The game's round: halves go to the even neighbour (2.5 -> 2, 3.5 -> 4).
+inline double round(double value) { return round_half_even(value); }
+
 // In [0, 360); 0 for equal points.
 double point_direction(double x1, double y1, double x2, double y2);
 double point_distance(double x1, double y1, double x2, double y2);

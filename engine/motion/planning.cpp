@@ -41,8 +41,11 @@ double heading_to(double x0, double y0, double x1, double y1) {
 // not already meet where it stands (it may leave an overlap, never enter one).
 class Clearance {
  public:
-  Clearance(const object_planar& mover, int designator) : mover_(mover), designator_(designator) {
-    place_meeting_inst_all(mover, mover.x, mover.y, designator, overlapping_);
+  Clearance(const object_planar& mover, int designator)
+      : mover_(mover), designator_(designator), overlapping_(buffer(0)), scratch_(buffer(1)) {
+    overlapping_.clear();
+    if (place_meeting(mover, mover.x, mover.y, designator))
+      place_meeting_inst_all(mover, mover.x, mover.y, designator, overlapping_);
   }
   bool free_at(double x, double y) {
     if (overlapping_.empty()) return !place_meeting(mover_, x, y, designator_);
@@ -56,10 +59,15 @@ class Clearance {
   }
 
  private:
+  // Reused from call to call, so planning allocates nothing once warm.
+  static std::vector<object_basic*>& buffer(int k) {
+    static std::vector<object_basic*> buffers[2];
+    return buffers[k];
+  }
   const object_planar& mover_;
   int designator_;
-  std::vector<object_basic*> overlapping_;
-  std::vector<object_basic*> scratch_;
+  std::vector<object_basic*>& overlapping_;
+  std::vector<object_basic*>& scratch_;
 };
 
 

@@ -93,6 +93,9 @@ struct RoomState {
 };
 
 RoomState& room_state();
+inline int room_width() { return room_state().room_width; }
+inline int room_height() { return room_state().room_height; }
+inline View& view(int k) { return room_state().views[k >= 0 && k < 8 ? k : 0]; }
 // Back to before the first room (tests).
 void room_reset();
 

@@ -51,7 +51,8 @@ void draw_view(double vx, double vy, double vw, double vh) {
   if (s.background_showcolor) platform().renderer().clear(static_cast<Colour>(s.background_color));
   draw_backgrounds(vx, vy, vw, vh);
   DrawOrder& order = draw_order();
-  const std::size_t count = order.sorted().size();  // instances made meanwhile wait
+  order.sort();
+  const std::size_t count = order.size();  // instances made meanwhile wait
   std::size_t layer = 0;
   const std::size_t layers = s.tile_layers.size();
   for (std::size_t k = 0; k < count && k < order.size(); ++k) {
@@ -60,6 +61,9 @@ void draw_view(double vx, double vy, double vw, double vh) {
     // Tiles of a layer come before the instances of that layer.
     while (layer < layers && s.tile_layers[layer].depth >= instance->depth_layer())
       draw_tile_layer(s.tile_layers[layer++], vx, vy, vw, vh);
+    // An invisible instance's draw event does nothing (bodies and the
+    // default draw both run only while visible), so it is not called.
+    if (!instance->visible) continue;
     CurrentScope scope(instance);
     instance->myevent_draw();
   }

@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "engine/headless/headless_platform.h"
+#include "engine/render/renderer.h"
+#include "engine/input/input.h"
 #include "engine/instance/instance_store.h"
 #include "engine/random/random.h"
 #include "engine/loop/error_report.h"

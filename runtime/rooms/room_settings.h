@@ -28,4 +28,10 @@ inline constexpr std::array<RoomSettings, room_loadtimecount> room_settings_tabl
 #undef TAMBERLOW_ROOM
 }};
 
+// A followed object named in the table must be an object.
+#define TAMBERLOW_ROOM(order, id, name, width, height, colour, followed, border) \
+  static_assert(std::string_view(#followed) == "none" || object_index_of(#followed) >= 0);
+#include "runtime/rooms/room_index.def"
+#undef TAMBERLOW_ROOM
+
 }  // namespace engine

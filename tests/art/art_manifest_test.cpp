@@ -371,3 +371,33 @@ TEST(Tiles, EveryListedPieceIsDrawnAtItsCell) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chapter 2 wall pieces beside the mountain edge set (cols 4-7, piece
+// m = N + 2E + 4S + 8W at col 4 + m % 4, row m / 4) sink into the void
+// colour (50, 33, 37) on every open side, so walls meet the void seamlessly.
+TEST(Tiles, VoidSideWallsFadeIntoTheVoidColour) {
+    const ArtEntry& b = art_manifest().backgrounds.at("bkg_mountains_1");
+    ASSERT_GE(b.width, 256);
+    ArtImage img(b.png);
+    for (int m = 0; m < 15; ++m) {
+        int x0 = 32 * (4 + m % 4), y0 = 32 * (m / 4);
+        struct Side {
+            int bit, x, y;
+        };
+        const Side sides[] = {{1, 16, 0}, {2, 31, 16}, {4, 16, 31}, {8, 0, 16}};
+        for (const Side& s : sides) {
+            if (m & s.bit) continue;  // a neighbour wall there: no void
+            Rgba p = img.at(x0 + s.x, y0 + s.y);
+            EXPECT_EQ(p.a, 255) << "piece " << m;
+            EXPECT_LE(std::abs(p.r - 50) + std::abs(p.g - 33) + std::abs(p.b - 37), 3) << "piece " << m << " side " << s.bit;
+        }
+        Rgba centre = img.at(x0 + 16, y0 + 16);
+        if (m == 5 || m == 10) {
+            EXPECT_GT(std::abs(centre.r - 50) + std::abs(centre.g - 33), 20) << "piece " << m;
+        }
+    }
+}
+
+}  // namespace

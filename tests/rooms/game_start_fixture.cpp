@@ -1,14 +1,9 @@
 #include "tests/rooms/game_start_fixture.h"
 
-#include "engine/ds/ds_list.h"
-#include "engine/ds/ds_map.h"
-#include "engine/random/random.h"
 #include "engine/resources/resource_store.h"
-#include "engine/room/room.h"
 #include "runtime/names/names.h"
-#include "runtime/objects.h"
 #include "runtime/rooms/room_records.h"
-#include "tests/support/recording_renderer.h"
+#include "tests/support/runtime_harness.h"
 
 namespace rooms_test {
 
@@ -23,19 +18,12 @@ void unload_sprites() {
 }
 
 void start_game() {
-  test_support::install_recording_renderer();
-  engine::ds_lists_reset();
-  engine::ds_maps_reset();
-  engine::room_reset();
-  engine::event_system_initialize();
-  engine::random_seed(1);
+  test_support::reset_runtime(1);
   load_named_sprites();
   engine::rooms_load();
   engine::game_start();
 }
 
-void run_steps(int count) {
-  for (int k = 0; k < count; ++k) engine::ENGINE_events();
-}
+void run_steps(int count) { test_support::run_steps(count); }
 
 }  // namespace rooms_test

@@ -7,10 +7,10 @@ namespace rooms_test {
 
 void load_named_sprites();
 void unload_sprites();
-// Fresh instances, rooms, lists and maps, seeded random numbers, then
+// A fresh headless runtime (seeded random numbers), the named sprites, then
 // rooms_load and game_start.
 void start_game();
-// Runs that many steps.
+// Runs that many steps as the main loop does.
 void run_steps(int count);
 
 }  // namespace rooms_test

@@ -13,7 +13,7 @@ TEST(Numbers, RoundGoesHalfToEven) {
       {2.5, 2}, {3.5, 4}, {10.5, 10}, {11.5, 12}, {100.5, 100}, {101.5, 102},
       {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {0.6, 1}, {-0.4, 0}, {1.49, 1}, {7, 7},
   };
-  for (const auto& c : cases) EXPECT_EQ(engine::round_half_even(c.in), c.out) << c.in;
+  for (const auto& c : cases) EXPECT_EQ(engine::round(c.in), c.out) << c.in;
 }
 
 TEST(Numbers, PointDirectionIsInZeroTo360) {

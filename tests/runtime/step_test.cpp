@@ -321,3 +321,48 @@ TEST(Step, CollisionListIsFixedBeforeTheBodiesRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Step, InstanceMadeInTheKeyPressPhaseSeesTheSameKeys) {
+  probe::reset();
+  test_support::FixtureRoom().enter();
+  const int first = make_probe().id;
+  probe::on(probe::obj_probe, "keypress_32", [first](object_locals& self) {
+    if (self.id == first) engine::instance_create(0, 0, probe::obj_probe);
+  });
+  test_support::queue_key_down(0, 32);
+  run_steps(2);
+  const auto presses = probe::log_of("keypress_32");
+  ASSERT_EQ(presses.size(), 2u);
+  EXPECT_EQ(presses[1].step, 0);
+  EXPECT_GT(presses[1].id, first);
+}
+
+TEST(Step, RoomChangeEndsAWithBlockAndButtonsCountAsUpAfterwards) {
+  probe::reset();
+  test_support::FixtureRoom a(1), b(2);
+  for (int k = 0; k < 3; ++k) a.place(100001 + k, probe::obj_probe_wall, 0, 0);
+  b.place(100010, probe::obj_probe, 0, 0);
+  engine::roomstruct records[2] = {a.record(), b.record()};
+  engine::set_room_table(records, 2);
+  engine::room_goto(1);
+  int visits = 0;
+  engine::with_instances(probe::obj_probe_wall, [&](engine::object_basic&) {
+    ++visits;
+    if (engine::room() == 1) engine::room_goto(2);
+  });
+  EXPECT_EQ(visits, 1);
+  // A button held through a room change counts as up until a new press.
+  test_support::queue_button_down(0, 1);
+  probe::on(probe::obj_probe, "globalleftbutton", [&](object_locals&) {
+    if (test_support::steps_run() == 0) engine::room_goto(2);  // re-enters: cleared again
+  });
+  run_steps(4);
+  EXPECT_EQ(steps_of("globalleftbutton").size(), 1u);
+  test_support::queue_button_down(test_support::steps_run(), 1);
+  run_steps(2);
+  EXPECT_EQ(steps_of("globalleftbutton").size(), 3u);
+}
+
+}  // namespace

@@ -69,10 +69,10 @@ Pose pose_of(Row row, int f) {
         double t = f / 8.0 * 2 * M_PI;
         double s = std::sin(t);
         p.bob = -std::fabs(std::cos(t)) * 1.4 + 0.7;
-        p.step[0] = 5.5 * s;
-        p.step[1] = -5.5 * s;
-        p.lift[0] = std::max(0.0, std::cos(t)) * 2.2;
-        p.lift[1] = std::max(0.0, -std::cos(t)) * 2.2;
+        p.step[0] = 7.0 * s;
+        p.step[1] = -7.0 * s;
+        p.lift[0] = std::max(0.0, std::cos(t)) * 2.6;
+        p.lift[1] = std::max(0.0, -std::cos(t)) * 2.6;
         p.hand_front[0] = {-11.5, 46 - 2.0 * s};
         p.hand_front[1] = {11.5, 46 + 2.0 * s};
         p.hand_side = {2 - 7.5 * s, 45.5 - std::fabs(s) * 1.5};
@@ -82,7 +82,7 @@ Pose pose_of(Row row, int f) {
     case Row::spellcast: {
         // gather (0-2), release (3-4), recover (5-6)
         static const P front[7] = {{11, 43}, {9.5, 37}, {10, 26}, {15.5, 33}, {16, 34}, {14, 39}, {12, 44}};
-        static const P side[7] = {{6, 42}, {4, 36}, {2, 27}, {15, 34}, {15.5, 35}, {12, 39}, {8, 44}};
+        static const P side[7] = {{6, 42}, {7.5, 37}, {9, 31}, {15, 34}, {15.5, 35}, {12, 39}, {8, 44}};
         static const double magic[7] = {0, 0.2, 0.45, 1, 0.8, 0.3, 0};
         p.hand_front[0] = {-front[f].x, front[f].y};
         p.hand_front[1] = front[f];

@@ -264,14 +264,16 @@ cairo_surface_t* scene(const std::map<std::string, Entry>& m,
                 draw_cell(b, variant ? (x + y) % 3 : 3, variant ? 4 : 3, x, y);
             }
     }
-    for (const auto& [bg, grid] : layers) {
-        const Entry& e = m.at(bg);
+    for (const auto& [layer, grid] : layers) {
+        // "<background>#void": the void-side wall pieces beside the edge set
+        bool to_void = layer.size() > 5 && layer.substr(layer.size() - 5) == "#void";
+        const Entry& e = m.at(to_void ? layer.substr(0, layer.size() - 5) : layer);
         auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < cols && y < rows && grid[y][x] != '.'; };
         for (int y = 0; y < rows; ++y)
             for (int x = 0; x < cols; ++x) {
                 if (!at(x, y)) continue;
                 int k = (at(x, y - 1) ? 1 : 0) + (at(x + 1, y) ? 2 : 0) + (at(x, y + 1) ? 4 : 0) + (at(x - 1, y) ? 8 : 0);
-                draw_cell(e, k % 4, k / 4, x, y);
+                draw_cell(e, k % 4 + (to_void && k != 15 ? 4 : 0), k / 4, x, y);
             }
     }
     cairo_destroy(cr);
@@ -559,7 +561,7 @@ int write_sheets(const std::string& art_dir) {
         "................", "................", "................", "................", "................",
         "..............##", ".............###"};
     cairo_surface_t* two = scene(
-        m, {{"bkg_floor_2", floor}, {"bkg_dirt_night_1", cave}, {"bkg_lava_1", lava}, {"bkg_mountains_1", walls}}, "",
+        m, {{"bkg_floor_2", floor}, {"bkg_dirt_night_1", cave}, {"bkg_lava_1", lava}, {"bkg_mountains_1#void", walls}}, "",
         rgb(50, 33, 37));
     write_scaled(two, 2, out / "scene_chapter2.png");
     units_in(two, m, true);

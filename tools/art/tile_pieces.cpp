@@ -78,7 +78,7 @@ Rgb ground_colour(Ground g, double x, double y, int variant) {
     case Ground::rock: {
         double lit = (n.mid(x - 1, y - 1) - m) * 5 + (n.big(x - 1.5, y - 1.5) - b) * 12;  // light from the top left
         Rgb c = mix(rgb(86, 78, 74), rgb(138, 126, 114), clamp01(0.45 + 0.6 * (b - 0.5) + 0.2 * (m - 0.5)));
-        c = mix(c, lit > 0 ? rgb(184, 172, 156) : rgb(50, 44, 44), clamp01(std::fabs(lit)) * 0.6);
+        c = mix(c, lit > 0 ? rgb(176, 164, 150) : rgb(54, 48, 48), clamp01(std::fabs(lit)) * 0.4);
         if (std::fabs(m - 0.5) < 0.02) c = mix(c, rgb(40, 34, 34), 0.6);  // cracks
         return c;
     }
@@ -87,8 +87,8 @@ Rgb ground_colour(Ground g, double x, double y, int variant) {
         double flow = noise_for(g, variant + 3).base.fbm(x / 8, y / 8, 2);
         Rgb c = mix(pal::lava, pal::lava_hot, clamp01(0.45 + 0.9 * (b - 0.5) + 0.5 * (m - 0.5)));
         double streak = std::min(std::fabs(flow - 0.42), std::fabs(flow - 0.6));
-        if (streak < 0.035) c = mix(c, pal::lava_dark, 0.6 * smooth(0.035, 0.018, streak));
-        if (streak < 0.014) c = mix(c, rgb(80, 34, 24), 0.8 * smooth(0.014, 0.004, streak));
+        if (streak < 0.03) c = mix(c, pal::lava_dark, 0.45 * smooth(0.03, 0.015, streak));
+        if (streak < 0.01) c = mix(c, rgb(90, 36, 24), 0.55 * smooth(0.01, 0.003, streak));
         return c;
     }
     case Ground::basalt: {
@@ -101,8 +101,8 @@ Rgb ground_colour(Ground g, double x, double y, int variant) {
     case Ground::cave: {
         Rgb c = mix(pal::cave_dark, pal::cave_light, clamp01(0.35 + 0.35 * (b - 0.5) + 0.3 * (s - 0.5)));
         double peb = noise_for(g, variant + 40).grain.at(x, y);
-        if (peb > 0.9) c = mix(c, rgb(130, 130, 148), 0.6);
-        if (peb < 0.08) c = mix(c, rgb(30, 30, 40), 0.6);
+        if (peb > 0.93) c = mix(c, rgb(120, 120, 138), 0.45);
+        if (peb < 0.06) c = mix(c, rgb(30, 30, 40), 0.45);
         return c;
     }
     case Ground::flagstone: {
@@ -297,6 +297,22 @@ Pixel edge_pixel(Ground g, Sides o, double x, double y, int variant) {
         return px(c);
     }
     }
+    return px(c);
+}
+
+// Chapter 2 walls on their void side: the rock's crest darkens and sinks
+// into the void colour (50, 33, 37), opaque to the cell's edge.
+Pixel void_wall_pixel(Sides o, double x, double y) {
+    EdgeSample e = sample_edges(Ground::rock, o, x, y);
+    Rgb rock = ground_at(Ground::rock, x, y, 0);
+    double across = 99;  // plain distance from the nearest open side
+    if (o.n) across = std::min(across, y);
+    if (o.e) across = std::min(across, 32 - x);
+    if (o.s) across = std::min(across, 32 - y);
+    if (o.w) across = std::min(across, x);
+    double t = smooth(-3.5, 7, e.d) * smooth(0.5, 3.5, across);
+    Rgb c = mix(pal::void_colour, mix(rock, rgb(60, 50, 50), 0.25), t);
+    if (e.d > 6 && e.d < 8) c = mix(c, rgb(30, 22, 24), 0.25);
     return px(c);
 }
 
@@ -1365,6 +1381,11 @@ void draw_piece(cairo_surface_t* cell, const Piece& piece) {
         paint_pixels(cell, [&](double x, double y) { return lip_pixel(s, x, y); });
         return;
     }
+    if (piece.background == "bkg_mountains_1" && name.rfind("void_open_", 0) == 0) {
+        Sides s = sides_of(name.substr(10));
+        paint_pixels(cell, [&](double x, double y) { return void_wall_pixel(s, x, y); });
+        return;
+    }
     if (has_ground && piece.background != "bkg_crypt_1" && (name == "full" || name.rfind("open_", 0) == 0)) {
         Sides s = name == "full" ? Sides{} : sides_of(name.substr(5));
         paint_pixels(cell, [&](double x, double y) { return edge_pixel(g, s, x, y, variant); });
@@ -1407,6 +1428,16 @@ std::vector<Piece> default_pieces(const std::string& background) {
 }
 
 void add_ground_variants(const std::string& background, std::vector<Piece>& pieces) {
+    if (background == "bkg_mountains_1") {
+        // walls fading into the void: the edge set's 16 masks, beside it
+        const char* letters = "nesw";
+        for (int m = 0; m < 15; ++m) {
+            std::string open;
+            for (int bit = 0; bit < 4; ++bit)
+                if (!(m & (1 << bit))) open += letters[bit];
+            pieces.push_back({background, 4 + m % 4, m / 4, "void_open_" + open, "wall fading into the void"});
+        }
+    }
     Ground g;
     if (!ground_of(background, g) || background == "bkg_crypt_1" || background == "bkg_floor_1") return;
     bool has_full = std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.name == "full"; });
