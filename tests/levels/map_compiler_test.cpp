@@ -2,6 +2,8 @@
 // each broken playability rule, precisely.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +16,11 @@
 #include "tools/mapc/names.h"
 
 namespace {
+
+// ctest runs each case as its own process, in parallel: each needs its own folder.
+std::filesystem::path scratch_dir() {
+  return std::filesystem::temp_directory_path() / ("mapc_test_" + std::to_string(::getpid()));
+}
 
 struct Case {
   const char* what;
@@ -43,7 +50,7 @@ class MapCompiler : public ::testing::TestWithParam<Case> {};
 
 TEST_P(MapCompiler, ReportsEachDifference) {
   const Case& c = GetParam();
-  auto dir = std::filesystem::temp_directory_path() / "mapc_test";
+  auto dir = scratch_dir();
   std::filesystem::create_directories(dir);
   auto path = (dir / "tiny.map").string();
   {
@@ -80,7 +87,7 @@ TEST_P(MapCompiler, ReportsEachDifference) {
 INSTANTIATE_TEST_SUITE_P(Cases, MapCompiler, ::testing::ValuesIn(kCases));
 
 TEST(MapCompilerSource, NamesTheLineOfAFault) {
-  auto dir = std::filesystem::temp_directory_path() / "mapc_test";
+  auto dir = scratch_dir();
   std::filesystem::create_directories(dir);
   auto path = (dir / "bad.map").string();
   {
