@@ -40,3 +40,17 @@ function(tamberlow_object_set)
     VERBATIM)
   set(${O_SET}_objects_dir ${dir} PARENT_SCOPE)
 endfunction()
+
+# A program with the resource block appended, as the game carries it:
+#   tamberlow_packed_program(BARE target OUTPUT path)
+# packs the art manifest's pictures behind the bare target's file at path.
+function(tamberlow_packed_program)
+  cmake_parse_arguments(P "" "BARE;OUTPUT" "" ${ARGN})
+  get_filename_component(name ${P_OUTPUT} NAME)
+  add_custom_command(
+    OUTPUT ${P_OUTPUT}
+    COMMAND tamberlow_pack ${CMAKE_BINARY_DIR}/art/manifest.txt $<TARGET_FILE:${P_BARE}> ${P_OUTPUT}
+    DEPENDS ${P_BARE} tamberlow_pack art ${CMAKE_BINARY_DIR}/art/manifest.txt
+    COMMENT "Appending the resource block to ${name}"
+    VERBATIM)
+endfunction()
