@@ -26,10 +26,9 @@ int main() {
   engine::set_platform(std::make_unique<engine::HeadlessPlatform>());
 
   const auto bake_start = Clock::now();
-  const auto baked = fonts::bake_game_fonts();
+  fonts::install_game_fonts();
   const double bake_ms =
       std::chrono::duration<double, std::milli>(Clock::now() - bake_start).count();
-  for (std::size_t slot = 0; slot < baked.size(); ++slot) engine::resources().fonts[slot] = baked[slot];
   std::printf("font bake (4 fonts): %.1f ms\n", bake_ms);
 
   // A credits-sized text: 74 line feeds, lines of up to 71 characters.

@@ -56,11 +56,7 @@ class DrawOps : public tamberlow_test::WindowTest {
     b.xorigin = b.yorigin = 1;
     b.frames = {picture(3, 3, 3)};
     store.sprites[sprite_b] = b;
-    auto fonts = fonts::bake_game_fonts();
-    for (int i = 0; i < engine::font_slot_count; ++i) {
-      store.fonts[i] = fonts[i];
-      store.fonts[i].exists = true;
-    }
+    fonts::install_game_fonts();
   }
   void SetUp() override {
     WindowTest::SetUp();

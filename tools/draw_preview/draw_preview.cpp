@@ -165,9 +165,7 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   try {
-    const auto baked = fonts::bake_game_fonts();
-    for (std::size_t slot = 0; slot < baked.size(); ++slot)
-      engine::resources().fonts[slot] = baked[slot];
+    fonts::install_game_fonts();
   } catch (const fonts::BakeError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
