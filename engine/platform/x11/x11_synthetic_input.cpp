@@ -58,7 +58,7 @@ namespace engine::x11 {
 namespace {
 
 // Calls visit(display, window) for each mapped top-level window of the
-// display DISPLAY names; the count of them, or -1 without a display.
+// display that DISPLAY names; returns their count, or -1 without a display.
 template <class Visit>
 int for_each_top_window(Visit&& visit) {
   Display* display = XOpenDisplay(nullptr);
