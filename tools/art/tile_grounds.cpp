@@ -125,12 +125,132 @@ Rgb ground_colour(Ground g, double x, double y, int variant) {
     return rgb(255, 0, 255);
 }
 
-// A variant differs from the base only inside a 3-pixel border.
+// --- details of the full variants ----------------------------------------------
+// Each variant adds a few small things (tufts, pebbles, cracks, ripples) well
+// inside the cell, so variants read apart yet join any neighbour seamlessly.
+
+struct Spot {
+    double x, y;
+};
+
+// A fixed place for detail k of a variant, 9..23 px into the cell.
+Spot spot_of(Ground g, int variant, int k) {
+    std::uint64_t h = seed_of("detail") ^ (static_cast<std::uint64_t>(g) * 0x9E3779B97F4A7C15ull) ^
+                      (static_cast<std::uint64_t>(variant * 8 + k) * 0xC2B2AE3D27D4EB4Full);
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    return {9 + (h & 0xff) / 255.0 * 14, 9 + ((h >> 8) & 0xff) / 255.0 * 14};
+}
+
+// A small stone lit from the top left with a shadow to the bottom right.
+Rgb pebble(Rgb c, double x, double y, Spot s, double r, Rgb stone) {
+    double dx = x - s.x, dy = y - s.y;
+    double shadow = std::hypot(dx - 0.8, dy - 0.9);
+    if (shadow < r + 0.6 && std::hypot(dx, dy) >= r) c = mix(c, rgb(20, 16, 20), 0.35);
+    double d = std::hypot(dx, dy * 1.25);
+    if (d < r) {
+        Rgb body = mix(stone, rgb(255, 250, 240), clamp01(-(dx + dy) / (2.2 * r)) * 0.45);
+        body = mix(body, rgb(30, 26, 30), clamp01((dx + dy) / (2 * r)) * 0.45);
+        c = mix(body, c, smooth(r - 0.6, r, d));
+    }
+    return c;
+}
+
+// A thin wandering crack about `len` px long through the spot.
+Rgb crack(Ground g, int variant, Rgb c, double x, double y, Spot s, double len, Rgb dark) {
+    double u = x - s.x, v = y - s.y;
+    if (std::fabs(u) > len / 2) return c;
+    double wander = (noise_for(g, variant + 70).fine.at(x / 4, 3.5) - 0.5) * 5 + u * 0.35;
+    double d = std::fabs(v - wander);
+    double fade = smooth(len / 2, len / 2 - 3, std::fabs(u));
+    if (d < 0.6) return mix(c, dark, 0.75 * fade);
+    if (d < 1.4 && v > wander) return mix(c, rgb(255, 250, 240), 0.12 * fade);  // lit lower lip
+    return c;
+}
+
+// Short blades standing in a clump, darker at the root, light at the tips.
+Rgb tuft(Rgb c, double x, double y, Spot s, Rgb dark, Rgb light) {
+    double h = s.y - y;  // height above the root
+    if (h < -1 || h > 6) return c;
+    for (int b = -2; b <= 2; ++b) {
+        double bx = s.x + b * 1.6 + b * 0.35 * h;  // blades fan out
+        if (std::fabs(x - bx) < 0.55 && h < 6 - std::abs(b)) return mix(dark, light, clamp01(h / 5));
+    }
+    if (h < 0 && std::fabs(x - s.x) < 3.5) return mix(c, dark, 0.4);  // shade at the root
+    return c;
+}
+
+Rgb patch(Rgb c, double x, double y, Spot s, double r, Rgb tint, double amount) {
+    double d = std::hypot(x - s.x, (y - s.y) * 1.3);
+    return mix(c, tint, amount * smooth(r, r * 0.4, d));
+}
+
+Rgb ring(Rgb c, double x, double y, Spot s, double r, Rgb tint) {
+    double d = std::fabs(std::hypot(x - s.x, (y - s.y) * 1.6) - r);
+    return mix(c, tint, 0.6 * smooth(0.9, 0.2, d));
+}
+
+Rgb dot(Rgb c, double x, double y, Spot s, Rgb tint) {
+    return mix(c, tint, smooth(1.3, 0.6, std::hypot(x - s.x, y - s.y)));
+}
+
+Rgb variant_detail(Ground g, Rgb c, double x, double y, int v) {
+    auto at = [&](int k) { return spot_of(g, v, k); };
+    const Rgb blade_tip = mix(pal::grass_light, rgb(240, 250, 150), 0.35);
+    switch (g) {
+    case Ground::grass:
+        if (v == 1) return tuft(tuft(c, x, y, at(0), pal::grass_line, blade_tip), x, y, at(1), pal::grass_line, blade_tip);
+        if (v == 2) {
+            c = patch(c, x, y, at(0), 6, pal::grass_dark, 0.35);
+            c = dot(dot(c, x, y, at(1), rgb(250, 250, 240)), x, y, {at(1).x + 2.5, at(1).y + 1}, rgb(250, 230, 90));
+            return c;
+        }
+        return pebble(tuft(c, x, y, at(0), pal::grass_line, blade_tip), x, y, at(2), 2.4, rgb(164, 160, 146));
+    case Ground::lawn:
+        if (v == 2) return dot(patch(c, x, y, at(0), 5, rgb(60, 140, 60), 0.35), x, y, at(1), rgb(250, 250, 240));
+        return patch(c, x, y, at(v), 5, v == 1 ? rgb(60, 140, 60) : rgb(150, 220, 110), 0.3);
+    case Ground::dirt:
+        if (v == 1) return pebble(pebble(c, x, y, at(0), 3.0, rgb(184, 160, 124)), x, y, at(1), 2.0, rgb(160, 140, 110));
+        if (v == 2) return crack(g, v, c, x, y, at(0), 16, rgb(70, 46, 30));
+        return pebble(patch(c, x, y, at(0), 7, pal::dirt_dark, 0.35), x, y, at(1), 1.8, rgb(190, 170, 136));
+    case Ground::cave:
+        if (v == 1) return pebble(pebble(c, x, y, at(0), 2.6, rgb(96, 96, 112)), x, y, at(1), 1.8, rgb(84, 84, 100));
+        if (v == 2) return crack(g, v, c, x, y, at(0), 16, rgb(18, 18, 26));
+        return pebble(patch(c, x, y, at(0), 6, rgb(26, 26, 36), 0.4), x, y, at(1), 1.6, rgb(100, 100, 116));
+    case Ground::water:
+        if (v == 1) return ring(ring(c, x, y, at(0), 4, pal::water_light), x, y, at(0), 1.5, pal::water_light);
+        if (v == 2) return dot(dot(c, x, y, at(0), pal::foam), x, y, at(1), pal::water_light);
+        return patch(c, x, y, at(0), 8, pal::water_dark, 0.4);
+    case Ground::rock:
+        if (v == 1) return crack(g, v, c, x, y, at(0), 18, rgb(36, 30, 30));
+        if (v == 2) return patch(patch(c, x, y, at(0), 4, rgb(110, 124, 80), 0.45), x, y, at(1), 3, rgb(150, 150, 96), 0.35);
+        return pebble(c, x, y, at(0), 3.2, rgb(132, 120, 110));
+    case Ground::lava:
+        if (v == 1) return pebble(c, x, y, at(0), 3.0, rgb(70, 40, 34));
+        if (v == 2) return ring(patch(c, x, y, at(0), 3, pal::lava_hot, 0.6), x, y, at(0), 3, pal::lava_dark);
+        return crack(g, v, c, x, y, at(0), 16, pal::lava_dark);
+    case Ground::basalt:
+        if (v == 1) return crack(g, v, c, x, y, at(0), 16, rgb(255, 110, 40));
+        if (v == 2) return patch(c, x, y, at(0), 6, rgb(120, 112, 110), 0.4);
+        return pebble(c, x, y, at(0), 2.2, rgb(70, 64, 66));
+    case Ground::flagstone:
+        if (v == 1) return crack(g, v, c, x, y, at(0), 10, rgb(38, 34, 42));
+        if (v == 2) return patch(c, x, y, at(0), 4, rgb(70, 86, 64), 0.4);
+        return patch(c, x, y, at(0), 5, pal::flag_dark, 0.3);
+    case Ground::wood: return c;
+    }
+    return c;
+}
+
+// A variant differs from the base only away from a 3-pixel border.
 Rgb ground_at(Ground g, double x, double y, int variant) {
     Rgb base = ground_colour(g, x, y, 0);
     if (variant == 0) return base;
     double border = std::min({x, y, 32 - x, 32 - y});
-    return mix(base, ground_colour(g, x, y, variant), smooth(3, 7, border));
+    Rgb c = mix(base, ground_colour(g, x, y, variant), smooth(3, 7, border));
+    if (variant > 3) return c;
+    return mix(c, variant_detail(g, c, x, y, variant), smooth(3, 6, border));
 }
 
 // --- edge pieces ------------------------------------------------------------------
@@ -192,6 +312,27 @@ EdgeSample sample_edges(Ground g, Sides o, double x, double y) {
         take(e.d_south, 2);
     }
     if (o.w) take(side_distance(g, y, x, 3), 3);
+    // Inner corners: the notch both side rims would cut, rounded by the rim's
+    // inset so it meets the neighbours' rims at the cell's edges.
+    double r = std::max(1.0, style_of(g).inset);
+    auto notch = [&](double d1, double d2) {
+        double a = -d1, b = -d2;  // depth into the notch from each rim line
+        if (a >= r && b >= r) return -std::min(a, b);
+        return std::hypot(std::max(r - a, 0.0), std::max(r - b, 0.0)) - r;
+    };
+    double dn = side_distance(g, x, y, 0), de = side_distance(g, y, 32 - x, 1);
+    double ds = side_distance(g, x, 32 - y, 2), dw = side_distance(g, y, x, 3);
+    if (o.ne) take(notch(dn, de), 0);
+    if (o.nw) take(notch(dn, dw), 3);
+    // below a south corner the neighbour's cliff face runs on into this cell's column
+    if (o.se) {
+        take(notch(ds, de), 2);
+        if (de < 0) e.d_south = std::min(e.d_south, ds);
+    }
+    if (o.sw) {
+        take(notch(ds, dw), 2);
+        if (dw < 0) e.d_south = std::min(e.d_south, ds);
+    }
     return e;
 }
 
@@ -206,6 +347,26 @@ Sides sides_of(const std::string& letters) {
         if (c == 'w') s.w = true;
     }
     return s;
+}
+
+bool edge_sides_of(const std::string& piece, Sides& s) {
+    std::string base = piece, corners;
+    if (auto in = piece.find("_in_"); in != std::string::npos) {
+        base = piece.substr(0, in);
+        corners = piece.substr(in + 4);
+    }
+    if (base == "full") s = Sides{};
+    else if (base.rfind("open_", 0) == 0) s = sides_of(base.substr(5));
+    else return false;
+    for (std::size_t i = 0; i + 1 < corners.size(); i += 3) {
+        std::string c = corners.substr(i, 2);
+        if (c == "ne") s.ne = true;
+        else if (c == "se") s.se = true;
+        else if (c == "sw") s.sw = true;
+        else if (c == "nw") s.nw = true;
+        else return false;
+    }
+    return true;
 }
 
 Pixel edge_pixel(Ground g, Sides o, double x, double y, int variant) {
@@ -246,7 +407,7 @@ Pixel edge_pixel(Ground g, Sides o, double x, double y, int variant) {
     case Ground::rock: {
         if (d < 0) return beyond(d);
         double a = clamp01(d * 1.5);
-        if (o.s && e.d_south < 12) {
+        if (e.d_south < 12) {
             // the shaded vertical face, with a dark foot
             double t = e.d_south / 12;  // 0 at the foot, 1 at the crest
             const Noise2& n = noise_for(g, 60);

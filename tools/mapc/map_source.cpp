@@ -210,6 +210,24 @@ class Builder {
     return names;
   }
 
+  // The edge piece of a cell of `s`: from its 8 neighbours, full cells spread over
+  // the set's full variants; a set without inner corners keeps its side piece.
+  std::string edge_piece(const std::string& set, const Cells& s, int c, int r) const {
+    auto present = [&](int cc, int rr) { return !s.inside(cc, rr) || s.at(cc, rr); };
+    int sides = present(c, r - 1) * 1 + present(c + 1, r) * 2 + present(c, r + 1) * 4 + present(c - 1, r) * 8;
+    int diagonals =
+        present(c + 1, r - 1) * 1 + present(c + 1, r + 1) * 2 + present(c - 1, r + 1) * 4 + present(c - 1, r - 1) * 8;
+    std::string name = edge_piece_name(sides, diagonals);
+    if (!cat_.has(set, name)) name = edge_piece_name(sides);
+    return name == "full" ? full_piece(set, c, r) : name;
+  }
+
+  std::string full_piece(const std::string& set, int c, int r) const {
+    int variants = 0;
+    while (cat_.has(set, "full#" + std::to_string(variants + 1))) ++variants;
+    return full_piece_name(c, r, variants);
+  }
+
   void add_tile(int bkg, const std::string& set, const std::string& piece, int depth, int c, int r) {
     Piece p = cat_.piece(set, piece);
     map_.tiles.push_back({bkg, p.col, p.row, depth, c, r, 0});
@@ -227,15 +245,11 @@ class Builder {
     int bkg = background(set);
     std::string how = word();
     int C = map_.cols, R = map_.rows;
-    auto present = [&](const Cells& s, int c, int r) { return !s.inside(c, r) || s.at(c, r); };
-    auto mask_of = [&](const Cells& s, int c, int r) {
-      return present(s, c, r - 1) * 1 + present(s, c + 1, r) * 2 + present(s, c, r + 1) * 4 + present(s, c - 1, r) * 8;
-    };
     if (how == "edges") {
       Cells s = cells();
       for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c)
-          if (s.at(c, r)) add_tile(bkg, set, edge_piece_name(mask_of(s, c, r)), depth, c, r);
+          if (s.at(c, r)) add_tile(bkg, set, edge_piece(set, s, c, r), depth, c, r);
     } else if (how == "cover") {
       Cells s = cells();
       expect("holes");
@@ -244,7 +258,7 @@ class Builder {
       for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c) {
           if (solid.at(c, r)) {
-            add_tile(bkg, set, edge_piece_name(mask_of(s, c, r)), depth, c, r);
+            add_tile(bkg, set, edge_piece(set, s, c, r), depth, c, r);
           } else if (holes.at(c, r)) {
             int lips = solid.at(c, r - 1) * 1 + solid.at(c + 1, r) * 2 + solid.at(c, r + 1) * 4 + solid.at(c - 1, r) * 8;
             if (lips) add_tile(bkg, set, lip_piece_name(lips), depth, c, r);
@@ -263,7 +277,10 @@ class Builder {
       int k = 0;
       for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c)
-          if (s.at(c, r)) add_tile(bkg, set, names[static_cast<std::size_t>((c * 7 + r * 13 + k++) % static_cast<int>(names.size()))], depth, c, r);
+          if (s.at(c, r)) {
+            std::string name = names[static_cast<std::size_t>((c * 7 + r * 13 + k++) % static_cast<int>(names.size()))];
+            add_tile(bkg, set, name == "full" ? full_piece(set, c, r) : name, depth, c, r);
+          }
     } else if (how == "rim") {
       Cells pond = cells();
       Cells ring = outline(pond);
