@@ -41,6 +41,16 @@ const Noise2& noise_for(Ground g, int variant) {
     return it->second;
 }
 
+// Open daylight water, and the still blue-grey water of the dark caves.
+struct WaterColours {
+    Rgb dark, body, light, foam, shore;
+};
+WaterColours water_colours(Ground g) {
+    if (g == Ground::dark_water)
+        return {rgb(20, 34, 50), rgb(34, 58, 80), rgb(62, 92, 112), rgb(118, 136, 150), rgb(16, 20, 28)};
+    return {pal::water_dark, pal::water, pal::water_light, pal::foam, rgb(40, 70, 90)};
+}
+
 Rgb ground_colour(Ground g, double x, double y, int variant) {
     const Noise2& n = noise_for(g, variant);
     double b = n.big(x, y), m = n.mid(x, y), s = n.small(x, y);
@@ -64,10 +74,12 @@ Rgb ground_colour(Ground g, double x, double y, int variant) {
         else if (peb < 0.08) c = mix(c, pal::dirt_dark, 0.6);
         return c;
     }
-    case Ground::water: {
+    case Ground::water:
+    case Ground::dark_water: {
+        WaterColours w = water_colours(g);
         double wave = std::sin((y + 5 * (b - 0.5) * 2) * 2 * M_PI / 16 + std::sin(x * 2 * M_PI / 32) * 1.4);
-        Rgb c = mix(pal::water_dark, pal::water, clamp01(0.55 + 0.35 * (b - 0.5)));
-        if (wave > 0.9) c = mix(c, pal::water_light, 0.55 * (wave - 0.9) / 0.1);
+        Rgb c = mix(w.dark, w.body, clamp01(0.55 + 0.35 * (b - 0.5)));
+        if (wave > 0.9) c = mix(c, w.light, 0.55 * (wave - 0.9) / 0.1);
         return c;
     }
     case Ground::rock: {
@@ -177,7 +189,7 @@ Rgb tuft(Rgb c, double x, double y, Spot s, Rgb dark, Rgb light) {
         double bx = s.x + b * 1.6 + b * 0.35 * h;  // blades fan out
         if (std::fabs(x - bx) < 0.55 && h < 6 - std::abs(b)) return mix(dark, light, clamp01(h / 5));
     }
-    if (h < 0 && std::fabs(x - s.x) < 3.5) return mix(c, dark, 0.4);  // shade at the root
+    if (h < 0 && std::fabs(x - s.x) < 3.5) return mix(c, dark, 0.25);  // shade at the root
     return c;
 }
 
@@ -197,16 +209,17 @@ Rgb dot(Rgb c, double x, double y, Spot s, Rgb tint) {
 
 Rgb variant_detail(Ground g, Rgb c, double x, double y, int v) {
     auto at = [&](int k) { return spot_of(g, v, k); };
-    const Rgb blade_tip = mix(pal::grass_light, rgb(240, 250, 150), 0.35);
+    const Rgb blade_tip = mix(pal::grass_light, rgb(240, 250, 150), 0.3);
+    const Rgb blade_root = mix(pal::grass_dark, pal::grass_line, 0.5);
     switch (g) {
     case Ground::grass:
-        if (v == 1) return tuft(tuft(c, x, y, at(0), pal::grass_line, blade_tip), x, y, at(1), pal::grass_line, blade_tip);
+        if (v == 1) return tuft(tuft(c, x, y, at(0), blade_root, blade_tip), x, y, at(1), blade_root, blade_tip);
         if (v == 2) {
             c = patch(c, x, y, at(0), 6, pal::grass_dark, 0.35);
             c = dot(dot(c, x, y, at(1), rgb(250, 250, 240)), x, y, {at(1).x + 2.5, at(1).y + 1}, rgb(250, 230, 90));
             return c;
         }
-        return pebble(tuft(c, x, y, at(0), pal::grass_line, blade_tip), x, y, at(2), 2.4, rgb(164, 160, 146));
+        return tuft(patch(c, x, y, at(2), 6, pal::grass_light, 0.3), x, y, at(0), blade_root, blade_tip);
     case Ground::lawn:
         if (v == 2) return dot(patch(c, x, y, at(0), 5, rgb(60, 140, 60), 0.35), x, y, at(1), rgb(250, 250, 240));
         return patch(c, x, y, at(v), 5, v == 1 ? rgb(60, 140, 60) : rgb(150, 220, 110), 0.3);
@@ -219,9 +232,12 @@ Rgb variant_detail(Ground g, Rgb c, double x, double y, int v) {
         if (v == 2) return crack(g, v, c, x, y, at(0), 16, rgb(18, 18, 26));
         return pebble(patch(c, x, y, at(0), 6, rgb(26, 26, 36), 0.4), x, y, at(1), 1.6, rgb(100, 100, 116));
     case Ground::water:
-        if (v == 1) return ring(ring(c, x, y, at(0), 4, pal::water_light), x, y, at(0), 1.5, pal::water_light);
-        if (v == 2) return dot(dot(c, x, y, at(0), pal::foam), x, y, at(1), pal::water_light);
-        return patch(c, x, y, at(0), 8, pal::water_dark, 0.4);
+    case Ground::dark_water: {
+        WaterColours w = water_colours(g);
+        if (v == 1) return ring(ring(c, x, y, at(0), 4, w.light), x, y, at(0), 1.5, w.light);
+        if (v == 2) return dot(dot(c, x, y, at(0), w.foam), x, y, at(1), w.light);
+        return patch(c, x, y, at(0), 8, w.dark, 0.4);
+    }
     case Ground::rock:
         if (v == 1) return crack(g, v, c, x, y, at(0), 18, rgb(36, 30, 30));
         if (v == 2) return patch(patch(c, x, y, at(0), 4, rgb(110, 124, 80), 0.45), x, y, at(1), 3, rgb(150, 150, 96), 0.35);
@@ -266,7 +282,8 @@ EdgeStyle style_of(Ground g) {
     case Ground::grass: return {4, 1.6, 2.2};
     case Ground::lawn: return {2, 0.3, 0};
     case Ground::dirt: return {3.5, 2.2, 0};
-    case Ground::water: return {4.5, 1.6, 0};
+    case Ground::water:
+    case Ground::dark_water: return {4.5, 1.6, 0};
     case Ground::rock: return {2.5, 1.4, 0};
     case Ground::lava: return {3.5, 2.0, 0};
     case Ground::basalt: return {3.0, 2.4, 0};
@@ -397,11 +414,13 @@ Pixel edge_pixel(Ground g, Sides o, double x, double y, int variant) {
         if (dd < 2.5) c = mix(dark, c, dd / 2.5);
         return px(c, clamp01(dd * 0.8));
     }
-    case Ground::water: {
+    case Ground::water:
+    case Ground::dark_water: {
+        WaterColours w = water_colours(g);
         if (d < 0) return {0, 0, 0, 0};
-        if (d < 1.6) return px(mix(rgb(40, 70, 90), pal::water_dark, d / 1.6), clamp01(d * 1.6));
-        if (d < 3.6) return px(mix(pal::foam, pal::water_light, smooth(2.4, 3.6, d)), 0.95);
-        if (d < 8) c = mix(mix(pal::water_light, c, 0.4), c, (d - 3.6) / 4.4);  // shallows
+        if (d < 1.6) return px(mix(w.shore, w.dark, d / 1.6), clamp01(d * 1.6));
+        if (d < 3.6) return px(mix(w.foam, w.light, smooth(2.4, 3.6, d)), 0.95);
+        if (d < 8) c = mix(mix(w.light, c, 0.4), c, (d - 3.6) / 4.4);  // shallows
         return px(c);
     }
     case Ground::rock: {

@@ -10,7 +10,8 @@
 
 namespace art::tiles {
 
-enum class Ground { grass, lawn, dirt, water, rock, lava, basalt, cave, flagstone, wood };
+// dark_water: the water set's cave look ("cave_" pieces of bkg_water_1).
+enum class Ground { grass, lawn, dirt, water, dark_water, rock, lava, basalt, cave, flagstone, wood };
 
 // The sides of a cell without a neighbour of the same layer.
 // Inner corners: a corner whose two sides have neighbours but whose diagonal

@@ -22,6 +22,10 @@ void draw_piece(cairo_surface_t* cell, const Piece& piece) {
     }
     Ground g;
     bool has_ground = tiles::ground_of(piece.background, g);
+    if (piece.background == "bkg_water_1" && name.rfind("cave_", 0) == 0) {
+        g = Ground::dark_water;
+        name = name.substr(5);
+    }
     auto paint = [&](auto&& f) { tiles::paint_pixels(cell, f); };
 
     if (piece.background == "bkg_grass_1" && name.rfind("lip_", 0) == 0 && name != "lip_none") {

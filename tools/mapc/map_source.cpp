@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -218,14 +219,20 @@ class Builder {
     int diagonals =
         present(c + 1, r - 1) * 1 + present(c + 1, r + 1) * 2 + present(c - 1, r + 1) * 4 + present(c - 1, r - 1) * 8;
     std::string name = edge_piece_name(sides, diagonals);
-    if (!cat_.has(set, name)) name = edge_piece_name(sides);
-    return name == "full" ? full_piece(set, c, r) : name;
+    if (!cat_.has(set, style(set) + name)) name = edge_piece_name(sides);
+    return name == "full" ? full_piece(set, c, r) : style(set) + name;
   }
 
   std::string full_piece(const std::string& set, int c, int r) const {
+    std::string prefix = style(set);
     int variants = 0;
-    while (cat_.has(set, "full#" + std::to_string(variants + 1))) ++variants;
-    return full_piece_name(c, r, variants);
+    while (cat_.has(set, prefix + "full#" + std::to_string(variants + 1))) ++variants;
+    return prefix + full_piece_name(c, r, variants);
+  }
+
+  std::string style(const std::string& set) const {
+    auto it = styles_.find(set);
+    return it == styles_.end() ? "" : it->second;
   }
 
   void add_tile(int bkg, const std::string& set, const std::string& piece, int depth, int c, int r) {
@@ -415,6 +422,12 @@ class Builder {
       // Prints the size of a set while drawing a map.
       std::string label = words_[pos_];
       std::fprintf(stderr, "mapc: %s:%d: %s holds %d cells\n", path_.c_str(), line_, label.c_str(), cells().count());
+    } else if (w == "style") {
+      std::string set = word();
+      background(set);
+      std::string prefix = word();
+      if (!cat_.has(set, prefix + "full")) fail("tile catalogue has no piece " + set + " " + prefix + "full");
+      styles_[set] = prefix;
     } else if (w == "layer") {
       layer();
     } else if (w == "tile") {
@@ -473,6 +486,7 @@ class Builder {
   std::size_t pos_ = 0;
   int line_ = 0;
   unsigned seed_ = 1;
+  std::map<std::string, std::string> styles_;  // set -> prefix of its edge pieces
 };
 
 }  // namespace
