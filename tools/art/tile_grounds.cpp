@@ -312,14 +312,16 @@ struct EdgeSample {
     double d = 99;       // distance inside the material from the nearest open edge
     double d_south = 99; // distance from the south edge alone (cliff faces)
     int side = -1;       // which side is nearest: 0 n, 1 e, 2 s, 3 w
+    bool notch = false;  // the nearest edge is an inner corner's
 };
 
 EdgeSample sample_edges(Ground g, Sides o, double x, double y) {
     EdgeSample e;
-    auto take = [&](double d, int side) {
+    auto take = [&](double d, int side, bool notch = false) {
         if (d < e.d) {
             e.d = d;
             e.side = side;
+            e.notch = notch;
         }
     };
     if (o.n) take(side_distance(g, x, y, 0), 0);
@@ -339,15 +341,15 @@ EdgeSample sample_edges(Ground g, Sides o, double x, double y) {
     };
     double dn = side_distance(g, x, y, 0), de = side_distance(g, y, 32 - x, 1);
     double ds = side_distance(g, x, 32 - y, 2), dw = side_distance(g, y, x, 3);
-    if (o.ne) take(notch(dn, de), 0);
-    if (o.nw) take(notch(dn, dw), 3);
+    if (o.ne) take(notch(dn, de), 0, true);
+    if (o.nw) take(notch(dn, dw), 3, true);
     // below a south corner the neighbour's cliff face runs on into this cell's column
     if (o.se) {
-        take(notch(ds, de), 2);
+        take(notch(ds, de), 2, true);
         if (de < 0) e.d_south = std::min(e.d_south, ds);
     }
     if (o.sw) {
-        take(notch(ds, dw), 2);
+        take(notch(ds, dw), 2, true);
         if (dw < 0) e.d_south = std::min(e.d_south, ds);
     }
     return e;
@@ -392,7 +394,8 @@ Pixel edge_pixel(Ground g, Sides o, double x, double y, int variant) {
     double d = e.d;
     // a soft contact shadow falls beyond south and east edges onto what lies beneath
     auto beyond = [&](double dd) -> Pixel {
-        if ((e.side == 2 || e.side == 1) && dd > -3 && g != Ground::water && g != Ground::lava)
+        // not in a notch: the shadows of the two rims beside it would not meet
+        if (!e.notch && (e.side == 2 || e.side == 1) && dd > -3 && g != Ground::water && g != Ground::lava)
             return {0.05, 0.04, 0.08, 0.28 * (1 + dd / 3)};
         return {0, 0, 0, 0};
     };
