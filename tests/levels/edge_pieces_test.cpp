@@ -92,6 +92,32 @@ TEST(EdgePieces, OpenDiagonalGivesInnerCorner) {
   for (auto [c, r] : {std::pair{4, 4}, {10, 10}, {3, 9}}) EXPECT_EQ(piece_at(m, cat, c, r).rfind("full", 0), 0u);
 }
 
+// Grass lips over dirt taper where a lip ends at a corner with no grass
+// along or across it, so two lips round a grass corner meet on a slant.
+TEST(EdgePieces, LipsTaperRoundAGrassCorner) {
+  EXPECT_EQ(mapc::lip_piece_name(2, 15), "lip_e");
+  EXPECT_EQ(mapc::lip_piece_name(2, 0), "lip_e_taper_ne_se");
+  EXPECT_EQ(mapc::lip_piece_name(3, 0), "lip_ne_taper_se_nw");
+  EXPECT_EQ(mapc::lip_piece_name(5, 0), "lip_ns_taper_ne_se_sw_nw");
+  EXPECT_EQ(mapc::lip_piece_name(15, 0), "lip_nesw");
+  auto cat = mapc::Catalogue::load(kCatalogue);
+  for (int sides = 1; sides < 16; ++sides)
+    for (int diagonals = 0; diagonals < 16; ++diagonals)
+      EXPECT_TRUE(cat.has("bkg_grass_1", mapc::lip_piece_name(sides, diagonals))) << sides << " " << diagonals;
+
+  // a grass cell jutting into the corner of a dirt square
+  auto m = compile("layer 500 bkg_grass_1 cover all holes rect 2 2 6 6 - cell 6 2\n");
+  auto at = [&](int c, int r) {
+    for (const auto& t : m.tiles)
+      if (t.c == c && t.r == r) return cat.name_at("bkg_grass_1", t.col, t.row);
+    return std::string("no tile");
+  };
+  EXPECT_EQ(at(5, 2), "lip_ne_taper_se");
+  EXPECT_EQ(at(6, 3), "lip_ne_taper_nw");
+  EXPECT_EQ(at(5, 3), "no tile");  // a dirt cell without grass beside it keeps no tile
+  EXPECT_EQ(m.tiles.size(), 400u - 9u);
+}
+
 // Full cells use every variant, roughly evenly, and the same way every time.
 TEST(EdgePieces, FullVariantsAllUsedAndFixed) {
   auto cat = mapc::Catalogue::load(kCatalogue);

@@ -368,15 +368,8 @@ Sides sides_of(const std::string& letters) {
     return s;
 }
 
-bool edge_sides_of(const std::string& piece, Sides& s) {
-    std::string base = piece, corners;
-    if (auto in = piece.find("_in_"); in != std::string::npos) {
-        base = piece.substr(0, in);
-        corners = piece.substr(in + 4);
-    }
-    if (base == "full") s = Sides{};
-    else if (base.rfind("open_", 0) == 0) s = sides_of(base.substr(5));
-    else return false;
+namespace {
+bool corners_of(const std::string& corners, Sides& s) {
     for (std::size_t i = 0; i + 1 < corners.size(); i += 3) {
         std::string c = corners.substr(i, 2);
         if (c == "ne") s.ne = true;
@@ -386,6 +379,30 @@ bool edge_sides_of(const std::string& piece, Sides& s) {
         else return false;
     }
     return true;
+}
+}  // namespace
+
+bool lip_sides_of(const std::string& piece, Sides& s) {
+    if (piece.rfind("lip_", 0) != 0 || piece == "lip_none") return false;
+    std::string base = piece.substr(4), corners;
+    if (auto at = base.find("_taper_"); at != std::string::npos) {
+        corners = base.substr(at + 7);
+        base = base.substr(0, at);
+    }
+    s = sides_of(base);
+    return corners_of(corners, s);
+}
+
+bool edge_sides_of(const std::string& piece, Sides& s) {
+    std::string base = piece, corners;
+    if (auto in = piece.find("_in_"); in != std::string::npos) {
+        base = piece.substr(0, in);
+        corners = piece.substr(in + 4);
+    }
+    if (base == "full") s = Sides{};
+    else if (base.rfind("open_", 0) == 0) s = sides_of(base.substr(5));
+    else return false;
+    return corners_of(corners, s);
 }
 
 Pixel edge_pixel(Ground g, Sides o, double x, double y, int variant) {
@@ -494,12 +511,21 @@ Pixel void_wall_pixel(Sides o, double x, double y) {
 
 // Grass lips: a narrow band of grass along the named sides of a transparent
 // cell, about 5 px deep with the same ragged tufts as the edge set.
+// A lip tapered at a corner (o.ne ...) narrows to nothing there on a slant,
+// so it meets the tapered lip of the next cell round the corner.
 Pixel lip_pixel(Sides o, double x, double y) {
     double inside = -99;
-    if (o.n) inside = std::max(inside, 1.5 - side_distance(Ground::grass, x, y, 0));
-    if (o.e) inside = std::max(inside, 1.5 - side_distance(Ground::grass, y, 32 - x, 1));
-    if (o.s) inside = std::max(inside, 1.5 - side_distance(Ground::grass, x, 32 - y, 2));
-    if (o.w) inside = std::max(inside, 1.5 - side_distance(Ground::grass, y, x, 3));
+    auto band = [&](double along, double across, int side, bool taper_low, bool taper_high) {
+        double d = 1.5 - side_distance(Ground::grass, along, across, side);
+        if (taper_low) d = std::min(d, along - across + 0.5);
+        if (taper_high) d = std::min(d, 32 - along - across + 0.5);
+        inside = std::max(inside, d);
+    };
+    // along runs west to east on N and S sides, north to south on E and W sides
+    if (o.n) band(x, y, 0, o.nw, o.ne);
+    if (o.e) band(y, 32 - x, 1, o.ne, o.se);
+    if (o.s) band(x, 32 - y, 2, o.sw, o.se);
+    if (o.w) band(y, x, 3, o.nw, o.sw);
     if (inside <= 0) return {0, 0, 0, 0};
     Rgb c = ground_at(Ground::grass, x, y, 0);
     if (inside < 1.1) c = mix(pal::grass_line, c, inside / 1.1 * 0.4);

@@ -24,6 +24,8 @@ Sides sides_of(const std::string& letters);  // "nesw" letters
 // A piece name "full", "open_<letters>", either followed by "_in_<corners>"
 // ("ne_sw"); false for other names.
 bool edge_sides_of(const std::string& piece, Sides& s);
+// A grass lip name "lip_<letters>", maybe followed by "_taper_<corners>".
+bool lip_sides_of(const std::string& piece, Sides& s);
 
 // The ground of a background's edge set; false for prop sets.
 bool ground_of(const std::string& background, Ground& g);

@@ -28,8 +28,7 @@ void draw_piece(cairo_surface_t* cell, const Piece& piece) {
     }
     auto paint = [&](auto&& f) { tiles::paint_pixels(cell, f); };
 
-    if (piece.background == "bkg_grass_1" && name.rfind("lip_", 0) == 0 && name != "lip_none") {
-        Sides s = tiles::sides_of(name.substr(4));
+    if (Sides s; piece.background == "bkg_grass_1" && tiles::lip_sides_of(name, s)) {
         paint([&](double x, double y) { return tiles::lip_pixel(s, x, y); });
     } else if (piece.background == "bkg_mountains_1" && name.rfind("void_open_", 0) == 0) {
         Sides s = tiles::sides_of(name.substr(10));

@@ -44,6 +44,8 @@ std::string Catalogue::name_at(const std::string& background, int col, int row) 
 
 namespace {
 const char kSides[4] = {'n', 'e', 's', 'w'};
+// corner i lies between side i and side i + 1 (NE between N and E, ...)
+const char* const kCorners[4] = {"ne", "se", "sw", "nw"};
 }
 
 std::string edge_piece_name(int mask, int diagonals) {
@@ -53,8 +55,6 @@ std::string edge_piece_name(int mask, int diagonals) {
     for (int i = 0; i < 4; ++i)
       if (!(mask & (1 << i))) name += kSides[i];
   }
-  // corner i lies between side i and side i + 1 (NE between N and E, ...)
-  static const char* const kCorners[4] = {"ne", "se", "sw", "nw"};
   std::string inner;
   for (int i = 0; i < 4; ++i) {
     bool sides = (mask & (1 << i)) && (mask & (1 << ((i + 1) % 4)));
@@ -76,12 +76,17 @@ std::string full_piece_name(int c, int r, int variants) {
   return k == 0 ? "full" : "full#" + std::to_string(k);
 }
 
-std::string lip_piece_name(int mask) {
+std::string lip_piece_name(int mask, int diagonals) {
   if (mask == 0) return "lip_none";
   std::string name = "lip_";
   for (int i = 0; i < 4; ++i)
     if (mask & (1 << i)) name += kSides[i];
-  return name;
+  std::string taper;
+  for (int i = 0; i < 4; ++i) {
+    bool one_side = ((mask >> i) & 1) != ((mask >> ((i + 1) % 4)) & 1);
+    if (one_side && !(diagonals & (1 << i))) taper += std::string("_") + kCorners[i];
+  }
+  return taper.empty() ? name : name + "_taper" + taper;
 }
 
 }  // namespace mapc

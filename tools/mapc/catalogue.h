@@ -35,6 +35,8 @@ std::string edge_piece_name(int mask, int diagonals = 15);
 // The full piece a cell shows: "full" or one of its variants "full#k", picked by
 // a fixed hash of the cell among the `variants` the set has besides "full".
 std::string full_piece_name(int c, int r, int variants);
-std::string lip_piece_name(int mask);
+// Grass lip piece for the solid sides (same bits); with the solid diagonals, a lip
+// that ends at a corner with no grass along or across it tapers there.
+std::string lip_piece_name(int mask, int diagonals = 15);
 
 }  // namespace mapc

@@ -268,7 +268,11 @@ class Builder {
             add_tile(bkg, set, edge_piece(set, s, c, r), depth, c, r);
           } else if (holes.at(c, r)) {
             int lips = solid.at(c, r - 1) * 1 + solid.at(c + 1, r) * 2 + solid.at(c, r + 1) * 4 + solid.at(c - 1, r) * 8;
-            if (lips) add_tile(bkg, set, lip_piece_name(lips), depth, c, r);
+            int diagonals = solid.at(c + 1, r - 1) * 1 + solid.at(c + 1, r + 1) * 2 + solid.at(c - 1, r + 1) * 4 +
+                            solid.at(c - 1, r - 1) * 8;
+            std::string name = lip_piece_name(lips, diagonals);
+            if (!cat_.has(set, name)) name = lip_piece_name(lips);
+            if (lips) add_tile(bkg, set, name, depth, c, r);
           }
         }
     } else if (how == "piece" || how == "upto") {
