@@ -213,24 +213,21 @@ Rgb variant_detail(Ground g, Rgb c, double x, double y, int v) {
     const Rgb blade_root = mix(pal::grass_dark, pal::grass_line, 0.5);
     switch (g) {
     case Ground::grass:
-        if (v == 1) return tuft(tuft(c, x, y, at(0), blade_root, blade_tip), x, y, at(1), blade_root, blade_tip);
-        if (v == 2) {
-            c = patch(c, x, y, at(0), 6, pal::grass_dark, 0.35);
-            c = dot(dot(c, x, y, at(1), rgb(250, 250, 240)), x, y, {at(1).x + 2.5, at(1).y + 1}, rgb(250, 230, 90));
-            return c;
-        }
-        return tuft(patch(c, x, y, at(2), 6, pal::grass_light, 0.3), x, y, at(0), blade_root, blade_tip);
+        // one tuft in a few cells; elsewhere broad light and shade, which breaks the
+        // repeat without drawing a lattice of marks
+        if (v == 1) return tuft(patch(c, x, y, at(1), 7, pal::grass_dark, 0.18), x, y, at(0), blade_root, blade_tip);
+        if (v == 2) return patch(c, x, y, at(0), 9, pal::grass_light, 0.22);
+        return patch(patch(c, x, y, at(0), 8, pal::grass_dark, 0.25), x, y, at(1), 4, pal::grass_light, 0.15);
     case Ground::lawn:
-        if (v == 2) return dot(patch(c, x, y, at(0), 5, rgb(60, 140, 60), 0.35), x, y, at(1), rgb(250, 250, 240));
-        return patch(c, x, y, at(v), 5, v == 1 ? rgb(60, 140, 60) : rgb(150, 220, 110), 0.3);
+        return patch(c, x, y, at(v), 6, v == 1 ? rgb(60, 140, 60) : rgb(150, 220, 110), 0.25);
     case Ground::dirt:
-        if (v == 1) return pebble(pebble(c, x, y, at(0), 3.0, rgb(184, 160, 124)), x, y, at(1), 2.0, rgb(160, 140, 110));
-        if (v == 2) return crack(g, v, c, x, y, at(0), 16, rgb(70, 46, 30));
-        return pebble(patch(c, x, y, at(0), 7, pal::dirt_dark, 0.35), x, y, at(1), 1.8, rgb(190, 170, 136));
+        if (v == 1) return pebble(patch(c, x, y, at(1), 8, pal::dirt_light, 0.18), x, y, at(0), 2.4, rgb(184, 160, 124));
+        if (v == 2) return crack(g, v, c, x, y, at(0), 14, mix(pal::dirt_dark, c, 0.3));
+        return patch(c, x, y, at(0), 9, pal::dirt_dark, 0.3);
     case Ground::cave:
-        if (v == 1) return pebble(pebble(c, x, y, at(0), 2.6, rgb(96, 96, 112)), x, y, at(1), 1.8, rgb(84, 84, 100));
-        if (v == 2) return crack(g, v, c, x, y, at(0), 16, rgb(18, 18, 26));
-        return pebble(patch(c, x, y, at(0), 6, rgb(26, 26, 36), 0.4), x, y, at(1), 1.6, rgb(100, 100, 116));
+        if (v == 1) return pebble(patch(c, x, y, at(1), 8, pal::cave_light, 0.15), x, y, at(0), 2.2, rgb(96, 96, 112));
+        if (v == 2) return crack(g, v, c, x, y, at(0), 14, rgb(24, 24, 32));
+        return patch(c, x, y, at(0), 9, rgb(26, 26, 36), 0.3);
     case Ground::water:
     case Ground::dark_water: {
         WaterColours w = water_colours(g);
