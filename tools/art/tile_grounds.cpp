@@ -226,7 +226,7 @@ Rgb variant_detail(Ground g, Rgb c, double x, double y, int v) {
         return patch(c, x, y, at(0), 9, pal::dirt_dark, 0.3);
     case Ground::cave:
         if (v == 1) return pebble(patch(c, x, y, at(1), 8, pal::cave_light, 0.15), x, y, at(0), 2.2, rgb(96, 96, 112));
-        if (v == 2) return crack(g, v, c, x, y, at(0), 14, rgb(24, 24, 32));
+        if (v == 2) return crack(g, v, c, x, y, at(0), 12, mix(rgb(24, 24, 32), c, 0.4));
         return patch(c, x, y, at(0), 9, rgb(26, 26, 36), 0.3);
     case Ground::water:
     case Ground::dark_water: {
