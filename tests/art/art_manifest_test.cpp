@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -465,6 +467,86 @@ TEST(Tiles, EdgeRimsLineUpAcrossCells) {
         ++checked;
     }
     EXPECT_GT(checked, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// Pieces of a background's sheet by name, from the catalogue.
+std::map<std::string, std::pair<int, int>> pieces_of(const std::string& background) {
+    std::map<std::string, std::pair<int, int>> out;
+    std::ifstream in(TAMBERLOW_PIECES);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream s(line);
+        std::string bg, piece;
+        int col = -1, row = -1;
+        if (s >> bg >> col >> row >> piece && bg == background) out[piece] = {col, row};
+    }
+    return out;
+}
+
+// An inner corner leaves its corner open and meets the rims of the two
+// neighbours beside it: the cell above or below is open on the corner's
+// side, the cell beside it open towards the corner's row.
+TEST(Tiles, InnerCornersMeetTheirNeighbours) {
+    struct Corner {
+        const char* name;
+        int cx, cy;                   // the corner pixel
+        const char* vertical;         // the neighbour above or below
+        int our_row, their_row;
+        const char* horizontal;       // the neighbour beside
+        int our_col, their_col;
+    };
+    const Corner corners[] = {
+        {"ne", 31, 0, "open_e", 0, 31, "open_n", 31, 0},
+        {"se", 31, 31, "open_e", 31, 0, "open_s", 31, 0},
+        {"sw", 0, 31, "open_w", 31, 0, "open_s", 0, 31},
+        {"nw", 0, 0, "open_w", 0, 31, "open_n", 0, 31},
+    };
+    int checked = 0;
+    for (const auto& [name, b] : art_manifest().backgrounds) {
+        auto pieces = pieces_of(name);
+        ArtImage img(b.png);
+        for (const char* prefix : {"", "cave_"}) {
+            std::string p = prefix;
+            if (!pieces.count(p + "full_in_ne")) continue;
+            auto at = [&](const std::string& piece, int x, int y) {
+                auto [col, row] = pieces.at(p + piece);
+                return img.at(32 * col + x, 32 * row + y);
+            };
+            for (const Corner& c : corners) {
+                std::string piece = std::string("full_in_") + c.name;
+                SCOPED_TRACE(name + " " + p + piece);
+                EXPECT_LT(at(piece, c.cx, c.cy).a, 128);  // kerbed floors have a narrow rim
+                EXPECT_EQ(at("full", c.cx, c.cy).a, 255);
+                EXPECT_EQ(at(piece, 31 - c.cx, 31 - c.cy).a, 255);
+                int worst = 0;
+                for (int k = 0; k < 32; ++k) {
+                    worst = std::max(worst, std::abs(at(piece, k, c.our_row).a - at(c.vertical, k, c.their_row).a));
+                    worst = std::max(worst, std::abs(at(piece, c.our_col, k).a - at(c.horizontal, c.their_col, k).a));
+                }
+                EXPECT_LE(worst, 96);
+                ++checked;
+            }
+            // the full variants are whole and join the plain full piece
+            for (int k = 1; k <= 3; ++k) {
+                std::string v = "full#" + std::to_string(k);
+                ASSERT_TRUE(pieces.count(p + v)) << name << " " << p << v;
+                int opaque = 0;
+                double step = 0;
+                for (int j = 0; j < 32; ++j) {
+                    for (int i = 0; i < 32; ++i) opaque += at(v, i, j).a == 255;
+                    Rgba a = at(v, 31, j), f = at("full", 0, j);
+                    step += std::abs(a.r - f.r) + std::abs(a.g - f.g) + std::abs(a.b - f.b);
+                }
+                EXPECT_EQ(opaque, 32 * 32) << name << " " << p << v;
+                EXPECT_LE(step / 32, 60) << name << " " << p << v << " meets full with a seam";
+            }
+        }
+    }
+    EXPECT_GE(checked, 40);
 }
 
 }  // namespace

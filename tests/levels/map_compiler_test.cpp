@@ -52,7 +52,11 @@ TEST_P(MapCompiler, ReportsEachDifference) {
   const Case& c = GetParam();
   auto dir = scratch_dir();
   std::filesystem::create_directories(dir);
-  auto path = (dir / "tiny.map").string();
+  // ctest runs the cases side by side: each writes its own file
+  std::string file = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  for (char& ch : file)
+    if (ch == '/') ch = '_';
+  auto path = (dir / (file + ".map")).string();
   {
     std::ofstream out(path);
     out << "map tiny 320 320\ntile_ids 1 100\nscenery_ids 201001 201100\n"

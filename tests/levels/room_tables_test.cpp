@@ -191,8 +191,8 @@ TEST(RoomTables, AreaTwoIsTheSharedMapLessTwoPiecesWithOneRenumbered) {
     bool corner = t[7] == 1472 && t[8] == 320, mushroom = t[7] == 480 && t[8] == 3168 && t[4] == 5;
     if (corner && t[4] == 400) {
       EXPECT_EQ(t[1], mapc::background_index("bkg_mountains_1"));
-      EXPECT_EQ(t[2], 32);
-      EXPECT_EQ(t[3], 96);
+      EXPECT_EQ(t[2], 224);  // the wall piece open on the east with an inner corner at the north-west
+      EXPECT_EQ(t[3], 192);
       continue;
     }
     if (mushroom) {

@@ -41,6 +41,16 @@ const Noise2& noise_for(Ground g, int variant) {
     return it->second;
 }
 
+// Open daylight water, and the still blue-grey water of the dark caves.
+struct WaterColours {
+    Rgb dark, body, light, foam, shore;
+};
+WaterColours water_colours(Ground g) {
+    if (g == Ground::dark_water)
+        return {rgb(20, 34, 50), rgb(34, 58, 80), rgb(62, 92, 112), rgb(118, 136, 150), rgb(16, 20, 28)};
+    return {pal::water_dark, pal::water, pal::water_light, pal::foam, rgb(40, 70, 90)};
+}
+
 Rgb ground_colour(Ground g, double x, double y, int variant) {
     const Noise2& n = noise_for(g, variant);
     double b = n.big(x, y), m = n.mid(x, y), s = n.small(x, y);
@@ -64,10 +74,12 @@ Rgb ground_colour(Ground g, double x, double y, int variant) {
         else if (peb < 0.08) c = mix(c, pal::dirt_dark, 0.6);
         return c;
     }
-    case Ground::water: {
+    case Ground::water:
+    case Ground::dark_water: {
+        WaterColours w = water_colours(g);
         double wave = std::sin((y + 5 * (b - 0.5) * 2) * 2 * M_PI / 16 + std::sin(x * 2 * M_PI / 32) * 1.4);
-        Rgb c = mix(pal::water_dark, pal::water, clamp01(0.55 + 0.35 * (b - 0.5)));
-        if (wave > 0.9) c = mix(c, pal::water_light, 0.55 * (wave - 0.9) / 0.1);
+        Rgb c = mix(w.dark, w.body, clamp01(0.55 + 0.35 * (b - 0.5)));
+        if (wave > 0.9) c = mix(c, w.light, 0.55 * (wave - 0.9) / 0.1);
         return c;
     }
     case Ground::rock: {
@@ -125,12 +137,133 @@ Rgb ground_colour(Ground g, double x, double y, int variant) {
     return rgb(255, 0, 255);
 }
 
-// A variant differs from the base only inside a 3-pixel border.
+// --- details of the full variants ----------------------------------------------
+// Each variant adds a few small things (tufts, pebbles, cracks, ripples) well
+// inside the cell, so variants read apart yet join any neighbour seamlessly.
+
+struct Spot {
+    double x, y;
+};
+
+// A fixed place for detail k of a variant, 9..23 px into the cell.
+Spot spot_of(Ground g, int variant, int k) {
+    std::uint64_t h = seed_of("detail") ^ (static_cast<std::uint64_t>(g) * 0x9E3779B97F4A7C15ull) ^
+                      (static_cast<std::uint64_t>(variant * 8 + k) * 0xC2B2AE3D27D4EB4Full);
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    return {9 + (h & 0xff) / 255.0 * 14, 9 + ((h >> 8) & 0xff) / 255.0 * 14};
+}
+
+// A small stone lit from the top left with a shadow to the bottom right.
+Rgb pebble(Rgb c, double x, double y, Spot s, double r, Rgb stone) {
+    double dx = x - s.x, dy = y - s.y;
+    double shadow = std::hypot(dx - 0.8, dy - 0.9);
+    if (shadow < r + 0.6 && std::hypot(dx, dy) >= r) c = mix(c, rgb(20, 16, 20), 0.35);
+    double d = std::hypot(dx, dy * 1.25);
+    if (d < r) {
+        Rgb body = mix(stone, rgb(255, 250, 240), clamp01(-(dx + dy) / (2.2 * r)) * 0.45);
+        body = mix(body, rgb(30, 26, 30), clamp01((dx + dy) / (2 * r)) * 0.45);
+        c = mix(body, c, smooth(r - 0.6, r, d));
+    }
+    return c;
+}
+
+// A thin wandering crack about `len` px long through the spot.
+Rgb crack(Ground g, int variant, Rgb c, double x, double y, Spot s, double len, Rgb dark) {
+    double u = x - s.x, v = y - s.y;
+    if (std::fabs(u) > len / 2) return c;
+    double wander = (noise_for(g, variant + 70).fine.at(x / 4, 3.5) - 0.5) * 5 + u * 0.35;
+    double d = std::fabs(v - wander);
+    double fade = smooth(len / 2, len / 2 - 3, std::fabs(u));
+    if (d < 0.6) return mix(c, dark, 0.75 * fade);
+    if (d < 1.4 && v > wander) return mix(c, rgb(255, 250, 240), 0.12 * fade);  // lit lower lip
+    return c;
+}
+
+// Short blades standing in a clump, darker at the root, light at the tips.
+Rgb tuft(Rgb c, double x, double y, Spot s, Rgb dark, Rgb light) {
+    double h = s.y - y;  // height above the root
+    if (h < -1 || h > 6) return c;
+    for (int b = -2; b <= 2; ++b) {
+        double bx = s.x + b * 1.6 + b * 0.35 * h;  // blades fan out
+        if (std::fabs(x - bx) < 0.55 && h < 6 - std::abs(b)) return mix(dark, light, clamp01(h / 5));
+    }
+    if (h < 0 && std::fabs(x - s.x) < 3.5) return mix(c, dark, 0.25);  // shade at the root
+    return c;
+}
+
+Rgb patch(Rgb c, double x, double y, Spot s, double r, Rgb tint, double amount) {
+    double d = std::hypot(x - s.x, (y - s.y) * 1.3);
+    return mix(c, tint, amount * smooth(r, r * 0.4, d));
+}
+
+Rgb ring(Rgb c, double x, double y, Spot s, double r, Rgb tint) {
+    double d = std::fabs(std::hypot(x - s.x, (y - s.y) * 1.6) - r);
+    return mix(c, tint, 0.6 * smooth(0.9, 0.2, d));
+}
+
+Rgb dot(Rgb c, double x, double y, Spot s, Rgb tint) {
+    return mix(c, tint, smooth(1.3, 0.6, std::hypot(x - s.x, y - s.y)));
+}
+
+Rgb variant_detail(Ground g, Rgb c, double x, double y, int v) {
+    auto at = [&](int k) { return spot_of(g, v, k); };
+    const Rgb blade_tip = mix(pal::grass_light, rgb(240, 250, 150), 0.3);
+    const Rgb blade_root = mix(pal::grass_dark, pal::grass_line, 0.5);
+    switch (g) {
+    case Ground::grass:
+        // one tuft in a few cells; elsewhere broad light and shade, which breaks the
+        // repeat without drawing a lattice of marks
+        if (v == 1) return tuft(patch(c, x, y, at(1), 7, pal::grass_dark, 0.18), x, y, at(0), blade_root, blade_tip);
+        if (v == 2) return patch(c, x, y, at(0), 9, pal::grass_light, 0.22);
+        return patch(patch(c, x, y, at(0), 8, pal::grass_dark, 0.25), x, y, at(1), 4, pal::grass_light, 0.15);
+    case Ground::lawn:
+        return patch(c, x, y, at(v), 6, v == 1 ? rgb(60, 140, 60) : rgb(150, 220, 110), 0.25);
+    case Ground::dirt:
+        if (v == 1) return pebble(patch(c, x, y, at(1), 8, pal::dirt_light, 0.18), x, y, at(0), 2.4, rgb(184, 160, 124));
+        if (v == 2) return crack(g, v, c, x, y, at(0), 14, mix(pal::dirt_dark, c, 0.3));
+        return patch(c, x, y, at(0), 9, pal::dirt_dark, 0.3);
+    case Ground::cave:
+        if (v == 1) return pebble(patch(c, x, y, at(1), 8, pal::cave_light, 0.15), x, y, at(0), 2.2, rgb(96, 96, 112));
+        if (v == 2) return crack(g, v, c, x, y, at(0), 12, mix(rgb(24, 24, 32), c, 0.4));
+        return patch(c, x, y, at(0), 9, rgb(26, 26, 36), 0.3);
+    case Ground::water:
+    case Ground::dark_water: {
+        WaterColours w = water_colours(g);
+        if (v == 1) return ring(ring(c, x, y, at(0), 4, w.light), x, y, at(0), 1.5, w.light);
+        if (v == 2) return dot(dot(c, x, y, at(0), w.foam), x, y, at(1), w.light);
+        return patch(c, x, y, at(0), 8, w.dark, 0.4);
+    }
+    case Ground::rock:
+        if (v == 1) return crack(g, v, c, x, y, at(0), 18, rgb(36, 30, 30));
+        if (v == 2) return patch(patch(c, x, y, at(0), 4, rgb(110, 124, 80), 0.45), x, y, at(1), 3, rgb(150, 150, 96), 0.35);
+        return pebble(c, x, y, at(0), 3.2, rgb(132, 120, 110));
+    case Ground::lava:
+        if (v == 1) return pebble(c, x, y, at(0), 3.0, rgb(70, 40, 34));
+        if (v == 2) return ring(patch(c, x, y, at(0), 3, pal::lava_hot, 0.6), x, y, at(0), 3, pal::lava_dark);
+        return crack(g, v, c, x, y, at(0), 16, pal::lava_dark);
+    case Ground::basalt:
+        if (v == 1) return crack(g, v, c, x, y, at(0), 16, rgb(255, 110, 40));
+        if (v == 2) return patch(c, x, y, at(0), 6, rgb(120, 112, 110), 0.4);
+        return pebble(c, x, y, at(0), 2.2, rgb(70, 64, 66));
+    case Ground::flagstone:
+        if (v == 1) return crack(g, v, c, x, y, at(0), 10, rgb(38, 34, 42));
+        if (v == 2) return patch(c, x, y, at(0), 4, rgb(70, 86, 64), 0.4);
+        return patch(c, x, y, at(0), 5, pal::flag_dark, 0.3);
+    case Ground::wood: return c;
+    }
+    return c;
+}
+
+// A variant differs from the base only away from a 3-pixel border.
 Rgb ground_at(Ground g, double x, double y, int variant) {
     Rgb base = ground_colour(g, x, y, 0);
     if (variant == 0) return base;
     double border = std::min({x, y, 32 - x, 32 - y});
-    return mix(base, ground_colour(g, x, y, variant), smooth(3, 7, border));
+    Rgb c = mix(base, ground_colour(g, x, y, variant), smooth(3, 7, border));
+    if (variant > 3) return c;
+    return mix(c, variant_detail(g, c, x, y, variant), smooth(3, 6, border));
 }
 
 // --- edge pieces ------------------------------------------------------------------
@@ -146,7 +279,8 @@ EdgeStyle style_of(Ground g) {
     case Ground::grass: return {4, 1.6, 2.2};
     case Ground::lawn: return {2, 0.3, 0};
     case Ground::dirt: return {3.5, 2.2, 0};
-    case Ground::water: return {4.5, 1.6, 0};
+    case Ground::water:
+    case Ground::dark_water: return {4.5, 1.6, 0};
     case Ground::rock: return {2.5, 1.4, 0};
     case Ground::lava: return {3.5, 2.0, 0};
     case Ground::basalt: return {3.0, 2.4, 0};
@@ -175,14 +309,16 @@ struct EdgeSample {
     double d = 99;       // distance inside the material from the nearest open edge
     double d_south = 99; // distance from the south edge alone (cliff faces)
     int side = -1;       // which side is nearest: 0 n, 1 e, 2 s, 3 w
+    bool notch = false;  // the nearest edge is an inner corner's
 };
 
 EdgeSample sample_edges(Ground g, Sides o, double x, double y) {
     EdgeSample e;
-    auto take = [&](double d, int side) {
+    auto take = [&](double d, int side, bool notch = false) {
         if (d < e.d) {
             e.d = d;
             e.side = side;
+            e.notch = notch;
         }
     };
     if (o.n) take(side_distance(g, x, y, 0), 0);
@@ -192,6 +328,27 @@ EdgeSample sample_edges(Ground g, Sides o, double x, double y) {
         take(e.d_south, 2);
     }
     if (o.w) take(side_distance(g, y, x, 3), 3);
+    // Inner corners: the notch both side rims would cut, rounded by the rim's
+    // inset so it meets the neighbours' rims at the cell's edges.
+    double r = std::max(1.0, style_of(g).inset);
+    auto notch = [&](double d1, double d2) {
+        double a = -d1, b = -d2;  // depth into the notch from each rim line
+        if (a >= r && b >= r) return -std::min(a, b);
+        return std::hypot(std::max(r - a, 0.0), std::max(r - b, 0.0)) - r;
+    };
+    double dn = side_distance(g, x, y, 0), de = side_distance(g, y, 32 - x, 1);
+    double ds = side_distance(g, x, 32 - y, 2), dw = side_distance(g, y, x, 3);
+    if (o.ne) take(notch(dn, de), 0, true);
+    if (o.nw) take(notch(dn, dw), 3, true);
+    // below a south corner the neighbour's cliff face runs on into this cell's column
+    if (o.se) {
+        take(notch(ds, de), 2, true);
+        if (de < 0) e.d_south = std::min(e.d_south, ds);
+    }
+    if (o.sw) {
+        take(notch(ds, dw), 2, true);
+        if (dw < 0) e.d_south = std::min(e.d_south, ds);
+    }
     return e;
 }
 
@@ -208,13 +365,51 @@ Sides sides_of(const std::string& letters) {
     return s;
 }
 
+namespace {
+bool corners_of(const std::string& corners, Sides& s) {
+    for (std::size_t i = 0; i + 1 < corners.size(); i += 3) {
+        std::string c = corners.substr(i, 2);
+        if (c == "ne") s.ne = true;
+        else if (c == "se") s.se = true;
+        else if (c == "sw") s.sw = true;
+        else if (c == "nw") s.nw = true;
+        else return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool lip_sides_of(const std::string& piece, Sides& s) {
+    if (piece.rfind("lip_", 0) != 0 || piece == "lip_none") return false;
+    std::string base = piece.substr(4), corners;
+    if (auto at = base.find("_taper_"); at != std::string::npos) {
+        corners = base.substr(at + 7);
+        base = base.substr(0, at);
+    }
+    s = sides_of(base);
+    return corners_of(corners, s);
+}
+
+bool edge_sides_of(const std::string& piece, Sides& s) {
+    std::string base = piece, corners;
+    if (auto in = piece.find("_in_"); in != std::string::npos) {
+        base = piece.substr(0, in);
+        corners = piece.substr(in + 4);
+    }
+    if (base == "full") s = Sides{};
+    else if (base.rfind("open_", 0) == 0) s = sides_of(base.substr(5));
+    else return false;
+    return corners_of(corners, s);
+}
+
 Pixel edge_pixel(Ground g, Sides o, double x, double y, int variant) {
     EdgeSample e = sample_edges(g, o, x, y);
     Rgb c = ground_at(g, x, y, variant);
     double d = e.d;
     // a soft contact shadow falls beyond south and east edges onto what lies beneath
     auto beyond = [&](double dd) -> Pixel {
-        if ((e.side == 2 || e.side == 1) && dd > -3 && g != Ground::water && g != Ground::lava)
+        // not in a notch: the shadows of the two rims beside it would not meet
+        if (!e.notch && (e.side == 2 || e.side == 1) && dd > -3 && g != Ground::water && g != Ground::lava)
             return {0.05, 0.04, 0.08, 0.28 * (1 + dd / 3)};
         return {0, 0, 0, 0};
     };
@@ -236,17 +431,19 @@ Pixel edge_pixel(Ground g, Sides o, double x, double y, int variant) {
         if (dd < 2.5) c = mix(dark, c, dd / 2.5);
         return px(c, clamp01(dd * 0.8));
     }
-    case Ground::water: {
+    case Ground::water:
+    case Ground::dark_water: {
+        WaterColours w = water_colours(g);
         if (d < 0) return {0, 0, 0, 0};
-        if (d < 1.6) return px(mix(rgb(40, 70, 90), pal::water_dark, d / 1.6), clamp01(d * 1.6));
-        if (d < 3.6) return px(mix(pal::foam, pal::water_light, smooth(2.4, 3.6, d)), 0.95);
-        if (d < 8) c = mix(mix(pal::water_light, c, 0.4), c, (d - 3.6) / 4.4);  // shallows
+        if (d < 1.6) return px(mix(w.shore, w.dark, d / 1.6), clamp01(d * 1.6));
+        if (d < 3.6) return px(mix(w.foam, w.light, smooth(2.4, 3.6, d)), 0.95);
+        if (d < 8) c = mix(mix(w.light, c, 0.4), c, (d - 3.6) / 4.4);  // shallows
         return px(c);
     }
     case Ground::rock: {
         if (d < 0) return beyond(d);
         double a = clamp01(d * 1.5);
-        if (o.s && e.d_south < 12) {
+        if (e.d_south < 12) {
             // the shaded vertical face, with a dark foot
             double t = e.d_south / 12;  // 0 at the foot, 1 at the crest
             const Noise2& n = noise_for(g, 60);
@@ -311,12 +508,21 @@ Pixel void_wall_pixel(Sides o, double x, double y) {
 
 // Grass lips: a narrow band of grass along the named sides of a transparent
 // cell, about 5 px deep with the same ragged tufts as the edge set.
+// A lip tapered at a corner (o.ne ...) narrows to nothing there on a slant,
+// so it meets the tapered lip of the next cell round the corner.
 Pixel lip_pixel(Sides o, double x, double y) {
     double inside = -99;
-    if (o.n) inside = std::max(inside, 1.5 - side_distance(Ground::grass, x, y, 0));
-    if (o.e) inside = std::max(inside, 1.5 - side_distance(Ground::grass, y, 32 - x, 1));
-    if (o.s) inside = std::max(inside, 1.5 - side_distance(Ground::grass, x, 32 - y, 2));
-    if (o.w) inside = std::max(inside, 1.5 - side_distance(Ground::grass, y, x, 3));
+    auto band = [&](double along, double across, int side, bool taper_low, bool taper_high) {
+        double d = 1.5 - side_distance(Ground::grass, along, across, side);
+        if (taper_low) d = std::min(d, along - across + 0.5);
+        if (taper_high) d = std::min(d, 32 - along - across + 0.5);
+        inside = std::max(inside, d);
+    };
+    // along runs west to east on N and S sides, north to south on E and W sides
+    if (o.n) band(x, y, 0, o.nw, o.ne);
+    if (o.e) band(y, 32 - x, 1, o.ne, o.se);
+    if (o.s) band(x, 32 - y, 2, o.sw, o.se);
+    if (o.w) band(y, x, 3, o.nw, o.sw);
     if (inside <= 0) return {0, 0, 0, 0};
     Rgb c = ground_at(Ground::grass, x, y, 0);
     if (inside < 1.1) c = mix(pal::grass_line, c, inside / 1.1 * 0.4);

@@ -10,13 +10,22 @@
 
 namespace art::tiles {
 
-enum class Ground { grass, lawn, dirt, water, rock, lava, basalt, cave, flagstone, wood };
+// dark_water: the water set's cave look ("cave_" pieces of bkg_water_1).
+enum class Ground { grass, lawn, dirt, water, dark_water, rock, lava, basalt, cave, flagstone, wood };
 
 // The sides of a cell without a neighbour of the same layer.
+// Inner corners: a corner whose two sides have neighbours but whose diagonal
+// has none; the rim curves round it.
 struct Sides {
     bool n = false, e = false, s = false, w = false;
+    bool ne = false, se = false, sw = false, nw = false;
 };
 Sides sides_of(const std::string& letters);  // "nesw" letters
+// A piece name "full", "open_<letters>", either followed by "_in_<corners>"
+// ("ne_sw"); false for other names.
+bool edge_sides_of(const std::string& piece, Sides& s);
+// A grass lip name "lip_<letters>", maybe followed by "_taper_<corners>".
+bool lip_sides_of(const std::string& piece, Sides& s);
 
 // The ground of a background's edge set; false for prop sets.
 bool ground_of(const std::string& background, Ground& g);

@@ -22,16 +22,18 @@ void draw_piece(cairo_surface_t* cell, const Piece& piece) {
     }
     Ground g;
     bool has_ground = tiles::ground_of(piece.background, g);
+    if (piece.background == "bkg_water_1" && name.rfind("cave_", 0) == 0) {
+        g = Ground::dark_water;
+        name = name.substr(5);
+    }
     auto paint = [&](auto&& f) { tiles::paint_pixels(cell, f); };
 
-    if (piece.background == "bkg_grass_1" && name.rfind("lip_", 0) == 0 && name != "lip_none") {
-        Sides s = tiles::sides_of(name.substr(4));
+    if (Sides s; piece.background == "bkg_grass_1" && tiles::lip_sides_of(name, s)) {
         paint([&](double x, double y) { return tiles::lip_pixel(s, x, y); });
     } else if (piece.background == "bkg_mountains_1" && name.rfind("void_open_", 0) == 0) {
         Sides s = tiles::sides_of(name.substr(10));
         paint([&](double x, double y) { return tiles::void_wall_pixel(s, x, y); });
-    } else if (has_ground && piece.background != "bkg_crypt_1" && (name == "full" || name.rfind("open_", 0) == 0)) {
-        Sides s = name == "full" ? Sides{} : tiles::sides_of(name.substr(5));
+    } else if (Sides s; has_ground && piece.background != "bkg_crypt_1" && tiles::edge_sides_of(name, s)) {
         paint([&](double x, double y) { return tiles::edge_pixel(g, s, x, y, variant); });
     } else if (!tiles::draw_prop(cell, piece.background, name)) {
         // a piece nobody has drawn yet still shows its set's ground, or a stone
@@ -65,7 +67,8 @@ void add_ground_variants(const std::string& background, std::vector<Piece>& piec
     Ground g;
     if (!tiles::ground_of(background, g) || background == "bkg_crypt_1" || background == "bkg_floor_1") return;
     bool has_full = std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.name == "full"; });
-    if (!has_full) return;
+    bool listed = std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.name == "full#1"; });
+    if (!has_full || listed) return;
     int rows = 0;
     for (const Piece& p : pieces) rows = std::max(rows, p.row + 1);
     for (int k = 1; k <= 3; ++k) pieces.push_back({background, k - 1, rows, "full#" + std::to_string(k), "variant"});

@@ -1,5 +1,6 @@
 #include "tools/mapc/catalogue.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -43,22 +44,49 @@ std::string Catalogue::name_at(const std::string& background, int col, int row) 
 
 namespace {
 const char kSides[4] = {'n', 'e', 's', 'w'};
+// corner i lies between side i and side i + 1 (NE between N and E, ...)
+const char* const kCorners[4] = {"ne", "se", "sw", "nw"};
 }
 
-std::string edge_piece_name(int mask) {
-  if (mask == 15) return "full";
-  std::string name = "open_";
-  for (int i = 0; i < 4; ++i)
-    if (!(mask & (1 << i))) name += kSides[i];
-  return name;
+std::string edge_piece_name(int mask, int diagonals) {
+  std::string name = "full";
+  if (mask != 15) {
+    name = "open_";
+    for (int i = 0; i < 4; ++i)
+      if (!(mask & (1 << i))) name += kSides[i];
+  }
+  std::string inner;
+  for (int i = 0; i < 4; ++i) {
+    bool sides = (mask & (1 << i)) && (mask & (1 << ((i + 1) % 4)));
+    if (sides && !(diagonals & (1 << i))) inner += std::string("_") + kCorners[i];
+  }
+  return inner.empty() ? name : name + "_in" + inner;
 }
 
-std::string lip_piece_name(int mask) {
+std::string full_piece_name(int c, int r, int variants) {
+  if (variants <= 0) return "full";
+  // a fixed integer mix of the cell, so a map compiles the same every time
+  std::uint32_t h = static_cast<std::uint32_t>(c) * 0x9E3779B1u ^ static_cast<std::uint32_t>(r) * 0x85EBCA77u;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  h *= 0x297A2D39u;
+  h ^= h >> 15;
+  int k = static_cast<int>(h % static_cast<std::uint32_t>(variants + 1));
+  return k == 0 ? "full" : "full#" + std::to_string(k);
+}
+
+std::string lip_piece_name(int mask, int diagonals) {
   if (mask == 0) return "lip_none";
   std::string name = "lip_";
   for (int i = 0; i < 4; ++i)
     if (mask & (1 << i)) name += kSides[i];
-  return name;
+  std::string taper;
+  for (int i = 0; i < 4; ++i) {
+    bool one_side = ((mask >> i) & 1) != ((mask >> ((i + 1) % 4)) & 1);
+    if (one_side && !(diagonals & (1 << i))) taper += std::string("_") + kCorners[i];
+  }
+  return taper.empty() ? name : name + "_taper" + taper;
 }
 
 }  // namespace mapc

@@ -27,8 +27,16 @@ class Catalogue {
   std::map<std::pair<std::string, std::string>, Piece> pieces_;
 };
 
-// Name of the edge piece for a mask of present neighbours (N 1, E 2, S 4, W 8).
-std::string edge_piece_name(int mask);
-std::string lip_piece_name(int mask);
+// Name of the edge piece for a mask of present side neighbours (N 1, E 2, S 4, W 8)
+// and of present diagonal neighbours (NE 1, SE 2, SW 4, NW 8). A diagonal counts only
+// where both sides beside it are present: then a missing one is an inner corner.
+std::string edge_piece_name(int mask, int diagonals = 15);
+
+// The full piece a cell shows: "full" or one of its variants "full#k", picked by
+// a fixed hash of the cell among the `variants` the set has besides "full".
+std::string full_piece_name(int c, int r, int variants);
+// Grass lip piece for the solid sides (same bits); with the solid diagonals, a lip
+// that ends at a corner with no grass along or across it tapers there.
+std::string lip_piece_name(int mask, int diagonals = 15);
 
 }  // namespace mapc

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -210,6 +211,30 @@ class Builder {
     return names;
   }
 
+  // The edge piece of a cell of `s`: from its 8 neighbours, full cells spread over
+  // the set's full variants; a set without inner corners keeps its side piece.
+  std::string edge_piece(const std::string& set, const Cells& s, int c, int r) const {
+    auto present = [&](int cc, int rr) { return !s.inside(cc, rr) || s.at(cc, rr); };
+    int sides = present(c, r - 1) * 1 + present(c + 1, r) * 2 + present(c, r + 1) * 4 + present(c - 1, r) * 8;
+    int diagonals =
+        present(c + 1, r - 1) * 1 + present(c + 1, r + 1) * 2 + present(c - 1, r + 1) * 4 + present(c - 1, r - 1) * 8;
+    std::string name = edge_piece_name(sides, diagonals);
+    if (!cat_.has(set, style(set) + name)) name = edge_piece_name(sides);
+    return name == "full" ? full_piece(set, c, r) : style(set) + name;
+  }
+
+  std::string full_piece(const std::string& set, int c, int r) const {
+    std::string prefix = style(set);
+    int variants = 0;
+    while (cat_.has(set, prefix + "full#" + std::to_string(variants + 1))) ++variants;
+    return prefix + full_piece_name(c, r, variants);
+  }
+
+  std::string style(const std::string& set) const {
+    auto it = styles_.find(set);
+    return it == styles_.end() ? "" : it->second;
+  }
+
   void add_tile(int bkg, const std::string& set, const std::string& piece, int depth, int c, int r) {
     Piece p = cat_.piece(set, piece);
     map_.tiles.push_back({bkg, p.col, p.row, depth, c, r, 0});
@@ -227,15 +252,11 @@ class Builder {
     int bkg = background(set);
     std::string how = word();
     int C = map_.cols, R = map_.rows;
-    auto present = [&](const Cells& s, int c, int r) { return !s.inside(c, r) || s.at(c, r); };
-    auto mask_of = [&](const Cells& s, int c, int r) {
-      return present(s, c, r - 1) * 1 + present(s, c + 1, r) * 2 + present(s, c, r + 1) * 4 + present(s, c - 1, r) * 8;
-    };
     if (how == "edges") {
       Cells s = cells();
       for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c)
-          if (s.at(c, r)) add_tile(bkg, set, edge_piece_name(mask_of(s, c, r)), depth, c, r);
+          if (s.at(c, r)) add_tile(bkg, set, edge_piece(set, s, c, r), depth, c, r);
     } else if (how == "cover") {
       Cells s = cells();
       expect("holes");
@@ -244,10 +265,14 @@ class Builder {
       for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c) {
           if (solid.at(c, r)) {
-            add_tile(bkg, set, edge_piece_name(mask_of(s, c, r)), depth, c, r);
+            add_tile(bkg, set, edge_piece(set, s, c, r), depth, c, r);
           } else if (holes.at(c, r)) {
             int lips = solid.at(c, r - 1) * 1 + solid.at(c + 1, r) * 2 + solid.at(c, r + 1) * 4 + solid.at(c - 1, r) * 8;
-            if (lips) add_tile(bkg, set, lip_piece_name(lips), depth, c, r);
+            int diagonals = solid.at(c + 1, r - 1) * 1 + solid.at(c + 1, r + 1) * 2 + solid.at(c - 1, r + 1) * 4 +
+                            solid.at(c - 1, r - 1) * 8;
+            std::string name = lip_piece_name(lips, diagonals);
+            if (!cat_.has(set, name)) name = lip_piece_name(lips);
+            if (lips) add_tile(bkg, set, name, depth, c, r);
           }
         }
     } else if (how == "piece" || how == "upto") {
@@ -263,7 +288,10 @@ class Builder {
       int k = 0;
       for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c)
-          if (s.at(c, r)) add_tile(bkg, set, names[static_cast<std::size_t>((c * 7 + r * 13 + k++) % static_cast<int>(names.size()))], depth, c, r);
+          if (s.at(c, r)) {
+            std::string name = names[static_cast<std::size_t>((c * 7 + r * 13 + k++) % static_cast<int>(names.size()))];
+            add_tile(bkg, set, name == "full" ? full_piece(set, c, r) : name, depth, c, r);
+          }
     } else if (how == "rim") {
       Cells pond = cells();
       Cells ring = outline(pond);
@@ -398,6 +426,12 @@ class Builder {
       // Prints the size of a set while drawing a map.
       std::string label = words_[pos_];
       std::fprintf(stderr, "mapc: %s:%d: %s holds %d cells\n", path_.c_str(), line_, label.c_str(), cells().count());
+    } else if (w == "style") {
+      std::string set = word();
+      background(set);
+      std::string prefix = word();
+      if (!cat_.has(set, prefix + "full")) fail("tile catalogue has no piece " + set + " " + prefix + "full");
+      styles_[set] = prefix;
     } else if (w == "layer") {
       layer();
     } else if (w == "tile") {
@@ -456,6 +490,7 @@ class Builder {
   std::size_t pos_ = 0;
   int line_ = 0;
   unsigned seed_ = 1;
+  std::map<std::string, std::string> styles_;  // set -> prefix of its edge pieces
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 //   tile_ids <first> <last>          tile ids are spread over this range
 //   scenery_ids <first> <last>       scenery ids likewise (row order)
 //   seed <n>                         seeds the random layout rules
+//   style <set> <prefix>             later edge and full pieces of the set are the
+//                                    ones named <prefix><piece> (e.g. cave_ water)
 //   count <cells>                    prints the size of a set (for drafting)
 //   set <name> = <cells>             names a set of cells
 //   layer <depth> <set> edges <cells>            edge pieces from neighbours

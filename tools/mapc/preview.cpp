@@ -93,6 +93,10 @@ void draw_tile(cairo_t* cr, const Tile& t, const Catalogue& cat, const std::map<
   // Shade each layer's depth a little so stacked layers read apart.
   double shade = 1.0 - std::clamp(t.depth, 0, 1000) / 4000.0;
   cairo_set_source_rgb(cr, c.r * shade, c.g * shade, c.b * shade);
+  // inner corners, tapered lips and full variants draw as their plain piece here
+  if (auto in = piece.find("_in_"); in != std::string::npos) piece = piece.substr(0, in);
+  if (auto taper = piece.find("_taper_"); taper != std::string::npos) piece = piece.substr(0, taper);
+  if (auto hash = piece.find('#'); hash != std::string::npos) piece = piece.substr(0, hash);
   if (piece == "full" || piece.rfind("open_", 0) == 0) {
     double n = 0, e = 0, s = 0, w = 0;
     if (piece != "full")
