@@ -67,3 +67,8 @@ cp "$dir"/include/GL/*.h "$out/include/GL/"
 cp "$dir/LICENSE.txt" "$out/LICENSE.txt" 2>/dev/null || true
 mv "$lib.tmp" "$lib"
 say "built $lib"
+# A build tree configured before the library existed has the Windows build
+# off; configure it again so it sees the library.
+if [[ -z ${TAMBERLOW_GLEW_MINGW:-} && -f $root/build/CMakeCache.txt ]]; then
+  cmake "$root/build" >/dev/null
+fi
