@@ -1,0 +1,256 @@
+#include "engine/platform/x11/x11_platform.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <stdexcept>
+
+#include "engine/platform/x11/x11_keys.h"
+#include "engine/platform/x11/x11_platform_state.h"
+
+namespace engine {
+
+namespace {
+
+void fix_size(Display* display, Window window, int width, int height) {
+  XSizeHints* hints = XAllocSizeHints();
+  hints->flags = PMinSize | PMaxSize | PBaseSize;
+  hints->min_width = hints->max_width = hints->base_width = width;
+  hints->min_height = hints->max_height = hints->base_height = height;
+  XSetWMNormalHints(display, window, hints);
+  XFree(hints);
+}
+
+// A double-buffered RGBA window config, preferring one without alpha bits.
+GLXFBConfig choose_config(Display* display, int screen, int& alpha_bits) {
+  const int wanted[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT,
+                        GLX_RENDER_TYPE, GLX_RGBA_BIT, GLX_DOUBLEBUFFER, True,
+                        GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8, None};
+  int count = 0;
+  GLXFBConfig* configs = glXChooseFBConfig(display, screen, wanted, &count);
+  if (!configs || count == 0) return nullptr;
+  GLXFBConfig chosen = nullptr;
+  for (int i = 0; i < count && !chosen; ++i) {
+    int alpha = 0;
+    glXGetFBConfigAttrib(display, configs[i], GLX_ALPHA_SIZE, &alpha);
+    XVisualInfo* visual = glXGetVisualFromFBConfig(display, configs[i]);
+    if (visual && alpha == 0) chosen = configs[i];
+    if (visual) XFree(visual);
+  }
+  if (!chosen) chosen = configs[0];
+  glXGetFBConfigAttrib(display, chosen, GLX_ALPHA_SIZE, &alpha_bits);
+  XFree(configs);
+  return chosen;
+}
+
+}  // namespace
+
+X11Platform::X11Platform() : s_(std::make_unique<State>()) {}
+
+X11Platform::~X11Platform() { close_window(); }
+
+bool X11Platform::open_window(int width, int height) {
+  if (s_->display) return true;
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fputs("engine: cannot connect to the X display\n", stdout);
+    return false;
+  }
+  int screen = DefaultScreen(display);
+  GLXFBConfig config = choose_config(display, screen, s_->alpha_bits);
+  XVisualInfo* visual = config ? glXGetVisualFromFBConfig(display, config) : nullptr;
+  if (!visual) {
+    std::fputs("engine: the X display offers no double-buffered OpenGL visual\n", stdout);
+    XCloseDisplay(display);
+    return false;
+  }
+  Window root = RootWindow(display, screen);
+  XSetWindowAttributes attributes{};
+  attributes.colormap = XCreateColormap(display, root, visual->visual, AllocNone);
+  attributes.background_pixel = 0;
+  attributes.border_pixel = 0;
+  attributes.event_mask = KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
+                          StructureNotifyMask | FocusChangeMask;
+  Window window = XCreateWindow(display, root, 0, 0, static_cast<unsigned>(width),
+                                static_cast<unsigned>(height), 0, visual->depth, InputOutput,
+                                visual->visual,
+                                CWColormap | CWBackPixel | CWBorderPixel | CWEventMask,
+                                &attributes);
+  XFree(visual);
+  fix_size(display, window, width, height);
+  XStoreName(display, window, "");
+  s_->wm_delete = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  XSetWMProtocols(display, window, &s_->wm_delete, 1);
+  // A held key reports one press and one release, not a stream of pairs.
+  Bool supported = False;
+  XkbSetDetectableAutoRepeat(display, True, &supported);
+
+  GLXContext context = glXCreateNewContext(display, config, GLX_RGBA_TYPE, nullptr, True);
+  if (!context) {
+    std::fputs("engine: cannot create the OpenGL context\n", stdout);
+    XDestroyWindow(display, window);
+    XCloseDisplay(display);
+    return false;
+  }
+  XMapWindow(display, window);
+  // Wait for the map so the first frame is shown.
+  for (int tries = 0; tries < 400; ++tries) {
+    XEvent event;
+    if (XCheckTypedWindowEvent(display, window, MapNotify, &event)) break;
+    usleep(5000);
+  }
+  glXMakeCurrent(display, window, context);
+
+  s_->display = display;
+  s_->window = window;
+  s_->colormap = attributes.colormap;
+  s_->context = context;
+  s_->width = width;
+  s_->height = height;
+  if (!initialise_gl_entry_points()) {
+    std::fputs("engine: cannot load the OpenGL entry points\n", stdout);
+    close_window();
+    return false;
+  }
+  s_->renderer = std::make_unique<GlRenderer>(width, height);
+  return true;
+}
+
+void X11Platform::resize_window(int width, int height) {
+  if (!s_->display || (width == s_->width && height == s_->height)) return;
+  fix_size(s_->display, s_->window, width, height);
+  XResizeWindow(s_->display, s_->window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  s_->width = width;
+  s_->height = height;
+  s_->renderer->set_window_size(width, height);
+}
+
+void X11Platform::set_caption(const std::string& caption) {
+  if (!s_->display || caption == s_->caption) return;
+  s_->caption = caption;
+  ++s_->caption_changes;
+  XStoreName(s_->display, s_->window, caption.c_str());
+}
+
+bool X11Platform::poll_event(WindowEvent& out) {
+  if (!s_->display) return false;
+  while (XPending(s_->display) > 0) {
+    XEvent event;
+    XNextEvent(s_->display, &event);
+    switch (event.type) {
+      case KeyPress:
+      case KeyRelease: {
+        int code = x11::game_key_code(XLookupKeysym(&event.xkey, 0));
+        if (code < 0) break;
+        bool down = event.type == KeyPress;
+        if (s_->key_down[code] == down) break;  // a repeat, or a release of nothing
+        s_->key_down[code] = down;
+        out = {down ? WindowEventKind::key_down : WindowEventKind::key_up, code};
+        return true;
+      }
+      case ButtonPress:
+      case ButtonRelease: {
+        unsigned button = event.xbutton.button;
+        if (button == 4 || button == 5) {
+          if (event.type != ButtonPress) break;
+          out = {WindowEventKind::wheel, button == 4 ? 1 : -1};
+          return true;
+        }
+        int code = x11::game_button(button);
+        if (code == 0) break;
+        out = {event.type == ButtonPress ? WindowEventKind::button_down : WindowEventKind::button_up,
+               code};
+        return true;
+      }
+      case ClientMessage:
+        if (static_cast<Atom>(event.xclient.data.l[0]) == s_->wm_delete) {
+          out = {WindowEventKind::close, 0};
+          return true;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+void X11Platform::pointer_position(int& x, int& y) {
+  x = y = 0;
+  if (!s_->display) return;
+  Window root_return, child;
+  int root_x, root_y, win_x = 0, win_y = 0;
+  unsigned mask;
+  if (XQueryPointer(s_->display, s_->window, &root_return, &child, &root_x, &root_y, &win_x, &win_y,
+                    &mask)) {
+    x = win_x;
+    y = win_y;
+  }
+}
+
+void X11Platform::present() {
+  if (s_->display) glXSwapBuffers(s_->display, s_->window);
+}
+
+std::int64_t X11Platform::now_microseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1'000'000 + t.tv_nsec / 1000;
+}
+
+void X11Platform::sleep_microseconds(std::int64_t duration) {
+  if (duration <= 0) return;
+  timespec t{static_cast<time_t>(duration / 1'000'000), static_cast<long>(duration % 1'000'000) * 1000};
+  while (nanosleep(&t, &t) != 0) {
+  }
+}
+
+std::string X11Platform::executable_path() {
+  char buffer[4096];
+  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return {};
+  return std::string(buffer, static_cast<std::size_t>(n));
+}
+
+Renderer& X11Platform::renderer() {
+  if (!s_->renderer) throw std::logic_error("the window is not open");
+  return *s_->renderer;
+}
+
+void X11Platform::close_window() {
+  if (!s_->display) return;
+  s_->renderer.reset();
+  glXMakeCurrent(s_->display, None, nullptr);
+  glXDestroyContext(s_->display, s_->context);
+  XDestroyWindow(s_->display, s_->window);
+  XFreeColormap(s_->display, s_->colormap);
+  XCloseDisplay(s_->display);
+  s_->display = nullptr;
+}
+
+std::vector<std::uint8_t> X11Platform::read_pixels(int x, int y, int width, int height) {
+  if (!s_->renderer) return {};
+  return s_->renderer->read_pixels(x, y, width, height);
+}
+
+std::string X11Platform::caption() const { return s_->caption; }
+int X11Platform::caption_changes() const { return s_->caption_changes; }
+int X11Platform::framebuffer_alpha_bits() const { return s_->alpha_bits; }
+
+void X11Platform::window_size(int& width, int& height) {
+  width = height = 0;
+  if (!s_->display) return;
+  XWindowAttributes a{};
+  XGetWindowAttributes(s_->display, s_->window, &a);
+  width = a.width;
+  height = a.height;
+}
+
+void X11Platform::sync() {
+  if (s_->display) XSync(s_->display, False);
+}
+
+}  // namespace engine

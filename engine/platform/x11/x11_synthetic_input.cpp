@@ -1,0 +1,48 @@
+#include <X11/extensions/XTest.h>
+
+#include "engine/platform/x11/x11_keys.h"
+#include "engine/platform/x11/x11_platform_state.h"
+
+namespace engine {
+
+void X11Platform::synthesize_key(int game_code, bool down) {
+  unsigned long keysym = x11::keysym_for_game_key(game_code);
+  if (!s_->display || keysym == 0) return;
+  // Keys go to the focused window; tests run without a window manager.
+  XSetInputFocus(s_->display, s_->window, RevertToParent, CurrentTime);
+  KeyCode key = XKeysymToKeycode(s_->display, keysym);
+  XTestFakeKeyEvent(s_->display, key, down ? True : False, CurrentTime);
+  XSync(s_->display, False);
+}
+
+void X11Platform::synthesize_button(int game_button, bool down) {
+  static constexpr unsigned x11_buttons[] = {0, 1, 3, 2};
+  if (!s_->display || game_button < 1 || game_button > 3) return;
+  XTestFakeButtonEvent(s_->display, x11_buttons[game_button], down ? True : False, CurrentTime);
+  XSync(s_->display, False);
+}
+
+void X11Platform::warp_pointer(int x, int y) {
+  if (!s_->display) return;
+  XWarpPointer(s_->display, None, s_->window, 0, 0, 0, 0, x, y);
+  XSync(s_->display, False);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void X11Platform::synthesize_close_request() {
+  if (!s_->display) return;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = s_->window;
+  event.xclient.message_type = XInternAtom(s_->display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(s_->wm_delete);
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(s_->display, s_->window, False, NoEventMask, &event);
+  XSync(s_->display, False);
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// Reads the resource block appended to the program file. Every offset, count
+// and length is checked against the bytes at hand and every picture inflates
+// into a buffer of exactly its declared size, so a damaged block is reported
+// and skipped, never trusted.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/resources/resource_store.h"
+
+namespace engine::block {
+
+// Receives one line of text per problem found.
+using Report = std::function<void(const std::string& message)>;
+
+inline constexpr const char* font_mismatch_message =
+    "Resource data does not match up with game metrics. Unable to improvise.";
+
+// Finds the block in a file of file_size bytes whose last bytes are `tail`
+// (tail_size of them, at least the trailer). False, reported, when there is
+// no usable trailer.
+bool locate_block(const std::uint8_t* tail, std::size_t tail_size, std::uint64_t file_size,
+                  std::uint64_t& block_offset, std::uint64_t& block_size, const Report& report);
+
+// Parses block bytes into store: the sprites and backgrounds that read whole
+// are filled in; fonts only when exactly the game's 4 read whole. True when
+// nothing was wrong.
+bool read_block(const std::uint8_t* data, std::size_t size, ResourceStore& store,
+                const Report& report);
+
+// A whole file image in memory: program bytes, block, trailer.
+bool read_image(const std::uint8_t* data, std::size_t size, ResourceStore& store,
+                const Report& report);
+
+// Reads the block from a program file on disk.
+bool read_file(const std::string& path, ResourceStore& store, const Report& report);
+
+}  // namespace engine::block
+
+namespace engine {
+
+// Start-up: reads the running program's own block into resources(),
+// reporting every problem through the engine's error line.
+bool load_resource_block();
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/resources/block_writer.h"
+
+#include <zlib.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/resources/block_format.h"
+
+namespace engine::block {
+
+namespace {
+
+class Out {
+ public:
+  void bytes(const void* data, std::size_t size) {
+    auto p = static_cast<const std::uint8_t*>(data);
+    buffer.insert(buffer.end(), p, p + size);
+  }
+  void u16(std::uint32_t v) {
+    for (int i = 0; i < 2; ++i) buffer.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  }
+  void u32(std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) buffer.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  }
+  void i32(int v) { u32(static_cast<std::uint32_t>(v)); }
+  void text(const std::string& s) {
+    if (s.size() > 0xffff) throw std::runtime_error("resource name too long: " + s);
+    u16(static_cast<std::uint32_t>(s.size()));
+    bytes(s.data(), s.size());
+  }
+  void pixels(const std::vector<std::uint8_t>& raw) {
+    uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<std::uint8_t> packed(packed_size);
+    if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()),
+                  Z_BEST_COMPRESSION) != Z_OK)
+      throw std::runtime_error("zlib could not pack a picture");
+    u32(static_cast<std::uint32_t>(packed_size));
+    bytes(packed.data(), packed_size);
+  }
+  std::vector<std::uint8_t> buffer;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> write_block(const BlockContents& contents) {
+  Out out;
+  out.bytes(header_marker, 4);
+  out.u32(version);
+  out.u32(static_cast<std::uint32_t>(contents.sprites.size()));
+  out.u32(static_cast<std::uint32_t>(contents.backgrounds.size()));
+  out.u32(static_cast<std::uint32_t>(contents.fonts.size()));
+
+  for (const auto& entry : contents.sprites) {
+    const Sprite& s = entry.sprite;
+    out.u32(static_cast<std::uint32_t>(entry.id));
+    out.text(s.name);
+    out.u32(static_cast<std::uint32_t>(s.width));
+    out.u32(static_cast<std::uint32_t>(s.height));
+    out.i32(s.xorigin);
+    out.i32(s.yorigin);
+    out.i32(s.bbox_left);
+    out.i32(s.bbox_top);
+    out.i32(s.bbox_right);
+    out.i32(s.bbox_bottom);
+    out.u32(static_cast<std::uint32_t>(s.frames.size()));
+    std::vector<std::uint8_t> raw;
+    for (const auto& frame : s.frames) raw.insert(raw.end(), frame.rgba.begin(), frame.rgba.end());
+    out.pixels(raw);
+  }
+  for (const auto& entry : contents.backgrounds) {
+    const Picture& p = entry.background.picture;
+    out.u32(static_cast<std::uint32_t>(entry.id));
+    out.text(entry.background.name);
+    out.u32(static_cast<std::uint32_t>(p.width));
+    out.u32(static_cast<std::uint32_t>(p.height));
+    out.pixels(p.rgba);
+  }
+  for (const auto& font : contents.fonts) {
+    out.text(font.name);
+    out.i32(font.line_height);
+    out.i32(font.ascent);
+    for (const Glyph& g : font.glyphs) {
+      for (int v : {g.x, g.y, g.width, g.height, g.xoffset, g.yoffset, g.advance}) out.i32(v);
+    }
+    out.u32(static_cast<std::uint32_t>(font.atlas.width));
+    out.u32(static_cast<std::uint32_t>(font.atlas.height));
+    std::vector<std::uint8_t> coverage;
+    coverage.reserve(font.atlas.rgba.size() / 4);
+    for (std::size_t i = 3; i < font.atlas.rgba.size(); i += 4) coverage.push_back(font.atlas.rgba[i]);
+    out.pixels(coverage);
+  }
+  return std::move(out.buffer);
+}
+
+std::vector<std::uint8_t> with_trailer(std::vector<std::uint8_t> block, std::uint64_t program_size) {
+  if (program_size > 0xffffffffu) throw std::runtime_error("program too large for the trailer");
+  Out out;
+  out.buffer = std::move(block);
+  out.bytes(trailer_marker, 4);
+  out.u32(static_cast<std::uint32_t>(program_size));
+  return std::move(out.buffer);
+}
+
+}  // namespace engine::block
