@@ -1,5 +1,5 @@
 // The Windows platform under Wine: the window check program opens a 500 x 500
-// client area, shows its GL clear colour, turns key and button presses into
+// client area, shows its picture drawn by the OpenGL renderer, turns key and button presses into
 // the game's codes (one key-down for a held key) and exits 0 when the window
 // is closed the way a window manager closes it.
 #include <gtest/gtest.h>
@@ -19,6 +19,50 @@ namespace {
 
 constexpr Rgb first_colour{20, 110, 140};
 constexpr Rgb second_colour{230, 140, 20};
+constexpr Rgb yellow{250, 240, 60};
+constexpr Rgb red{255, 0, 0};
+constexpr Rgb white{255, 255, 255};
+
+struct PixelCase {
+  int x, y;
+  Rgb colour;  // first_colour stands for "the clear colour of the moment"
+};
+
+// The probe's picture: a filled rectangle over pixels 100..199 x 50..149 and
+// a 2 x 2 red and white picture stretched over 300..363 x 300..363.
+const PixelCase pixel_cases[] = {
+    {0, 0, first_colour},     {499, 499, first_colour}, {99, 50, first_colour},
+    {100, 50, yellow},        {199, 149, yellow},       {200, 149, first_colour},
+    {150, 150, first_colour}, {300, 300, red},          {331, 331, red},
+    {332, 300, white},        {300, 332, white},        {363, 363, red},
+    {364, 363, first_colour}, {363, 364, first_colour},
+};
+
+// Failures of the probe's picture against the clear colour `clear`.
+std::string picture_faults(const tamberlow_test::Picture& p, Rgb clear) {
+  std::string faults;
+  for (const PixelCase& c : pixel_cases) {
+    const Rgb want = c.colour == first_colour ? clear : c.colour;
+    const Rgb got = p.at(c.x, c.y);
+    if (got != want)
+      faults += "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ") is " +
+                std::to_string(got.r) + "," + std::to_string(got.g) + "," + std::to_string(got.b) + "; ";
+  }
+  return faults;
+}
+
+// Waits for the picture drawn on `clear`; the frames may still be on their way.
+std::string wait_for_picture(tamberlow_test::XDisplay& x, const tamberlow_test::WindowPlace& w,
+                             Rgb clear, const char* save_as) {
+  std::string faults = "no picture";
+  for (int tries = 0; tries < 50 && !faults.empty(); ++tries) {
+    if (tries) std::this_thread::sleep_for(100ms);
+    const auto picture = x.grab(w);
+    faults = picture_faults(picture, clear);
+    if (faults.empty()) picture.write_ppm(save_as);
+  }
+  return faults;
+}
 
 struct KeyCase {
   const char* name;
@@ -52,11 +96,7 @@ TEST(WineProbe, WindowPixelsInputAndClose) {
   EXPECT_EQ(window->width, 500);
   EXPECT_EQ(window->height, 500);
 
-  // The first frames may still be on their way.
-  double share = 0;
-  for (int tries = 0; tries < 50 && share < 0.999; ++tries, std::this_thread::sleep_for(100ms))
-    share = x.grab(*window).share_of(first_colour);
-  EXPECT_GT(share, 0.999) << "window not filled with the clear colour";
+  EXPECT_EQ(wait_for_picture(x, *window, first_colour, "wine_probe_first.ppm"), "");
 
   // Keys reach the window under the pointer.
   x.move_pointer(window->x + 250, window->y + 250);
@@ -67,10 +107,8 @@ TEST(WineProbe, WindowPixelsInputAndClose) {
   std::this_thread::sleep_for(1200ms);
   x.key(0x20, false);
   ASSERT_TRUE(run.wait_for_line("key_up 32", 5s));
-  share = 0;
-  for (int tries = 0; tries < 30 && share < 0.999; ++tries, std::this_thread::sleep_for(100ms))
-    share = x.grab(*window).share_of(second_colour);
-  EXPECT_GT(share, 0.999) << "the key-down did not reach the program";
+  EXPECT_EQ(wait_for_picture(x, *window, second_colour, "wine_probe_second.ppm"), "")
+      << "the key-down did not reach the program";
 
   std::vector<std::string> expected{"key_down 32", "key_up 32"};
   for (const KeyCase& k : key_cases) {

@@ -1,20 +1,29 @@
-// Window check for the Windows build: opens the game's window, fills it with
-// one colour through plain OpenGL, switches to a second colour on the first
-// space key-down, reports every key and button on standard output and exits
-// 0 when the window is closed. The Wine tests read both the picture and the
-// lines.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-
-#include <GL/gl.h>
-
+// Window check for the Windows build: opens the game's window and draws a
+// fixed picture through the OpenGL renderer (a clear colour, a filled
+// rectangle and a textured quad); the first space key-down changes the clear
+// colour. Every key and button is reported on standard output, and closing
+// the window exits with status 0. The Wine tests read both the picture and
+// the lines.
 #include <cstdio>
+#include <cstdint>
+#include <vector>
 
 #include "engine/platform/win32/win32_platform.h"
+#include "engine/render/renderer.h"
 
 namespace {
+
+constexpr engine::Colour rgb(int r, int g, int b) {
+  return static_cast<engine::Colour>(r + g * 256 + b * 65536);
+}
+
+// The picture the tests look for.
+constexpr engine::Colour first_clear = rgb(20, 110, 140);
+constexpr engine::Colour second_clear = rgb(230, 140, 20);
+constexpr engine::Colour rectangle_colour = rgb(250, 240, 60);  // pixels 100..199 x 50..149
+// A 2 x 2 picture, red and white, drawn 64 x 64 at (300, 300): four squares.
+const std::uint8_t checker[] = {255, 0, 0, 255, 255, 255, 255, 255,
+                                255, 255, 255, 255, 255, 0, 0, 255};
 
 const char* kind_name(engine::WindowEventKind kind) {
   switch (kind) {
@@ -28,33 +37,43 @@ const char* kind_name(engine::WindowEventKind kind) {
   return "?";
 }
 
+void draw(engine::Renderer& r, int texture, bool second) {
+  r.begin_view(0, 0, 500, 500, 0, 0, 500, 500);
+  r.clear(second ? second_clear : first_clear);
+  r.set_blend_mode(0);
+  r.draw_rectangle(100, 50, 199, 149, rectangle_colour, 1.0);
+  engine::TexturedQuad quad;
+  quad.corner[0] = {300, 300};
+  quad.corner[1] = {364, 300};
+  quad.corner[2] = {364, 364};
+  quad.corner[3] = {300, 364};
+  quad.src_width = 2;
+  quad.src_height = 2;
+  r.draw_quad(texture, quad, rgb(255, 255, 255), 1.0);
+  r.end_frame();
+}
+
 }  // namespace
 
 int main() {
   std::setvbuf(stdout, nullptr, _IONBF, 0);
-  auto platform = engine::make_win32_platform(nullptr);
+  auto platform = engine::make_win32_platform();
   if (!platform->open_window(500, 500)) return 1;
   std::printf("open %s\n", platform->executable_path().c_str());
+  const int texture = platform->renderer().create_texture(2, 2, checker);
 
-  bool second_colour = false;
+  bool second = false;
   for (;;) {
     engine::WindowEvent event;
-    int handled = 0;
-    while (handled < 256 && platform->poll_event(event)) {
-      ++handled;
+    for (int handled = 0; handled < 256 && platform->poll_event(event); ++handled) {
       std::printf("%s %d\n", kind_name(event.kind), event.code);
       if (event.kind == engine::WindowEventKind::close) {
         platform->close_window();
         return 0;
       }
-      if (event.kind == engine::WindowEventKind::key_down && event.code == 32) second_colour = true;
+      if (event.kind == engine::WindowEventKind::key_down && event.code == 32) second = true;
     }
-    // First colour a dark teal (20, 110, 140), then an orange (230, 140, 20).
-    if (second_colour)
-      glClearColor(230 / 255.0f, 140 / 255.0f, 20 / 255.0f, 1.0f);
-    else
-      glClearColor(20 / 255.0f, 110 / 255.0f, 140 / 255.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    draw(platform->renderer(), texture, second);
     platform->present();
     platform->sleep_microseconds(1000000 / 30);
   }

@@ -10,15 +10,13 @@
 #include <mmsystem.h>
 #include <windowsx.h>
 
-#include <GL/glew.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <string>
 
 #include "engine/platform/win32/virtual_keys.h"
-#include "engine/render/renderer.h"
+#include "engine/render/gl/gl_renderer.h"
 #include "engine/platform/win32/wide_text.h"
 
 // The key table writes the virtual-key numbers out; check them here, where
@@ -36,11 +34,9 @@ constexpr DWORD window_style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINI
 // game event still lets the loop step.
 constexpr int messages_per_poll = 256;
 
-bool glew_ready = false;
-
 class Win32Platform final : public Platform {
  public:
-  explicit Win32Platform(RendererFactory make_renderer) : make_renderer_(std::move(make_renderer)) {
+  Win32Platform() {
     QueryPerformanceFrequency(&frequency_);
     QueryPerformanceCounter(&start_);
     // Sleep(1) then really sleeps about a millisecond.
@@ -66,24 +62,32 @@ class Win32Platform final : public Platform {
     context_ = wglCreateContext(device_);
     if (!context_ || !wglMakeCurrent(device_, context_))
       return report("the OpenGL context could not be made");
-    init_glew();
+    if (!initialise_gl_entry_points()) return report("cannot load the OpenGL entry points");
+    width_ = width;
+    height_ = height;
+    renderer_ = std::make_unique<GlRenderer>(width, height);
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
     SetForegroundWindow(window_);
     SetFocus(window_);
-    if (make_renderer_) renderer_ = make_renderer_();
     return true;
   }
 
   void resize_window(int width, int height) override {
-    if (!window_) return;
+    if (!window_ || (width == width_ && height == height_)) return;
     RECT frame = outer_rect(width, height);
     SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    width_ = width;
+    height_ = height;
+    renderer_->set_window_size(width, height);
   }
 
   void set_caption(const std::string& caption) override {
-    if (window_) SetWindowTextW(window_, win32::widen(caption).c_str());
+    // Only on a change: the game sets it after every phase.
+    if (!window_ || caption == caption_) return;
+    caption_ = caption;
+    SetWindowTextW(window_, win32::widen(caption).c_str());
   }
 
   bool poll_event(WindowEvent& event) override {
@@ -153,7 +157,7 @@ class Win32Platform final : public Platform {
 
   Renderer& renderer() override {
     if (!renderer_) {
-      std::fputs("engine: the Windows window has no renderer\n", stdout);
+      std::fputs("engine: the window is not open\n", stdout);
       std::exit(1);
     }
     return *renderer_;
@@ -296,26 +300,15 @@ class Win32Platform final : public Platform {
     return format != 0 && SetPixelFormat(device_, format, &want);
   }
 
-  // GLEW is set up once per process, with the first context.
-  static void init_glew() {
-    if (glew_ready) return;
-    const GLenum status = glewInit();
-    if (status != GLEW_OK) {
-      std::printf("engine: GLEW could not load the OpenGL entry points: %s\n",
-                  reinterpret_cast<const char*>(glewGetErrorString(status)));
-      return;
-    }
-    glew_ready = true;
-  }
-
   bool report(const char* what) {
     std::printf("engine: %s (Windows error %lu)\n", what, static_cast<unsigned long>(GetLastError()));
     close_window();
     return false;
   }
 
-  RendererFactory make_renderer_;
-  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<GlRenderer> renderer_;
+  int width_ = 0, height_ = 0;
+  std::string caption_;
   HINSTANCE instance_ = nullptr;
   HWND window_ = nullptr;
   HDC device_ = nullptr;
@@ -329,8 +322,8 @@ class Win32Platform final : public Platform {
 
 }  // namespace
 
-std::unique_ptr<Platform> make_win32_platform(RendererFactory make_renderer) {
-  return std::make_unique<Win32Platform>(std::move(make_renderer));
+std::unique_ptr<Platform> make_win32_platform() {
+  return std::make_unique<Win32Platform>();
 }
 
 }  // namespace engine

@@ -3,18 +3,13 @@
 // high-resolution clock and the program's own path.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/platform/platform.h"
 
 namespace engine {
 
-// Makes the renderer once the window's GL context is current.
-using RendererFactory = std::function<std::unique_ptr<Renderer>()>;
-
-// A platform whose renderer() is made by make_renderer after open_window; a
-// null factory leaves it without one (programs that draw with GL directly).
-std::unique_ptr<Platform> make_win32_platform(RendererFactory make_renderer);
+// Draws through the OpenGL renderer once open_window has succeeded.
+std::unique_ptr<Platform> make_win32_platform();
 
 }  // namespace engine
