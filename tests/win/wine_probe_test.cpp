@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/win/wine_test_paths.h"
-#include "tests/win/wine_run.h"
+#include "tests/win/program_run.h"
 #include "tests/win/x_display.h"
 
 using namespace std::chrono_literals;
@@ -89,7 +89,7 @@ std::vector<std::string> input_lines(const std::vector<std::string>& lines) {
 
 TEST(WineProbe, WindowPixelsInputAndClose) {
   tamberlow_test::XDisplay x;
-  tamberlow_test::WineRun run(tamberlow_test::probe_exe, tamberlow_test::wine_prefix, x.name());
+  tamberlow_test::ProgramRun run(tamberlow_test::probe_exe, tamberlow_test::wine_prefix, x.name());
 
   auto window = x.wait_for_window("tamberlow-win-probe.exe", 60s);
   ASSERT_TRUE(window) << "no window appeared";

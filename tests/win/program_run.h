@@ -1,5 +1,5 @@
-// Runs a Windows program under Wine on a given X display, collecting its
-// standard output line by line, and waits for its exit status.
+// Runs a program on a given X display, a Windows one under Wine, collecting
+// its standard output line by line, and waits for its exit status.
 #pragma once
 
 #include <chrono>
@@ -13,13 +13,15 @@
 
 namespace tamberlow_test {
 
-class WineRun {
+class ProgramRun {
  public:
-  WineRun(const std::string& exe, const std::string& prefix, const std::string& display);
+  // Under Wine with the given prefix; with an empty prefix, the program runs
+  // directly (a Linux program).
+  ProgramRun(const std::string& exe, const std::string& prefix, const std::string& display);
   // Kills the program if it still runs, then the prefix's wine server.
-  ~WineRun();
-  WineRun(const WineRun&) = delete;
-  WineRun& operator=(const WineRun&) = delete;
+  ~ProgramRun();
+  ProgramRun(const ProgramRun&) = delete;
+  ProgramRun& operator=(const ProgramRun&) = delete;
 
   std::vector<std::string> lines();
   // Waits until some output line equals `line`.

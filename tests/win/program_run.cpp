@@ -1,4 +1,4 @@
-#include "tests/win/wine_run.h"
+#include "tests/win/program_run.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -20,7 +20,7 @@ void set_wine_environment(const std::string& prefix, const std::string& display)
 
 }  // namespace
 
-WineRun::WineRun(const std::string& exe, const std::string& prefix, const std::string& display)
+ProgramRun::ProgramRun(const std::string& exe, const std::string& prefix, const std::string& display)
     : prefix_(prefix) {
   int out[2];
   if (pipe(out) != 0) throw std::runtime_error("pipe");
@@ -31,15 +31,20 @@ WineRun::WineRun(const std::string& exe, const std::string& prefix, const std::s
     close(out[0]);
     close(out[1]);
     freopen("/dev/null", "w", stderr);
-    set_wine_environment(prefix, display);
-    execlp("wine", "wine", exe.c_str(), static_cast<char*>(nullptr));
+    if (prefix.empty()) {
+      setenv("DISPLAY", display.c_str(), 1);
+      execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+    } else {
+      set_wine_environment(prefix, display);
+      execlp("wine", "wine", exe.c_str(), static_cast<char*>(nullptr));
+    }
     _exit(127);
   }
   close(out[1]);
   reader_ = std::thread([this, fd = out[0]] { read_output(fd); });
 }
 
-WineRun::~WineRun() {
+ProgramRun::~ProgramRun() {
   if (!status_ && child_ > 0) {
     kill(-child_, SIGKILL);
     int status = 0;
@@ -47,7 +52,7 @@ WineRun::~WineRun() {
   }
   // The server would linger a few seconds and keep this display's windows;
   // stop it so the next test starts clean.
-  const pid_t server = fork();
+  const pid_t server = prefix_.empty() ? -1 : fork();
   if (server == 0) {
     set_wine_environment(prefix_, "");
     execlp("wineserver", "wineserver", "-k", static_cast<char*>(nullptr));
@@ -60,7 +65,7 @@ WineRun::~WineRun() {
   if (reader_.joinable()) reader_.join();
 }
 
-void WineRun::read_output(int fd) {
+void ProgramRun::read_output(int fd) {
   std::string line;
   char buffer[4096];
   for (;;) {
@@ -80,12 +85,12 @@ void WineRun::read_output(int fd) {
   close(fd);
 }
 
-std::vector<std::string> WineRun::lines() {
+std::vector<std::string> ProgramRun::lines() {
   std::lock_guard lock(mutex_);
   return lines_;
 }
 
-bool WineRun::wait_for_line(const std::string& line, std::chrono::milliseconds timeout) {
+bool ProgramRun::wait_for_line(const std::string& line, std::chrono::milliseconds timeout) {
   const auto end = std::chrono::steady_clock::now() + timeout;
   do {
     for (const auto& l : lines())
@@ -95,7 +100,7 @@ bool WineRun::wait_for_line(const std::string& line, std::chrono::milliseconds t
   return false;
 }
 
-std::optional<int> WineRun::wait_for_exit(std::chrono::milliseconds timeout) {
+std::optional<int> ProgramRun::wait_for_exit(std::chrono::milliseconds timeout) {
   const auto end = std::chrono::steady_clock::now() + timeout;
   while (!status_) {
     int status = 0;
