@@ -70,7 +70,7 @@ int GlRenderer::create_texture(int width, int height, const std::uint8_t* rgba) 
 
   glGenTextures(1, &t.name);
   glBindTexture(GL_TEXTURE_2D, t.name);
-  bound_ = static_cast<int>(textures_.size());
+  bound_ = -2;  // texturing may be off; the next quad sets it up
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -78,7 +78,7 @@ int GlRenderer::create_texture(int width, int height, const std::uint8_t* rgba) 
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.pot_width, t.pot_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                padded.data());
   textures_.push_back(t);
-  return bound_;
+  return static_cast<int>(textures_.size()) - 1;
 }
 
 void GlRenderer::begin_view(int port_x, int port_y, int port_w, int port_h, double view_x,
@@ -118,7 +118,7 @@ void GlRenderer::untextured() {
 void GlRenderer::draw_quad(int texture, const TexturedQuad& quad, Colour colour, double alpha) {
   if (texture < 0 || texture >= static_cast<int>(textures_.size())) return;
   const Texture& t = textures_[texture];
-  if (bound_ < 0) glEnable(GL_TEXTURE_2D);
+  if (bound_ < 0) glEnable(GL_TEXTURE_2D);  // off after primitives, unknown after uploads
   if (bound_ != texture) glBindTexture(GL_TEXTURE_2D, t.name);
   bound_ = texture;
 

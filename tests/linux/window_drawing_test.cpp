@@ -1,0 +1,256 @@
+// Pixels drawn through the OpenGL renderer into the real window, read back.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "engine/render/renderer.h"
+#include "tests/linux/window_fixture.h"
+
+namespace {
+
+using tamberlow_test::Rgb;
+using Window = tamberlow_test::WindowTest;
+
+constexpr engine::Colour rgb(int r, int g, int b) {
+  return static_cast<engine::Colour>(r + g * 256 + b * 65536);
+}
+
+// A 3 x 3 picture: every pixel its own colour, the centre half transparent.
+struct Fixture3x3 {
+  std::uint8_t rgba[3 * 3 * 4];
+  Fixture3x3() {
+    for (int i = 0; i < 9; ++i) {
+      rgba[4 * i + 0] = static_cast<std::uint8_t>(20 + 25 * i);
+      rgba[4 * i + 1] = static_cast<std::uint8_t>(200 - 20 * i);
+      rgba[4 * i + 2] = static_cast<std::uint8_t>(i % 2 ? 255 : 40);
+      rgba[4 * i + 3] = i == 4 ? 128 : 255;
+    }
+  }
+  Rgb at(int x, int y) const {
+    const std::uint8_t* p = rgba + 4 * (y * 3 + x);
+    return {p[0], p[1], p[2]};
+  }
+};
+
+engine::TexturedQuad quad_at(double x, double y, double sl, double st, double sw, double sh,
+                             double scale = 1) {
+  engine::TexturedQuad q;
+  q.corner[0] = {x, y};
+  q.corner[1] = {x + sw * scale, y};
+  q.corner[2] = {x + sw * scale, y + sh * scale};
+  q.corner[3] = {x, y + sh * scale};
+  q.src_left = sl;
+  q.src_top = st;
+  q.src_width = sw;
+  q.src_height = sh;
+  return q;
+}
+
+bool near(const Rgb& a, const Rgb& b, int tolerance = 1) {
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(a[i] - b[i]) > tolerance) return false;
+  return true;
+}
+
+std::string show(const Rgb& c) {
+  return "(" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " + std::to_string(c[2]) + ")";
+}
+
+TEST_F(Window, IsFixedAt500By500WithoutAlphaAndAnEmptyCaption) {
+  int w = 0, h = 0;
+  window().window_size(w, h);
+  EXPECT_EQ(w, 500);
+  EXPECT_EQ(h, 500);
+  EXPECT_EQ(window().framebuffer_alpha_bits(), 0);
+  EXPECT_EQ(window().caption(), "");
+  window().set_caption("");
+  EXPECT_EQ(window().caption_changes(), 0) << "an unchanged caption is not set again";
+  window().set_caption("x");
+  window().set_caption("x");
+  EXPECT_EQ(window().caption_changes(), 1);
+  window().set_caption("");
+  EXPECT_EQ(window().caption_changes(), 2);
+}
+
+TEST_F(Window, UntintedPictureLandsPixelForPixel) {
+  Fixture3x3 picture;
+  int t = renderer().create_texture(3, 3, picture.rgba);
+  ASSERT_GE(t, 0);
+  renderer().draw_quad(t, quad_at(10, 20, 0, 0, 3, 3), rgb(255, 255, 255), 1);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) {
+      Rgb want = picture.at(x, y);
+      if (x == 1 && y == 1)
+        for (int& c : want) c = (c * 128 + 127) / 255;  // half transparent over black
+      EXPECT_TRUE(near(pixel(10 + x, 20 + y), want))
+          << x << "," << y << " " << show(pixel(10 + x, 20 + y)) << " want " << show(want);
+    }
+  EXPECT_EQ(pixel(9, 20), (Rgb{0, 0, 0}));
+  EXPECT_EQ(pixel(13, 22), (Rgb{0, 0, 0}));
+  EXPECT_EQ(pixel(12, 23), (Rgb{0, 0, 0}));
+}
+
+struct TintCase {
+  const char* name;
+  engine::Colour colour;
+  double alpha;
+  Rgb backdrop;
+  // Expected colour of the fixture's top-left pixel (20, 200, 40).
+  Rgb expected;
+};
+
+void PrintTo(const TintCase& c, std::ostream* os) { *os << c.name; }
+
+const TintCase tint_cases[] = {
+    {"white opaque", rgb(255, 255, 255), 1, {0, 0, 0}, {20, 200, 40}},
+    {"red keeps only red", rgb(255, 0, 0), 1, {0, 0, 0}, {20, 0, 0}},
+    {"grey halves", rgb(128, 128, 128), 1, {0, 0, 0}, {10, 100, 20}},
+    {"half alpha over a backdrop", rgb(255, 255, 255), 0.5, {100, 100, 100}, {60, 150, 70}},
+    {"alpha 0 leaves the backdrop", rgb(255, 255, 255), 0, {100, 40, 10}, {100, 40, 10}},
+};
+
+class Tint : public Window, public testing::WithParamInterface<TintCase> {};
+
+TEST_P(Tint, MultipliesByColourAndBlendsByAlpha) {
+  const TintCase& c = GetParam();
+  Fixture3x3 picture;
+  int t = renderer().create_texture(3, 3, picture.rgba);
+  renderer().clear(rgb(c.backdrop[0], c.backdrop[1], c.backdrop[2]));
+  renderer().draw_quad(t, quad_at(40, 40, 0, 0, 3, 3), c.colour, c.alpha);
+  EXPECT_TRUE(near(pixel(40, 40), c.expected, 2))
+      << show(pixel(40, 40)) << " want " << show(c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Tint, testing::ValuesIn(tint_cases),
+                         [](const testing::TestParamInfo<TintCase>& info) {
+                           std::string n = info.param.name;
+                           for (char& ch : n)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
+
+TEST_F(Window, PartBeyondThePictureShowsThePaddedTextureRepeated) {
+  // A 3 x 3 picture sits in a 4 x 4 texture: past column 2 comes one
+  // transparent column, then the picture again.
+  Fixture3x3 picture;
+  int t = renderer().create_texture(3, 3, picture.rgba);
+  renderer().clear(rgb(0, 0, 90));
+  renderer().draw_quad(t, quad_at(100, 100, 1, 0, 9, 6), rgb(255, 255, 255), 1);
+  const Rgb backdrop{0, 0, 90};
+  for (int dx = 0; dx < 9; ++dx) {
+    int tx = (1 + dx) % 4;
+    for (int dy = 0; dy < 6; ++dy) {
+      int ty = dy % 4;
+      Rgb got = pixel(100 + dx, 100 + dy);
+      if (tx == 3 || ty == 3) {
+        EXPECT_EQ(got, backdrop) << "padding at " << dx << "," << dy;
+      } else if (tx != 1 || ty != 1) {
+        EXPECT_EQ(got, picture.at(tx, ty)) << dx << "," << dy << " " << show(got);
+      }
+    }
+  }
+}
+
+TEST_F(Window, ScaledQuadCoversScaledPixels) {
+  Fixture3x3 picture;
+  int t = renderer().create_texture(3, 3, picture.rgba);
+  renderer().draw_quad(t, quad_at(200, 200, 0, 0, 3, 3, 2), rgb(255, 255, 255), 1);
+  EXPECT_EQ(pixel(200, 200), picture.at(0, 0));
+  EXPECT_EQ(pixel(201, 201), picture.at(0, 0));
+  EXPECT_EQ(pixel(202, 200), picture.at(1, 0));
+  EXPECT_EQ(pixel(205, 205), picture.at(2, 2));
+  EXPECT_EQ(pixel(206, 206), (Rgb{0, 0, 0}));
+}
+
+struct BlendCase {
+  const char* name;
+  int mode;
+  Rgb backdrop;
+  Rgb colour;
+  double alpha;
+  Rgb expected;
+};
+
+void PrintTo(const BlendCase& c, std::ostream* os) { *os << c.name; }
+
+const BlendCase blend_cases[] = {
+    {"normal mixes", 0, {100, 0, 0}, {100, 50, 0}, 0.5, {100, 25, 0}},
+    {"additive adds source times alpha", 1, {100, 0, 0}, {100, 50, 0}, 0.5, {150, 25, 0}},
+    {"additive saturates", 1, {200, 200, 200}, {255, 255, 255}, 1, {255, 255, 255}},
+    {"additive with alpha 0 adds nothing", 1, {30, 60, 90}, {255, 255, 255}, 0, {30, 60, 90}},
+};
+
+class Blend : public Window, public testing::WithParamInterface<BlendCase> {};
+
+TEST_P(Blend, RectangleOverBackdrop) {
+  const BlendCase& c = GetParam();
+  renderer().clear(rgb(c.backdrop[0], c.backdrop[1], c.backdrop[2]));
+  renderer().set_blend_mode(c.mode);
+  renderer().draw_rectangle(50, 50, 59, 59, rgb(c.colour[0], c.colour[1], c.colour[2]), c.alpha);
+  EXPECT_TRUE(near(pixel(55, 55), c.expected, 1))
+      << show(pixel(55, 55)) << " want " << show(c.expected);
+  EXPECT_EQ(pixel(60, 55), c.backdrop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Blend, testing::ValuesIn(blend_cases),
+                         [](const testing::TestParamInfo<BlendCase>& info) {
+                           std::string n = info.param.name;
+                           for (char& ch : n)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
+
+TEST_F(Window, PrimitivesCoverExactlyTheirPixels) {
+  const engine::Colour white = rgb(255, 255, 255);
+  const Rgb on{255, 255, 255}, off{0, 0, 0};
+  renderer().draw_rectangle(10, 10, 12, 11, white, 1);  // 3 x 2 pixels
+  renderer().draw_point(30, 40, white, 1);
+  renderer().draw_line(50, 60, 59, 60, white, 1);  // horizontal
+  renderer().draw_line(80, 60, 80, 69, white, 1);  // vertical
+  struct Probe {
+    int x, y;
+    Rgb want;
+  } probes[] = {
+      {10, 10, on},  {12, 11, on},  {13, 10, off}, {10, 12, off}, {9, 10, off}, {10, 9, off},
+      {30, 40, on},  {31, 40, off}, {30, 41, off}, {29, 40, off}, {50, 60, on}, {58, 60, on},
+      {55, 61, off}, {55, 59, off}, {80, 61, on},  {81, 65, off}, {79, 65, off},
+  };
+  for (const Probe& p : probes)
+    EXPECT_EQ(pixel(p.x, p.y), p.want) << p.x << "," << p.y;
+}
+
+TEST_F(Window, ViewAreaMapsOntoItsPortAndClearsOnlyThePort) {
+  renderer().clear(rgb(0, 0, 200));
+  // The right upper quarter of the window shows the whole 500 x 500 room at
+  // half size.
+  renderer().begin_view(250, 0, 250, 250, 0, 0, 500, 500);
+  renderer().clear(rgb(0, 80, 0));
+  renderer().draw_rectangle(100, 100, 199, 199, rgb(255, 255, 255), 1);
+  EXPECT_EQ(pixel(100, 100), (Rgb{0, 0, 200})) << "outside the port";
+  EXPECT_EQ(pixel(250, 260), (Rgb{0, 0, 200})) << "below the port";
+  EXPECT_EQ(pixel(260, 10), (Rgb{0, 80, 0}));
+  EXPECT_EQ(pixel(300, 50), (Rgb{255, 255, 255}));
+  EXPECT_EQ(pixel(349, 99), (Rgb{255, 255, 255}));
+  EXPECT_EQ(pixel(350, 100), (Rgb{0, 80, 0}));
+  EXPECT_EQ(pixel(299, 49), (Rgb{0, 80, 0}));
+
+  // A view scrolled into the room: room (1000, 2000) is the port's corner.
+  renderer().begin_view(0, 250, 250, 250, 1000, 2000, 250, 250);
+  renderer().draw_rectangle(1010, 2020, 1010, 2020, rgb(255, 0, 0), 1);
+  EXPECT_EQ(pixel(10, 270), (Rgb{255, 0, 0}));
+  EXPECT_EQ(pixel(11, 270), (Rgb{0, 0, 200}));
+}
+
+TEST_F(Window, GradientDiscFadesFromInnerToOuter) {
+  renderer().draw_circle(250, 250, 40, rgb(255, 0, 0), rgb(0, 0, 255), 1);
+  Rgb centre = pixel(250, 250);
+  EXPECT_GT(centre[0], 240);
+  EXPECT_LT(centre[2], 15);
+  Rgb rim = pixel(250 + 38, 250);
+  EXPECT_LT(rim[0], 30);
+  EXPECT_GT(rim[2], 220);
+  EXPECT_EQ(pixel(250 + 42, 250), (Rgb{0, 0, 0}));
+}
+
+}  // namespace
