@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace tamberlow_test {
+namespace wine_test {
 namespace {
 
 void set_wine_environment(const std::string& prefix, const std::string& display) {
@@ -114,4 +114,4 @@ std::optional<int> ProgramRun::wait_for_exit(std::chrono::milliseconds timeout) 
   return status_;
 }
 
-}  // namespace tamberlow_test
+}  // namespace wine_test

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-namespace tamberlow_test {
+namespace wine_test {
 
 class ProgramRun {
  public:
@@ -40,4 +40,4 @@ class ProgramRun {
   std::thread reader_;
 };
 
-}  // namespace tamberlow_test
+}  // namespace wine_test

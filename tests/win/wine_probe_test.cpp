@@ -13,7 +13,7 @@
 #include "tests/win/x_display.h"
 
 using namespace std::chrono_literals;
-using tamberlow_test::Rgb;
+using wine_test::Rgb;
 
 namespace {
 
@@ -39,7 +39,7 @@ const PixelCase pixel_cases[] = {
 };
 
 // Failures of the probe's picture against the clear colour `clear`.
-std::string picture_faults(const tamberlow_test::Picture& p, Rgb clear) {
+std::string picture_faults(const wine_test::Picture& p, Rgb clear) {
   std::string faults;
   for (const PixelCase& c : pixel_cases) {
     const Rgb want = c.colour == first_colour ? clear : c.colour;
@@ -52,7 +52,7 @@ std::string picture_faults(const tamberlow_test::Picture& p, Rgb clear) {
 }
 
 // Waits for the picture drawn on `clear`; the frames may still be on their way.
-std::string wait_for_picture(tamberlow_test::XDisplay& x, const tamberlow_test::WindowPlace& w,
+std::string wait_for_picture(wine_test::XDisplay& x, const wine_test::WindowPlace& w,
                              Rgb clear, const char* save_as) {
   std::string faults = "no picture";
   for (int tries = 0; tries < 50 && !faults.empty(); ++tries) {
@@ -88,8 +88,8 @@ std::vector<std::string> input_lines(const std::vector<std::string>& lines) {
 }  // namespace
 
 TEST(WineProbe, WindowPixelsInputAndClose) {
-  tamberlow_test::XDisplay x;
-  tamberlow_test::ProgramRun run(tamberlow_test::probe_exe, tamberlow_test::wine_prefix, x.name());
+  wine_test::XDisplay x;
+  wine_test::ProgramRun run(wine_test::probe_exe, wine_test::wine_prefix, x.name());
 
   auto window = x.wait_for_window("tamberlow-win-probe.exe", 60s);
   ASSERT_TRUE(window) << "no window appeared";

@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace tamberlow_test {
+namespace wine_test {
 namespace {
 
 Display* as_display(void* d) { return static_cast<Display*>(d); }
@@ -91,11 +91,13 @@ std::optional<WindowPlace> XDisplay::wait_for_window(const std::string& program,
     std::optional<WindowPlace> found;
     if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
       for (unsigned i = 0; i < count && !found; ++i) {
+        bool named = program.empty();
         XClassHint hint{};
-        if (!XGetClassHint(d, children[i], &hint)) continue;
-        const bool named = hint.res_name && program == hint.res_name;
-        XFree(hint.res_name);
-        XFree(hint.res_class);
+        if (!named && XGetClassHint(d, children[i], &hint)) {
+          named = hint.res_name && program == hint.res_name;
+          XFree(hint.res_name);
+          XFree(hint.res_class);
+        }
         XWindowAttributes a{};
         if (!named || !XGetWindowAttributes(d, children[i], &a)) continue;
         if (a.map_state != IsViewable || a.width <= 1 || a.height <= 1) continue;
@@ -165,4 +167,4 @@ void XDisplay::request_close(const WindowPlace& place) {
   XFlush(d);
 }
 
-}  // namespace tamberlow_test
+}  // namespace wine_test

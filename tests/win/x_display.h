@@ -10,7 +10,7 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace tamberlow_test {
+namespace wine_test {
 
 struct Rgb {
   std::uint8_t r = 0, g = 0, b = 0;
@@ -44,7 +44,8 @@ class XDisplay {
   const std::string& name() const { return name_; }
 
   // The viewable top-level window whose class is `program` (Wine names
-  // windows after the .exe), once it is there.
+  // windows after the .exe), once it is there; with an empty name, any
+  // viewable top-level window bigger than a pixel.
   std::optional<WindowPlace> wait_for_window(const std::string& program,
                                              std::chrono::milliseconds timeout);
   Picture grab(const WindowPlace& place);
@@ -62,4 +63,4 @@ class XDisplay {
   std::string name_;
 };
 
-}  // namespace tamberlow_test
+}  // namespace wine_test
