@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/renderer.h"
+#include "engine/value/variant.h"
 
 namespace engine {
 
@@ -18,6 +19,10 @@ void draw_set_valign(int align);  // 0 top, 1 centred
 void draw_set_blend_mode(int mode);  // 0 normal, 1 additive
 Colour draw_get_color();
 double draw_get_alpha();
+int draw_get_font();
+int draw_get_halign();
+int draw_get_valign();
+int draw_get_blend_mode();
 // Back to white, alpha 1, font_standard, left/top, normal blend (start of game).
 void draw_reset_state();
 
@@ -40,6 +45,10 @@ void draw_sprite_part_ext(int sprite, double frame, double left, double top, dou
 void draw_background_part(int background, double left, double top, double width, double height,
                           double x, double y);
 
+// Drops every picture's texture handle so the next draw uploads it again
+// (after the renderer has been replaced).
+void draw_forget_textures();
+
 int sprite_get_width(int sprite);
 int sprite_get_height(int sprite);
 int sprite_get_number(int sprite);
@@ -56,6 +65,26 @@ double string_width(const std::string& text);
 double string_height(const std::string& text);
 double string_width_ext(const std::string& text, double separation, double width);
 double string_height_ext(const std::string& text, double separation, double width);
+
+// The same for a game value: a string as it is, a number as toString gives
+// it. The const char* forms keep literals unambiguous.
+std::string text_of(const variant& value);
+void draw_text(double x, double y, const variant& text);
+void draw_text(double x, double y, const char* text);
+void draw_text_ext(double x, double y, const variant& text, double separation, double width);
+void draw_text_ext(double x, double y, const char* text, double separation, double width);
+void draw_text_ext_part(double x, double y, const variant& text, double separation,
+                        double width, double scroll, double height);
+void draw_text_ext_part(double x, double y, const char* text, double separation,
+                        double width, double scroll, double height);
+double string_width(const variant& text);
+double string_width(const char* text);
+double string_height(const variant& text);
+double string_height(const char* text);
+double string_width_ext(const variant& text, double separation, double width);
+double string_width_ext(const char* text, double separation, double width);
+double string_height_ext(const variant& text, double separation, double width);
+double string_height_ext(const char* text, double separation, double width);
 
 // Primitives in the current colour and alpha.
 void draw_rectangle(double x1, double y1, double x2, double y2, bool outline);

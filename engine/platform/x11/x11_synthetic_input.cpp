@@ -46,3 +46,53 @@ void X11Platform::synthesize_close_request() {
 }
 
 }  // namespace engine
+
+namespace engine::x11 {
+
+int request_close_of_top_windows() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return -1;
+  Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+  unsigned count = 0;
+  int sent = 0;
+  Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+  Atom wm_delete = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  if (XQueryTree(display, root, &root, &parent, &children, &count)) {
+    for (unsigned i = 0; i < count; ++i) {
+      XWindowAttributes a{};
+      if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable) continue;
+      XEvent event{};
+      event.xclient.type = ClientMessage;
+      event.xclient.window = children[i];
+      event.xclient.message_type = protocols;
+      event.xclient.format = 32;
+      event.xclient.data.l[0] = static_cast<long>(wm_delete);
+      event.xclient.data.l[1] = CurrentTime;
+      XSendEvent(display, children[i], False, NoEventMask, &event);
+      ++sent;
+    }
+    if (children) XFree(children);
+  }
+  XSync(display, False);
+  XCloseDisplay(display);
+  return sent;
+}
+
+int count_top_windows() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return -1;
+  Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+  unsigned count = 0;
+  int mapped = 0;
+  if (XQueryTree(display, root, &root, &parent, &children, &count)) {
+    for (unsigned i = 0; i < count; ++i) {
+      XWindowAttributes a{};
+      if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable) ++mapped;
+    }
+    if (children) XFree(children);
+  }
+  XCloseDisplay(display);
+  return mapped;
+}
+
+}  // namespace engine::x11

@@ -1,0 +1,57 @@
+#include "engine/draw/draw_context.h"
+
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+#include "engine/platform/platform.h"
+
+namespace engine::draw_detail {
+
+namespace {
+// The renderer last drawn to and the blend mode it was last given, so that a
+// mode change reaches the renderer once, just before the next drawing call.
+Renderer* known_renderer = nullptr;
+int applied_blend_mode = -1;
+}  // namespace
+
+DrawState& state() {
+  static DrawState current;
+  return current;
+}
+
+void forget_applied_blend_mode() {
+  known_renderer = nullptr;
+  applied_blend_mode = -1;
+}
+
+Renderer& target() {
+  Renderer& renderer = platform().renderer();
+  if (&renderer != known_renderer || applied_blend_mode != state().blend_mode) {
+    renderer.set_blend_mode(state().blend_mode);
+    known_renderer = &renderer;
+    applied_blend_mode = state().blend_mode;
+  }
+  return renderer;
+}
+
+int texture_of(Picture& picture) {
+  if (picture.texture >= 0) return picture.texture;
+  if (picture.width <= 0 || picture.height <= 0) return -1;
+  const std::size_t bytes =
+      static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4;
+  if (picture.rgba.size() < bytes) return -1;
+  picture.texture = platform().renderer().create_texture(picture.width, picture.height,
+                                                         picture.rgba.data());
+  return picture.texture;
+}
+
+long long whole(double value) {
+  if (std::isnan(value)) return 0;
+  constexpr double limit = 9.0e18;
+  if (value >= limit) return static_cast<long long>(limit);
+  if (value <= -limit) return -static_cast<long long>(limit);
+  return static_cast<long long>(value);  // truncates toward zero
+}
+
+}  // namespace engine::draw_detail

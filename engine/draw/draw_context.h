@@ -1,0 +1,34 @@
+// What the drawing functions share: the drawing state and the way to the
+// renderer. Internal to engine/draw.
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "engine/resources/resource_store.h"
+
+namespace engine::draw_detail {
+
+struct DrawState {
+  Colour colour = 0xFFFFFF;
+  double alpha = 1;
+  int font = 1;  // font_standard
+  int halign = 0;
+  int valign = 0;
+  int blend_mode = 0;
+};
+
+DrawState& state();
+
+// The platform's renderer, with the current blend mode applied to it.
+Renderer& target();
+// Makes the next drawing call send the blend mode again (new renderer, reset).
+void forget_applied_blend_mode();
+
+// The picture's texture handle, uploading it on first use; -1 when the
+// picture has no pixels or the renderer cannot take it.
+int texture_of(Picture& picture);
+
+// Whole number of a real, truncated toward zero; NaN gives 0 and values out
+// of range are clamped.
+long long whole(double value);
+
+}  // namespace engine::draw_detail

@@ -1,0 +1,174 @@
+// Sprites and background rectangles as textured quads.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/draw/draw.h"
+#include "engine/draw/draw_context.h"
+
+namespace engine {
+
+namespace {
+
+using draw_detail::texture_of;
+using draw_detail::whole;
+
+constexpr Colour white = 0xFFFFFF;
+
+Sprite* sprite_at(int id) {
+  if (id < 0 || id >= sprite_id_limit) return nullptr;
+  auto& sprites = resources().sprites;
+  if (id >= static_cast<int>(sprites.size()) || !sprites[id].exists) return nullptr;
+  return &sprites[id];
+}
+
+// The frame to draw: truncated toward zero, then wrapped into the frame
+// count (negative frames count back from the last).
+Picture* frame_of(Sprite& sprite, double frame) {
+  const long long count = static_cast<long long>(sprite.frames.size());
+  if (count == 0) return nullptr;
+  long long index = whole(frame) % count;
+  if (index < 0) index += count;
+  return &sprite.frames[static_cast<std::size_t>(index)];
+}
+
+// A point of the picture, relative to the origin, turned by the angle
+// (degrees counter-clockwise on a screen whose y grows downward).
+Point2 turned(double dx, double dy, double cosine, double sine) {
+  return {dx * cosine + dy * sine, -dx * sine + dy * cosine};
+}
+
+void draw_frame(Picture& picture, const TexturedQuad& quad, Colour colour, double alpha) {
+  const int texture = texture_of(picture);
+  if (texture < 0) return;
+  alpha = std::isnan(alpha) ? 0.0 : std::clamp(alpha, 0.0, 1.0);
+  draw_detail::target().draw_quad(texture, quad, colour & 0xFFFFFFu, alpha);
+}
+
+// The whole frame with the origin at (x, y); scale_first says whether the
+// scale applies along the picture's axes before turning (ext) or along the
+// screen's axes after it (rotscale).
+void draw_whole(int sprite_id, double frame, double x, double y, double xscale, double yscale,
+                double angle, Colour colour, double alpha, bool scale_first) {
+  Sprite* sprite = sprite_at(sprite_id);
+  if (!sprite) return;
+  Picture* picture = frame_of(*sprite, frame);
+  if (!picture) return;
+  const double w = picture->width, h = picture->height;
+  const double radians = angle * std::numbers::pi / 180.0;
+  const double cosine = std::cos(radians), sine = std::sin(radians);
+  const double u[4] = {0, w, w, 0};
+  const double v[4] = {0, 0, h, h};
+  TexturedQuad quad;
+  for (int i = 0; i < 4; ++i) {
+    const double dx = u[i] - sprite->xorigin, dy = v[i] - sprite->yorigin;
+    Point2 p;
+    if (scale_first) {
+      p = turned(dx * xscale, dy * yscale, cosine, sine);
+    } else {
+      p = turned(dx, dy, cosine, sine);
+      p.x *= xscale;
+      p.y *= yscale;
+    }
+    quad.corner[i] = {x + p.x, y + p.y};
+  }
+  quad.src_width = w;
+  quad.src_height = h;
+  draw_frame(*picture, quad, colour, alpha);
+}
+
+// A rectangle of a picture with its top-left corner at (x, y); the renderer
+// shows the padded, repeated texture where the rectangle leaves the picture.
+void draw_rect_of(Picture& picture, double left, double top, double width, double height,
+                  double x, double y, double xscale, double yscale, Colour colour,
+                  double alpha) {
+  const double right = x + width * xscale, bottom = y + height * yscale;
+  TexturedQuad quad;
+  quad.corner[0] = {x, y};
+  quad.corner[1] = {right, y};
+  quad.corner[2] = {right, bottom};
+  quad.corner[3] = {x, bottom};
+  quad.src_left = left;
+  quad.src_top = top;
+  quad.src_width = width;
+  quad.src_height = height;
+  draw_frame(picture, quad, colour, alpha);
+}
+
+}  // namespace
+
+void draw_sprite(int sprite, double frame, double x, double y) {
+  draw_whole(sprite, frame, x, y, 1, 1, 0, white, 1, true);
+}
+
+void draw_sprite_ext(int sprite, double frame, double x, double y, double xscale, double yscale,
+                     double angle, Colour colour, double alpha) {
+  draw_whole(sprite, frame, x, y, xscale, yscale, angle, colour, alpha, true);
+}
+
+void draw_sprite_ext_rotscale(int sprite, double frame, double x, double y, double xscale,
+                              double yscale, double angle, Colour colour, double alpha) {
+  draw_whole(sprite, frame, x, y, xscale, yscale, angle, colour, alpha, false);
+}
+
+void draw_sprite_part(int sprite, double frame, double left, double top, double width,
+                      double height, double x, double y) {
+  draw_sprite_part_ext(sprite, frame, left, top, width, height, x, y, 1, 1, white, 1);
+}
+
+void draw_sprite_part_ext(int sprite_id, double frame, double left, double top, double width,
+                          double height, double x, double y, double xscale, double yscale,
+                          Colour colour, double alpha) {
+  Sprite* sprite = sprite_at(sprite_id);
+  if (!sprite) return;
+  Picture* picture = frame_of(*sprite, frame);
+  if (!picture) return;
+  draw_rect_of(*picture, left, top, width, height, x, y, xscale, yscale, colour, alpha);
+}
+
+void draw_background_part(int background, double left, double top, double width, double height,
+                          double x, double y) {
+  if (background < 0 || background >= background_id_limit) return;
+  auto& backgrounds = resources().backgrounds;
+  if (background >= static_cast<int>(backgrounds.size())) return;
+  Background& b = backgrounds[background];
+  if (!b.exists) return;
+  draw_rect_of(b.picture, left, top, width, height, x, y, 1, 1, white, 1);
+}
+
+void draw_forget_textures() {
+  for (Sprite& sprite : resources().sprites)
+    for (Picture& frame : sprite.frames) frame.texture = -1;
+  for (Background& background : resources().backgrounds) background.picture.texture = -1;
+  for (Font& font : resources().fonts) font.atlas.texture = -1;
+  draw_detail::forget_applied_blend_mode();
+}
+
+int sprite_get_width(int sprite) {
+  const Sprite* s = sprite_at(sprite);
+  return s ? s->width : 0;
+}
+
+int sprite_get_height(int sprite) {
+  const Sprite* s = sprite_at(sprite);
+  return s ? s->height : 0;
+}
+
+int sprite_get_number(int sprite) {
+  const Sprite* s = sprite_at(sprite);
+  return s ? static_cast<int>(s->frames.size()) : 0;
+}
+
+int sprite_get_xoffset(int sprite) {
+  const Sprite* s = sprite_at(sprite);
+  return s ? s->xorigin : 0;
+}
+
+int sprite_get_yoffset(int sprite) {
+  const Sprite* s = sprite_at(sprite);
+  return s ? s->yorigin : 0;
+}
+
+bool sprite_exists(int sprite) { return sprite_at(sprite) != nullptr; }
+
+}  // namespace engine

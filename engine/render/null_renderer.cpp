@@ -1,0 +1,11 @@
+#include "engine/render/null_renderer.h"
+
+namespace engine {
+
+// Hands out fresh handles so pictures count as uploaded, as in a window.
+int NullRenderer::create_texture(int width, int height, const std::uint8_t* rgba) {
+  if (width <= 0 || height <= 0 || !rgba) return -1;
+  return next_texture_++;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+// A game variable: a sparse one- or two-dimensional table of values whose
+// plain value is element 0. A one-index element i is the two-index element
+// [0, i]. An element comes into being when first written; a read of one that
+// was never written (or of a negative index) gives a never-assigned value.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "engine/value/variant.h"
+
+namespace engine {
+
+class var {
+ public:
+  var() = default;
+  var(const variant& value) : plain_(value) {}
+  var(double value) : plain_(value) {}
+  var(int value) : plain_(value) {}
+  var(const char* text) : plain_(text) {}
+  var(const var& other);
+  var(var&&) noexcept = default;
+  ~var() = default;
+
+  // Assignment writes the plain value (element 0) and leaves the other
+  // elements; assigning one variable to another copies its plain value.
+  var& operator=(const var& other);
+  var& operator=(var&& other) noexcept;
+  var& operator=(const variant& value) {
+    plain_ = value;
+    return *this;
+  }
+
+  // The plain value.
+  const variant& value() const { return plain_; }
+  variant& value() { return plain_; }
+  operator const variant&() const { return plain_; }
+
+  double real() const { return plain_.real(); }
+  int to_int() const { return plain_.to_int(); }
+  bool is_unassigned() const { return plain_.is_unassigned(); }
+  explicit operator bool() const { return plain_.truth(); }
+
+  // Reads; never create an element.
+  const variant& get(int i) const { return get(0, i); }
+  const variant& get(int i, int j) const;
+  // Writable element, created never-assigned on first use. Negative indices
+  // land in a scratch value that nothing reads back.
+  variant& at(int i) { return at(0, i); }
+  variant& at(int i, int j);
+  variant& operator[](int i) { return at(i); }
+  variant& operator[](const variant& i) { return at(i.to_int()); }
+  variant& operator()(int i, int j) { return at(i, j); }
+  variant& operator()(const variant& i, const variant& j) { return at(i.to_int(), j.to_int()); }
+
+  var& operator+=(const variant& v) {
+    plain_ += v;
+    return *this;
+  }
+  var& operator-=(const variant& v) {
+    plain_ -= v;
+    return *this;
+  }
+  var& operator*=(const variant& v) {
+    plain_ *= v;
+    return *this;
+  }
+  var& operator/=(const variant& v) {
+    plain_ /= v;
+    return *this;
+  }
+
+ private:
+  using Cells = std::map<std::pair<int, int>, variant>;
+  variant plain_;
+  std::unique_ptr<Cells> cells_;  // every element but [0, 0]
+};
+
+}  // namespace engine

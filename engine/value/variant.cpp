@@ -1,0 +1,114 @@
+#include "engine/value/variant.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace engine {
+
+int to_int(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+    return std::numeric_limits<int>::max();
+  if (value <= static_cast<double>(std::numeric_limits<int>::min()))
+    return std::numeric_limits<int>::min();
+  return static_cast<int>(value);  // truncates toward zero
+}
+
+double round_half_even(double value) { return std::nearbyint(value); }
+
+std::string number_to_text(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", value);
+  return buffer;
+}
+
+namespace {
+
+bool both_strings(const variant& a, const variant& b) { return a.is_string() && b.is_string(); }
+
+}  // namespace
+
+variant& variant::operator+=(const variant& other) {
+  if (kind_ == Kind::string) {
+    if (other.is_string()) text_ += other.text_;
+    return *this;
+  }
+  if (kind_ == Kind::unassigned && other.is_string()) {
+    *this = variant(other.text_);
+    return *this;
+  }
+  real_ += other.real_;
+  return *this;
+}
+
+variant& variant::operator-=(const variant& other) {
+  if (kind_ == Kind::string) return *this;
+  real_ -= other.real_;
+  return *this;
+}
+
+variant& variant::operator*=(const variant& other) {
+  if (kind_ == Kind::string) return *this;
+  real_ *= other.real_;
+  if (kind_ == Kind::unassigned) kind_ = Kind::real;
+  return *this;
+}
+
+variant& variant::operator/=(const variant& other) {
+  if (kind_ == Kind::string) return *this;
+  real_ /= other.real_;
+  if (kind_ == Kind::unassigned) kind_ = Kind::real;
+  return *this;
+}
+
+variant operator+(const variant& a, const variant& b) {
+  if (a.is_string()) return both_strings(a, b) ? variant(a.text() + b.text()) : a;
+  return variant(a.real() + b.real());
+}
+variant operator-(const variant& a, const variant& b) { return variant(a.real() - b.real()); }
+variant operator*(const variant& a, const variant& b) { return variant(a.real() * b.real()); }
+variant operator/(const variant& a, const variant& b) { return variant(a.real() / b.real()); }
+variant operator%(const variant& a, const variant& b) {
+  return variant(std::fmod(a.real(), b.real()));
+}
+variant operator-(const variant& a) { return variant(-a.real()); }
+bool operator!(const variant& a) { return !a.truth(); }
+
+bool operator==(const variant& a, const variant& b) {
+  if (a.is_unassigned() || b.is_unassigned()) return false;
+  if (a.kind() != b.kind()) return false;
+  return a.is_string() ? a.text() == b.text() : a.real() == b.real();
+}
+bool operator!=(const variant& a, const variant& b) { return !(a == b); }
+
+bool operator<(const variant& a, const variant& b) {
+  if (a.is_unassigned()) return false;
+  if (b.is_unassigned()) return true;
+  if (a.kind() != b.kind()) return false;
+  return a.is_string() ? a.text() < b.text() : a.real() < b.real();
+}
+bool operator<=(const variant& a, const variant& b) {
+  if (a.is_unassigned()) return false;
+  if (b.is_unassigned()) return true;
+  if (a.kind() != b.kind()) return false;
+  return a.is_string() ? a.text() <= b.text() : a.real() <= b.real();
+}
+bool operator>(const variant& a, const variant& b) {
+  if (a.is_unassigned()) return true;
+  if (b.is_unassigned()) return false;
+  if (a.kind() != b.kind()) return false;
+  return a.is_string() ? a.text() > b.text() : a.real() > b.real();
+}
+bool operator>=(const variant& a, const variant& b) {
+  if (a.is_unassigned()) return true;
+  if (b.is_unassigned()) return false;
+  if (a.kind() != b.kind()) return false;
+  return a.is_string() ? a.text() >= b.text() : a.real() >= b.real();
+}
+
+std::string toString(const variant& value) {
+  return value.is_string() ? value.text() : number_to_text(value.real());
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+// The packed game as its own process under Xvfb: it opens its window, reads
+// its own resource block, and exits with status 0 when the window is closed,
+// also when its block is missing or damaged (after a clear error line).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/x11/x11_synthetic.h"
+#include "engine/resources/block_format.h"
+#include "tests/linux/xvfb_display.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::uint32_t block_offset(const Bytes& program) {
+  std::size_t t = program.size() - 4;
+  return program[t] | (program[t + 1] << 8) | (program[t + 2] << 16) |
+         (static_cast<std::uint32_t>(program[t + 3]) << 24);
+}
+
+struct ProcessRun {
+  bool window_opened = false;
+  bool exited = false;
+  int status = -1;
+  std::string output;
+};
+
+// Starts the program, waits for its window, closes it like a window manager
+// and collects its exit status and standard output.
+ProcessRun run_and_close(const std::string& program) {
+  ProcessRun run;
+  int out[2];
+  if (pipe(out) != 0) return run;
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], 1);
+    close(out[0]);
+    close(out[1]);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  fcntl(out[0], F_SETFL, O_NONBLOCK);
+  auto collect = [&] {
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0) run.output.append(buffer, static_cast<std::size_t>(n));
+  };
+  for (int waited = 0; waited < 10000 && !run.window_opened; waited += 20) {
+    collect();
+    run.window_opened = engine::x11::count_top_windows() > 0;
+    if (!run.window_opened) usleep(20'000);
+  }
+  usleep(300'000);  // let it run some steps
+  engine::x11::request_close_of_top_windows();
+  int status = 0;
+  for (int waited = 0; waited < 10000; waited += 20) {
+    collect();
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      run.exited = true;
+      break;
+    }
+    usleep(20'000);
+  }
+  if (!run.exited) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  collect();
+  close(out[0]);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+struct ProgramCase {
+  const char* name;
+  // Makes the program file to run from the packed game's bytes; empty for
+  // the packed game itself.
+  std::function<Bytes(const Bytes&)> make;
+  const char* message;  // a piece of the expected error line; "" for none
+};
+
+void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
+
+const ProgramCase cases[] = {
+    {"packed game", nullptr, ""},
+    {"no block",
+     [](const Bytes& p) { return Bytes(p.begin(), p.begin() + block_offset(p)); },
+     "no \"res0\" trailer"},
+    {"block cut in half",
+     [](const Bytes& p) {
+       std::size_t start = block_offset(p), end = p.size() - engine::block::trailer_size;
+       Bytes cut(p.begin(), p.begin() + static_cast<long>(start + (end - start) / 2));
+       cut.insert(cut.end(), p.end() - static_cast<long>(engine::block::trailer_size), p.end());
+       return cut;
+     },
+     "cut short"},
+    {"damaged pictures",
+     [](const Bytes& p) {
+       Bytes damaged = p;
+       std::size_t start = block_offset(p);
+       for (std::size_t i = start + 200; i < start + 20000 && i < p.size() - 16; i += 97)
+         damaged[i] ^= 0xa5;
+       return damaged;
+     },
+     "ERROR in some action of some event for object -5, instance id -5: "},
+};
+
+class GameProcess : public testing::TestWithParam<ProgramCase> {};
+
+TEST_P(GameProcess, OpensItsWindowAndExitsZeroWhenClosed) {
+  tamberlow_test::XvfbDisplay display;
+  ASSERT_TRUE(display.ok()) << display.failure();
+  const ProgramCase& c = GetParam();
+  std::string program = TAMBERLOW_PACKED_GAME;
+  if (c.make) {
+    program = testing::TempDir() + "tamberlow_case_" + std::to_string(getpid());
+    Bytes bytes = c.make(read_file(TAMBERLOW_PACKED_GAME));
+    std::ofstream(program, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    chmod(program.c_str(), 0755);
+  }
+  ProcessRun run = run_and_close(program);
+  if (c.make) unlink(program.c_str());
+  EXPECT_TRUE(run.window_opened) << run.output;
+  EXPECT_TRUE(run.exited) << "still running after the close request";
+  EXPECT_EQ(run.status, 0) << run.output;
+  if (*c.message) {
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+  } else {
+    EXPECT_EQ(run.output.find("ERROR"), std::string::npos) << run.output;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameProcess, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<ProgramCase>& info) {
+                           std::string n = info.param.name;
+                           for (char& ch : n)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
+
+}  // namespace

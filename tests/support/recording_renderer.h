@@ -1,0 +1,67 @@
+// A renderer for tests: it draws nothing and keeps every call it receives, in
+// order, so a test can check the geometry the drawing functions produce.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace test_support {
+
+enum class CallKind { begin_view, clear, blend_mode, quad, rectangle, line, point, circle, end_frame };
+
+struct RenderCall {
+  CallKind kind = CallKind::end_frame;
+  int texture = -1;              // quad
+  engine::TexturedQuad quad{};   // quad
+  engine::Colour colour = 0;     // quad, rectangle, line, point, clear; circle: inner
+  engine::Colour outer = 0;      // circle
+  double alpha = 1;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // rectangle, line; point and circle: x1, y1
+  double radius = 0;                      // circle
+  int mode = 0;                           // blend_mode
+  int port[4] = {0, 0, 0, 0};             // begin_view
+  double view[4] = {0, 0, 0, 0};          // begin_view
+};
+
+struct RecordedTexture {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+class RecordingRenderer final : public engine::Renderer {
+ public:
+  std::vector<RenderCall> calls;
+  std::vector<RecordedTexture> textures;  // indexed by handle
+
+  // The calls of one kind, in order.
+  std::vector<RenderCall> of_kind(CallKind kind) const;
+  void clear_calls() { calls.clear(); }
+
+  int create_texture(int width, int height, const std::uint8_t* rgba) override;
+  void begin_view(int port_x, int port_y, int port_w, int port_h, double view_x, double view_y,
+                  double view_w, double view_h) override;
+  void clear(engine::Colour colour) override;
+  void set_blend_mode(int mode) override;
+  void draw_quad(int texture, const engine::TexturedQuad& quad, engine::Colour colour,
+                 double alpha) override;
+  void draw_rectangle(double x1, double y1, double x2, double y2, engine::Colour colour,
+                      double alpha) override;
+  void draw_line(double x1, double y1, double x2, double y2, engine::Colour colour,
+                 double alpha) override;
+  void draw_point(double x, double y, engine::Colour colour, double alpha) override;
+  void draw_circle(double x, double y, double radius, engine::Colour inner,
+                   engine::Colour outer, double alpha) override;
+  void end_frame() override;
+};
+
+// Makes the engine run on a windowless platform with the given renderer and
+// returns it (valid until the platform is replaced). Textures uploaded to an
+// earlier renderer are forgotten and the drawing state is reset.
+engine::Renderer& install_renderer(std::unique_ptr<engine::Renderer> renderer);
+// The same with a fresh recording renderer.
+RecordingRenderer& install_recording_renderer();
+
+}  // namespace test_support

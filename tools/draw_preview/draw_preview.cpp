@@ -1,0 +1,198 @@
+// Draws sample screens through the engine's drawing functions into PNGs, to
+// look at fonts, text layout, sprite placement and texture repeat:
+//   draw-preview <folder>   writes text.png and sprites.png there
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/draw/draw.h"
+#include "engine/platform/platform.h"
+#include "tools/draw_preview/png_writer.h"
+#include "tools/draw_preview/software_renderer.h"
+#include "tools/fonts/font_baker.h"
+
+namespace {
+
+constexpr int screen = 500;
+
+class PreviewPlatform final : public engine::Platform {
+ public:
+  bool open_window(int, int) override { return true; }
+  void resize_window(int, int) override {}
+  void set_caption(const std::string&) override {}
+  bool poll_event(engine::WindowEvent&) override { return false; }
+  void pointer_position(int& x, int& y) override { x = y = 0; }
+  void present() override {}
+  std::int64_t now_microseconds() override { return 0; }
+  void sleep_microseconds(std::int64_t) override {}
+  std::string executable_path() override { return {}; }
+  engine::Renderer& renderer() override { return *renderer_; }
+  void close_window() override {}
+  std::unique_ptr<preview::SoftwareRenderer> renderer_;
+};
+
+PreviewPlatform* fresh_screen() {
+  auto platform = std::make_unique<PreviewPlatform>();
+  platform->renderer_ = std::make_unique<preview::SoftwareRenderer>(screen, screen);
+  PreviewPlatform* raw = platform.get();
+  engine::set_platform(std::move(platform));
+  engine::draw_forget_textures();
+  engine::draw_reset_state();
+  return raw;
+}
+
+// Nine copies around the point in black, then the text in the colour.
+void outlined(double x, double y, const std::string& text, engine::Colour colour, double wrap) {
+  engine::draw_set_color(0);
+  for (int i = -1; i <= 1; ++i)
+    for (int o = -1; o <= 1; ++o) engine::draw_text_ext(x + i, y + o, text, -1, wrap);
+  engine::draw_set_color(colour);
+  engine::draw_text_ext(x, y, text, -1, wrap);
+}
+
+void draw_texts(preview::SoftwareRenderer& r) {
+  using namespace engine;
+  r.clear(make_color_rgb(222, 200, 150));  // parchment tone
+
+  draw_set_font(0);
+  const char* items[] = {"Play", "Play challenge mode", "Credits", "Quit"};
+  for (int i = 0; i < 4; ++i) {
+    draw_set_color(i == 0 ? 0xFFFFFF : 0);
+    draw_text(30, 30 + 50 * i, items[i]);
+  }
+  draw_set_color(0);
+  draw_set_halign(1);
+  draw_set_valign(1);
+  draw_text(250, 250, "Tamberlow's Quest:\nthe Staff of Orrimond");
+  outlined(250, 150, "Congratulations on winning!", make_color_hsv(40, 255, 200), -1);
+
+  // A dialogue box: black box at half alpha, outlined text wrapped at 300.
+  draw_set_font(2);
+  const std::string line =
+      "Wizard, the lich lord waits beyond the frozen lake. Take the staff, call the "
+      "slimes, and do not linger near the burning cups.";
+  const double h = string_height_ext(line, -1, 300);
+  draw_set_color(0);
+  draw_set_alpha(0.5);
+  draw_rectangle(250 - 170, 380 - h / 2 - 20, 250 + 170, 380 + h / 2 + 20, false);
+  draw_set_alpha(1);
+  outlined(250, 380, line, make_color_rgb(128, 128, 255), 300);
+
+  // A scrolled band of small text: lines whose moved top lies in [20, 80].
+  draw_set_halign(0);
+  draw_set_valign(0);
+  draw_set_color(0);
+  draw_text_ext_part(300, 20,
+                     "Credits\n\nFonts: Liberation Sans,\nDejaVu Sans\n\nMade with FreeType, zlib\n"
+                     "and a lot of tea.",
+                     -1, 190, 12, 60);
+  draw_line(296, 20, 296, 80);
+  draw_set_font(-1);
+  draw_text(300, 100, "Default font 0123456789");
+  draw_set_font(1);
+  draw_set_color(0xFFFFFF);
+  draw_text(300, 120, "fps is: 30   2/5");
+  draw_reset_state();
+}
+
+// A 24 x 16 arrow-ish picture: dark body, a bright tip on the right, a red
+// corner at the top-left so turns and flips show.
+engine::Picture arrow_picture(int width, int height) {
+  engine::Picture p;
+  p.width = width;
+  p.height = height;
+  p.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t* px = &p.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+      const bool corner = x < 5 && y < 5;
+      const bool tip = x >= width - 6;
+      const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+      px[0] = corner ? 230 : tip ? 250 : border ? 20 : 60;
+      px[1] = corner ? 30 : tip ? 230 : border ? 20 : 120;
+      px[2] = corner ? 30 : tip ? 90 : border ? 20 : 200;
+      px[3] = 255;
+    }
+  return p;
+}
+
+void draw_sprites(preview::SoftwareRenderer& r) {
+  using namespace engine;
+  r.clear(make_color_rgb(40, 44, 52));
+  Sprite& arrow = resources().sprites[10];
+  arrow = Sprite{};
+  arrow.exists = true;
+  arrow.width = 24;
+  arrow.height = 16;
+  arrow.xorigin = 12;
+  arrow.yorigin = 8;
+  arrow.frames.push_back(arrow_picture(24, 16));
+
+  draw_set_font(1);
+  draw_set_color(0xFFFFFF);
+  draw_text(10, 10, "ext: scale 2 x 1, turned 0, 30, 60, 90 (origin at the centre)");
+  draw_text(10, 110, "rotscale: turned first, then 2 x 1 along the screen");
+  for (int i = 0; i < 4; ++i) {
+    const double x = 70 + 110 * i;
+    draw_point(x, 65);
+    draw_sprite_ext(10, 0, x, 65, 2, 1, 30 * i, 0xFFFFFF, 1);
+    draw_sprite_ext_rotscale(10, 0, x, 165, 2, 1, 30 * i, 0xFFFFFF, 1);
+  }
+
+  // A 24 x 16 picture pads to 32 x 16: a part 200 wide shows it, 8 empty
+  // columns, and again.
+  draw_text(10, 210, "part 200 x 16 of a 24 x 16 picture: repeated with padding");
+  draw_sprite_part(10, 0, 0, 0, 200, 16, 20, 235);
+  draw_text(10, 260, "part_ext tinted green, alpha 0.5, scale 1 x 2; fractional width 30.5");
+  draw_sprite_part_ext(10, 0, 0, 0, 30.5, 16, 20, 285, 1, 2, make_color_rgb(0, 255, 0), 0.5);
+
+  draw_text(10, 330, "draw_sprite ignores colour and alpha; ext tinted red at 0.6");
+  draw_set_color(make_color_rgb(255, 0, 0));
+  draw_set_alpha(0.2);
+  draw_sprite(10, 0, 60, 370);
+  draw_sprite_ext(10, 0, 140, 370, 1, 1, 0, make_color_rgb(255, 0, 0), 0.6);
+  draw_set_alpha(1);
+
+  draw_set_color(0xFFFFFF);
+  draw_text(10, 400, "additive red glow, inner 255 to outer 0");
+  draw_set_blend_mode(1);
+  draw_circle_color(80, 455, 24, 255, 0, false);
+  draw_circle_color(100, 455, 24, 255, 0, false);
+  draw_set_blend_mode(0);
+  draw_set_color(make_color_rgb(255, 255, 0));
+  draw_rectangle(200, 440, 260, 470, true);
+  draw_rectangle(280, 440, 340, 470, false);
+  draw_reset_state();
+}
+
+bool save(const PreviewPlatform& p, const std::string& path) {
+  if (preview::write_png(path, screen, screen, p.renderer_->pixels())) return true;
+  std::fprintf(stderr, "draw-preview: cannot write %s\n", path.c_str());
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("usage: draw-preview <folder>\n", stderr);
+    return 2;
+  }
+  const std::string folder = argv[1];
+  try {
+    const auto baked = fonts::bake_game_fonts();
+    for (std::size_t slot = 0; slot < baked.size(); ++slot)
+      engine::resources().fonts[slot] = baked[slot];
+  } catch (const fonts::BakeError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  PreviewPlatform* p = fresh_screen();
+  draw_texts(*p->renderer_);
+  if (!save(*p, folder + "/text.png")) return 1;
+  p = fresh_screen();
+  draw_sprites(*p->renderer_);
+  if (!save(*p, folder + "/sprites.png")) return 1;
+  return 0;
+}
