@@ -62,5 +62,17 @@ function(tamberlow_add_windows_build)
     BUILD_ALWAYS ON
     INSTALL_COMMAND ""
     BUILD_BYPRODUCTS ${TAMBERLOW_WIN_DIR}/tamberlow-win-probe.exe
+                     ${TAMBERLOW_WIN_DIR}/tamberlow-win-bare.exe
     DEPENDS ${TAMBERLOW_HOST_TOOL_TARGETS})
+
+  # The resource block goes on the Windows program as on the Linux one.
+  set(bare ${TAMBERLOW_WIN_DIR}/tamberlow-win-bare.exe)
+  set(packed ${CMAKE_BINARY_DIR}/tamberlow-win.exe)
+  add_custom_command(
+    OUTPUT ${packed}
+    COMMAND tamberlow_pack ${CMAKE_BINARY_DIR}/art/manifest.txt ${bare} ${packed}
+    DEPENDS windows_build ${bare} tamberlow_pack art ${CMAKE_BINARY_DIR}/art/manifest.txt
+    COMMENT "Appending the resource block to tamberlow-win.exe"
+    VERBATIM)
+  add_custom_target(tamberlow-win ALL DEPENDS ${packed})
 endfunction()

@@ -15,20 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Waits until the picture holds still for a while (the start-up room has
-// passed and the menu stands), then returns it.
-wine_test::Picture settled_picture(wine_test::XDisplay& x, const wine_test::WindowPlace& w) {
-  wine_test::Picture last = x.grab(w);
-  int same = 0;
-  for (int tries = 0; tries < 100 && same < 4; ++tries) {
-    std::this_thread::sleep_for(150ms);
-    wine_test::Picture now = x.grab(w);
-    same = now.pixels == last.pixels ? same + 1 : 0;
-    last = std::move(now);
-  }
-  return last;
-}
-
 // Share of pixels that differ by more than 8 on some channel.
 double difference(const wine_test::Picture& a, const wine_test::Picture& b) {
   if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) return 1;
@@ -41,13 +27,28 @@ double difference(const wine_test::Picture& a, const wine_test::Picture& b) {
   return static_cast<double>(differ) / static_cast<double>(a.pixels.size());
 }
 
+// Waits until the picture holds still for a while (the start-up room has
+// passed and the menu stands; a frame-rate figure may still flicker), then
+// returns it.
+wine_test::Picture settled_picture(wine_test::XDisplay& x, const wine_test::WindowPlace& w) {
+  wine_test::Picture last = x.grab(w);
+  int same = 0;
+  for (int tries = 0; tries < 100 && same < 4; ++tries) {
+    std::this_thread::sleep_for(150ms);
+    wine_test::Picture now = x.grab(w);
+    same = difference(now, last) < 0.0005 ? same + 1 : 0;
+    last = std::move(now);
+  }
+  return last;
+}
+
 struct Pictures {
   wine_test::Picture menu, after_key;
   std::optional<int> status;
 };
 
 // Starts the program, takes the settled picture, presses the menu's Down
-// key, takes the picture again, closes the window.
+// key and takes the picture again while it is held, closes the window.
 Pictures run_game(const std::string& exe, const std::string& prefix, const std::string& window_class,
                   const char* name) {
   wine_test::XDisplay x;
@@ -64,9 +65,8 @@ Pictures run_game(const std::string& exe, const std::string& prefix, const std::
   out.menu = settled_picture(x, *window);
   out.menu.write_ppm(std::string(name) + "_menu.ppm");
   x.key(0xff54, true);  // Down
-  std::this_thread::sleep_for(150ms);
-  x.key(0xff54, false);
   out.after_key = settled_picture(x, *window);
+  x.key(0xff54, false);
   out.after_key.write_ppm(std::string(name) + "_after_key.ppm");
   x.request_close(*window);
   out.status = run.wait_for_exit(15s);
