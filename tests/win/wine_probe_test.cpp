@@ -81,7 +81,9 @@ const KeyCase key_cases[] = {
 std::vector<std::string> input_lines(const std::vector<std::string>& lines) {
   std::vector<std::string> out;
   for (const auto& l : lines)
-    if (l.rfind("key_", 0) == 0 || l.rfind("button_", 0) == 0) out.push_back(l);
+    if (l.rfind("key_", 0) == 0 || l.rfind("button_", 0) == 0 || l.rfind("wheel", 0) == 0 ||
+        l.rfind("pointer", 0) == 0)
+      out.push_back(l);
   return out;
 }
 
@@ -119,13 +121,18 @@ TEST(WineProbe, WindowPixelsInputAndClose) {
       expected.push_back("key_up " + std::to_string(k.game_code));
     }
   }
-  // X buttons 1 and 3 are the game's left (1) and right (2) buttons.
-  x.button(1, true);
-  x.button(1, false);
-  x.button(3, true);
-  x.button(3, false);
-  expected.insert(expected.end(), {"button_down 1", "button_up 1", "button_down 2", "button_up 2"});
-  ASSERT_TRUE(run.wait_for_line("button_up 2", 5s));
+  // X buttons 1 and 3 are the game's left (1) and right (2) buttons, 4 and 5
+  // the wheel; the pointer is read in window pixels.
+  x.move_pointer(window->x + 123, window->y + 456);
+  std::this_thread::sleep_for(100ms);
+  for (unsigned b : {1u, 3u, 4u, 5u}) {
+    x.button(b, true);
+    x.button(b, false);
+  }
+  expected.insert(expected.end(), {"button_down 1", "pointer 123 456", "button_up 1",
+                                   "button_down 2", "pointer 123 456", "button_up 2", "wheel 1",
+                                   "wheel -1"});
+  ASSERT_TRUE(run.wait_for_line("wheel -1", 5s));
   EXPECT_EQ(input_lines(run.lines()), expected);
 
   x.request_close(*window);

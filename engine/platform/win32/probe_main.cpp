@@ -1,7 +1,8 @@
 // Window check for the Windows build: opens the game's window and draws a
 // fixed picture through the OpenGL renderer (a clear colour, a filled
 // rectangle and a textured quad); the first space key-down changes the clear
-// colour. Every key and button is reported on standard output, and closing
+// colour. Every key, button and wheel turn is reported on standard output
+// (with the pointer's window position at each button press), and closing
 // the window exits with status 0. The Wine tests read both the picture and
 // the lines.
 #include <cstdio>
@@ -67,6 +68,11 @@ int main() {
     engine::WindowEvent event;
     for (int handled = 0; handled < 256 && platform->poll_event(event); ++handled) {
       std::printf("%s %d\n", kind_name(event.kind), event.code);
+      if (event.kind == engine::WindowEventKind::button_down) {
+        int x = 0, y = 0;
+        platform->pointer_position(x, y);
+        std::printf("pointer %d %d\n", x, y);
+      }
       if (event.kind == engine::WindowEventKind::close) {
         platform->close_window();
         return 0;
