@@ -1,11 +1,13 @@
 // The Windows game under Wine against the Linux game under Xvfb: both run
-// the same rooms on the same Mesa, so the Windows window must show the
-// picture the Linux window shows, before and after a key, and exit 0 when
-// closed.
+// the same rooms on the same Mesa, so at every stage (the menu room after
+// start-up, then after Space and after Down) the Windows window must show
+// the picture the Linux window shows; the game must react to the keys; and
+// closing the window must end it with status 0.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/win/program_run.h"
 #include "tests/win/wine_test_paths.h"
@@ -42,18 +44,26 @@ wine_test::Picture settled_picture(wine_test::XDisplay& x, const wine_test::Wind
   return last;
 }
 
-struct Pictures {
-  wine_test::Picture menu, after_key;
+struct Stage {
+  const char* name;
+  unsigned long keysym;  // held while the picture is taken; 0 for none
+};
+
+// The title screen, then Space (opens the main menu), then Down (selects
+// its second item).
+const Stage stages[] = {{"menu", 0}, {"space", 0x20}, {"down", 0xff54}};
+constexpr size_t stage_count = std::size(stages);
+
+struct GameRun {
+  std::vector<wine_test::Picture> pictures;  // one per stage
   std::optional<int> status;
 };
 
-// Starts the program, takes the settled picture, presses the menu's Down
-// key and takes the picture again while it is held, closes the window.
-Pictures run_game(const std::string& exe, const std::string& prefix, const std::string& window_class,
-                  const char* name) {
+GameRun run_game(const std::string& exe, const std::string& prefix, const std::string& window_class,
+             const std::string& name) {
   wine_test::XDisplay x;
   wine_test::ProgramRun run(exe, prefix, x.name());
-  Pictures out;
+  GameRun out;
   auto window = x.wait_for_window(window_class, 60s);
   if (!window) {
     ADD_FAILURE() << name << ": no window appeared";
@@ -62,12 +72,12 @@ Pictures run_game(const std::string& exe, const std::string& prefix, const std::
   EXPECT_EQ(window->width, 500) << name;
   EXPECT_EQ(window->height, 500) << name;
   x.move_pointer(window->x + 480, window->y + 480);
-  out.menu = settled_picture(x, *window);
-  out.menu.write_ppm(std::string(name) + "_menu.ppm");
-  x.key(0xff54, true);  // Down
-  out.after_key = settled_picture(x, *window);
-  x.key(0xff54, false);
-  out.after_key.write_ppm(std::string(name) + "_after_key.ppm");
+  for (const Stage& s : stages) {
+    if (s.keysym) x.key(s.keysym, true);
+    out.pictures.push_back(settled_picture(x, *window));
+    if (s.keysym) x.key(s.keysym, false);
+    out.pictures.back().write_ppm(name + "_" + s.name + ".ppm");
+  }
   x.request_close(*window);
   out.status = run.wait_for_exit(15s);
   return out;
@@ -75,17 +85,17 @@ Pictures run_game(const std::string& exe, const std::string& prefix, const std::
 
 }  // namespace
 
-TEST(WineGame, ShowsTheLinuxMenuReactsToKeysAndClosesWithStatusZero) {
-  const Pictures windows = run_game(wine_test::game_exe, wine_test::wine_prefix, "tamberlow-win.exe",
-                                    "windows");
+TEST(WineGame, ShowsWhatTheLinuxGameShowsReactsToKeysAndClosesWithStatusZero) {
+  const GameRun windows = run_game(wine_test::game_exe, wine_test::wine_prefix, "tamberlow-win.exe",
+                               "windows");
   EXPECT_EQ(windows.status, std::optional<int>(0));
-  ASSERT_FALSE(windows.menu.pixels.empty());
-  EXPECT_GT(difference(windows.menu, windows.after_key), 0.0) << "the menu did not react to Down";
+  ASSERT_EQ(windows.pictures.size(), stage_count);
+  EXPECT_GT(difference(windows.pictures.front(), windows.pictures.back()), 0.0)
+      << "the game did not react to the keys";
 
-  const Pictures linux_game = run_game(wine_test::linux_game_exe, "", "", "linux");
-  ASSERT_FALSE(linux_game.menu.pixels.empty());
-  EXPECT_LT(difference(windows.menu, linux_game.menu), 0.002)
-      << "the Windows menu differs from the Linux one";
-  EXPECT_LT(difference(windows.after_key, linux_game.after_key), 0.002)
-      << "the menu after Down differs from the Linux one";
+  const GameRun linux_game = run_game(wine_test::linux_game_exe, "", "", "linux");
+  ASSERT_EQ(linux_game.pictures.size(), stage_count);
+  for (size_t i = 0; i < stage_count; ++i)
+    EXPECT_LT(difference(windows.pictures[i], linux_game.pictures[i]), 0.002)
+        << "the Windows picture differs from the Linux one at stage " << stages[i].name;
 }
