@@ -51,6 +51,9 @@ class Win32Platform final : public Platform {
   bool open_window(int width, int height) override {
     if (window_) return true;
     instance_ = GetModuleHandleW(nullptr);
+    // The client area is 500 screen pixels, as on Linux, not a picture that
+    // Windows stretches on a display scaled above 100 %.
+    SetProcessDPIAware();
     if (!register_class()) return false;
     RECT frame = outer_rect(width, height);
     window_ = CreateWindowExW(0, window_class_name, L"", window_style, CW_USEDEFAULT, CW_USEDEFAULT,
