@@ -2,9 +2,12 @@
 // the same rooms on the same Mesa, so at every stage (the menu room after
 // start-up, then after Space and after Down) the Windows window must show
 // the picture the Linux window shows; the game must react to the keys; and
-// closing the window must end it with status 0.
+// closing the window must end it with status 0. The Windows game runs from
+// a folder whose name is not plain ASCII, as a player's folder may be, so the
+// pictures also show that it finds its own resource block there.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,8 +89,13 @@ GameRun run_game(const std::string& exe, const std::string& prefix, const std::s
 }  // namespace
 
 TEST(WineGame, ShowsWhatTheLinuxGameShowsReactsToKeysAndClosesWithStatusZero) {
-  const GameRun windows = run_game(wine_test::game_exe, wine_test::wine_prefix, "tamberlow-win.exe",
-                               "windows");
+  const std::filesystem::path folder = std::filesystem::current_path() / "T\u00e4mberlow Spiel";
+  std::filesystem::create_directories(folder);
+  const auto exe = folder / "tamberlow-win.exe";
+  std::filesystem::copy_file(wine_test::game_exe, exe,
+                             std::filesystem::copy_options::overwrite_existing);
+  const GameRun windows = run_game(exe.string(), wine_test::wine_prefix, "tamberlow-win.exe",
+                                   "windows");
   EXPECT_EQ(windows.status, std::optional<int>(0));
   ASSERT_EQ(windows.pictures.size(), stage_count);
   EXPECT_GT(difference(windows.pictures.front(), windows.pictures.back()), 0.0)
