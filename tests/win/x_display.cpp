@@ -29,17 +29,6 @@ int channel(unsigned long pixel, unsigned long mask) {
 
 }  // namespace
 
-double Picture::share_of(Rgb colour, int tolerance) const {
-  if (pixels.empty()) return 0;
-  size_t hits = 0;
-  for (const Rgb& p : pixels) {
-    if (std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
-        std::abs(p.b - colour.b) <= tolerance)
-      ++hits;
-  }
-  return static_cast<double>(hits) / static_cast<double>(pixels.size());
-}
-
 void Picture::write_ppm(const std::string& path) const {
   std::ofstream out(path, std::ios::binary);
   out << "P6\n" << width << ' ' << height << "\n255\n";

@@ -22,8 +22,6 @@ struct Picture {
   int width = 0, height = 0;
   std::vector<Rgb> pixels;
   Rgb at(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
-  // Share of pixels within `tolerance` of `colour` on every channel.
-  double share_of(Rgb colour, int tolerance = 2) const;
   void write_ppm(const std::string& path) const;
 };
 
