@@ -1,11 +1,25 @@
 #include "engine/main/game_main.h"
 
+#include "engine/input/input.h"
 #include "engine/loop/error_report.h"
 #include "engine/loop/main_loop.h"
-#include "engine/main/game_entry.h"
+#include "engine/random/random.h"
 #include "engine/resources/block_reader.h"
+#include "runtime/objects.h"
+#include "runtime/rooms/room_records.h"
 
 namespace engine {
+
+void handle_window_event(const WindowEvent& e) {
+  switch (e.kind) {
+    case WindowEventKind::key_down: input_key_down(e.code); break;
+    case WindowEventKind::key_up: input_key_up(e.code); break;
+    case WindowEventKind::button_down: input_button_down(e.code); break;
+    case WindowEventKind::button_up: input_button_up(e.code); break;
+    case WindowEventKind::wheel: input_wheel(e.code); break;
+    case WindowEventKind::close: break;  // ends the loop before it gets here
+  }
+}
 
 bool start_game(std::unique_ptr<Platform> window) {
   if (!window->open_window(500, 500)) {
@@ -13,8 +27,10 @@ bool start_game(std::unique_ptr<Platform> window) {
     return false;
   }
   set_platform(std::move(window));
+  // Every run plays differently; tests seed the generator themselves.
+  random_seed_from_clock();
   event_system_initialize();
-  input_initialize();
+  input_reset();
   load_resource_block();
   rooms_load();
   game_start();
@@ -23,9 +39,9 @@ bool start_game(std::unique_ptr<Platform> window) {
 
 int play_until_closed() {
   LoopHooks hooks;
-  hooks.on_event = [](const WindowEvent& e) { input_window_event(e); };
+  hooks.on_event = handle_window_event;
   hooks.step = [] { ENGINE_events(); };
-  hooks.after_step = [] { input_end_of_step(); };
+  hooks.after_step = [] { input_end_step(); };
   run_main_loop(platform(), hooks);
   game_ending();
   platform().close_window();

@@ -2,7 +2,11 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <functional>
+#include <thread>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -68,17 +72,24 @@ Packed take_packed(In& in) {
   return {in.take(n), n};
 }
 
-// Inflates into exactly `expected` bytes; anything else is damage.
-bool inflate_exact(const Packed& packed, std::uint64_t expected, std::vector<std::uint8_t>& out) {
-  out.assign(static_cast<std::size_t>(expected), 0);
+// Inflates into the given buffers one after the other, filling each exactly;
+// a stream that ends early, runs on or is damaged is damage.
+bool inflate_exact(const Packed& packed, const std::vector<std::vector<std::uint8_t>*>& outs) {
   z_stream z{};
   if (inflateInit(&z) != Z_OK) return false;
   z.next_in = const_cast<Bytef*>(packed.data);
   z.avail_in = static_cast<uInt>(packed.size);
-  z.next_out = out.data();
-  z.avail_out = static_cast<uInt>(out.size());
-  int status = inflate(&z, Z_FINISH);
-  bool whole = status == Z_STREAM_END && z.total_out == expected;
+  int status = Z_OK;
+  bool whole = true;
+  for (std::size_t i = 0; i < outs.size() && whole; ++i) {
+    std::vector<std::uint8_t>& out = *outs[i];
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    while (z.avail_out > 0 && status == Z_OK) status = inflate(&z, Z_NO_FLUSH);
+    bool last = i + 1 == outs.size();
+    whole = z.avail_out == 0 && (last ? status == Z_STREAM_END || (status == Z_OK && inflate(&z, Z_FINISH) == Z_STREAM_END)
+                                      : status == Z_OK);
+  }
   inflateEnd(&z);
   return whole;
 }
@@ -90,7 +101,63 @@ class BlockReader {
   BlockReader(const std::uint8_t* data, std::size_t size, ResourceStore& store, const Report& report)
       : in_(data, size), store_(store), report_(report) {}
 
+  // Parses every record, then inflates the pictures side by side and fills
+  // the store in record order.
   bool run() {
+    bool parsed = parse();
+    finish();
+    return parsed && clean_;
+  }
+
+ private:
+  // A record's pictures waiting to be inflated, and how they join the store.
+  struct Job {
+    std::string what;
+    Packed packed;
+    std::uint64_t each = 0;
+    std::uint32_t count = 0;
+    std::vector<std::vector<std::uint8_t>> out;
+    bool ok = false;
+    std::function<void(Job&)> fill;
+  };
+
+  void queue(std::string what, const Packed& packed, std::uint64_t each, std::uint32_t count,
+             std::function<void(Job&)> fill) {
+    std::uint64_t expected = each * count;
+    if (expected > max_record_bytes || total_ + expected > max_total_bytes) {
+      problem(what + " asks for " + std::to_string(expected) + " bytes of pixels; skipped");
+      return;
+    }
+    total_ += expected;
+    jobs_.push_back({std::move(what), packed, each, count, {}, false, std::move(fill)});
+  }
+
+  void finish() {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+      for (std::size_t i; (i = next.fetch_add(1)) < jobs_.size();) {
+        Job& j = jobs_[i];
+        j.out.assign(j.count, std::vector<std::uint8_t>(static_cast<std::size_t>(j.each)));
+        std::vector<std::vector<std::uint8_t>*> targets;
+        for (auto& buffer : j.out) targets.push_back(&buffer);
+        j.ok = inflate_exact(j.packed, targets);
+        if (!j.ok) j.out.clear();
+      }
+    };
+    unsigned helpers = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8);
+    helpers = static_cast<unsigned>(std::min<std::size_t>(helpers, jobs_.size()));
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < helpers; ++t) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    for (Job& j : jobs_) {
+      if (j.ok) j.fill(j);
+      else problem(j.what + " has damaged picture data; skipped");
+    }
+    jobs_.clear();
+  }
+
+  bool parse() {
     const std::uint8_t* marker = in_.take(4);
     if (!marker || std::memcmp(marker, header_marker, 4) != 0) {
       return problem("the resource block's header is damaged; no pictures or fonts were loaded");
@@ -145,21 +212,22 @@ class BlockReader {
     return clean_;
   }
 
- private:
   bool problem(const std::string& message) {
     clean_ = false;
     report_(message);
     return false;
   }
 
-  // Inflates a record's pixels under both the record and the block budget.
+  // Inflates a record's pixels at once, under both the record and the block
+  // budget (fonts: small, and needed whole before the font table is paired).
   bool unpack(const std::string& what, const Packed& packed, std::uint64_t expected,
               std::vector<std::uint8_t>& out) {
     if (expected > max_record_bytes || total_ + expected > max_total_bytes) {
       problem(what + " asks for " + std::to_string(expected) + " bytes of pixels; skipped");
       return false;
     }
-    if (!inflate_exact(packed, expected, out)) {
+    out.assign(static_cast<std::size_t>(expected), 0);
+    if (!inflate_exact(packed, {&out})) {
       problem(what + " has damaged picture data; skipped");
       return false;
     }
@@ -183,7 +251,7 @@ class BlockReader {
       problem(what + " has an id outside the sprite table; skipped");
       return true;
     }
-    if (store_.sprites[id].exists) {
+    if (sprite_seen_[id]) {
       problem(what + " repeats an id already read; skipped");
       return true;
     }
@@ -199,12 +267,8 @@ class BlockReader {
       problem(what + " has an absurd origin or bounding box; skipped");
       return true;
     }
-    std::uint64_t frame_bytes = std::uint64_t{w} * h * 4;
-    std::vector<std::uint8_t> raw;
-    if (!unpack(what, packed, frame_bytes * frames, raw)) return true;
-
-    Sprite& s = store_.sprites[id];
-    s = Sprite{};
+    sprite_seen_[id] = true;
+    Sprite s;
     s.name = std::move(name);
     s.width = static_cast<int>(w);
     s.height = static_cast<int>(h);
@@ -214,15 +278,17 @@ class BlockReader {
     s.bbox_top = bt;
     s.bbox_right = br;
     s.bbox_bottom = bb;
-    s.frames.resize(frames);
-    for (std::uint32_t f = 0; f < frames; ++f) {
-      Picture& p = s.frames[f];
-      p.width = s.width;
-      p.height = s.height;
-      auto first = raw.begin() + static_cast<std::ptrdiff_t>(frame_bytes * f);
-      p.rgba.assign(first, first + static_cast<std::ptrdiff_t>(frame_bytes));
-    }
-    s.exists = true;
+    queue(what, packed, std::uint64_t{w} * h * 4, frames,
+          [this, id, s = std::move(s)](Job& j) mutable {
+            s.frames.resize(j.out.size());
+            for (std::size_t f = 0; f < j.out.size(); ++f) {
+              s.frames[f].width = s.width;
+              s.frames[f].height = s.height;
+              s.frames[f].rgba = std::move(j.out[f]);
+            }
+            s.exists = true;
+            store_.sprites[id] = std::move(s);
+          });
     return true;
   }
 
@@ -239,7 +305,7 @@ class BlockReader {
       problem(what + " has an id outside the background table; skipped");
       return true;
     }
-    if (store_.backgrounds[id].exists) {
+    if (background_seen_[id]) {
       problem(what + " repeats an id already read; skipped");
       return true;
     }
@@ -248,13 +314,16 @@ class BlockReader {
               "); skipped");
       return true;
     }
+    background_seen_[id] = true;
     Background b;
     b.name = std::move(name);
     b.picture.width = static_cast<int>(w);
     b.picture.height = static_cast<int>(h);
-    if (!unpack(what, packed, std::uint64_t{w} * h * 4, b.picture.rgba)) return true;
-    b.exists = true;
-    store_.backgrounds[id] = std::move(b);
+    queue(what, packed, std::uint64_t{w} * h * 4, 1, [this, id, b = std::move(b)](Job& j) mutable {
+      b.picture.rgba = std::move(j.out[0]);
+      b.exists = true;
+      store_.backgrounds[id] = std::move(b);
+    });
     return true;
   }
 
@@ -315,6 +384,9 @@ class BlockReader {
   const Report& report_;
   std::uint64_t total_ = 0;
   bool clean_ = true;
+  std::vector<Job> jobs_;
+  std::vector<bool> sprite_seen_ = std::vector<bool>(store_.sprites.size());
+  std::vector<bool> background_seen_ = std::vector<bool>(store_.backgrounds.size());
 };
 
 }  // namespace

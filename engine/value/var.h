@@ -32,6 +32,12 @@ class var {
     return *this;
   }
 
+  // Back to never-assigned, every element gone.
+  void clear() {
+    plain_ = variant();
+    cells_.reset();
+  }
+
   // The plain value.
   const variant& value() const { return plain_; }
   variant& value() { return plain_; }

@@ -3,18 +3,21 @@
 namespace tamberlow_test {
 
 std::unique_ptr<XvfbDisplay> WindowTest::display_;
-std::unique_ptr<engine::X11Platform> WindowTest::window_;
+engine::X11Platform* WindowTest::window_ = nullptr;
 
 void WindowTest::SetUpTestSuite() {
   display_ = std::make_unique<XvfbDisplay>();
   if (!display_->ok()) return;
-  window_ = std::make_unique<engine::X11Platform>();
-  if (!window_->open_window(500, 500)) window_.reset();
+  auto window = std::make_unique<engine::X11Platform>();
+  if (!window->open_window(500, 500)) return;
+  window_ = window.get();
+  engine::set_platform(std::move(window));
 }
 
 void WindowTest::TearDownTestSuite() {
   if (window_) window_->close_window();
-  window_.reset();
+  window_ = nullptr;
+  engine::set_platform(nullptr);
   display_.reset();
 }
 

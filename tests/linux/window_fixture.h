@@ -32,7 +32,7 @@ class WindowTest : public testing::Test {
 
  private:
   static std::unique_ptr<XvfbDisplay> display_;
-  static std::unique_ptr<engine::X11Platform> window_;
+  static engine::X11Platform* window_;  // owned as the engine's platform
 };
 
 }  // namespace tamberlow_test

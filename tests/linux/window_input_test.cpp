@@ -81,6 +81,28 @@ TEST_F(Window, AHeldKeyGivesOneKeyDown) {
   EXPECT_EQ(released[0].kind, WindowEventKind::key_up);
 }
 
+TEST_F(Window, LosingTheFocusReleasesHeldKeys) {
+  drain(window(), 0);
+  window().synthesize_key('A', true);
+  window().synthesize_key(38, true);
+  auto pressed = drain(window(), 20);
+  ASSERT_EQ(pressed.size(), 2u) << show(pressed);
+  window().synthesize_focus_loss();
+  auto released = drain(window(), 20);
+  ASSERT_EQ(released.size(), 2u) << show(released);
+  for (const auto& e : released) EXPECT_EQ(e.kind, WindowEventKind::key_up);
+  // The keys went up elsewhere; pressing one again is a new key-down.
+  window().synthesize_key('A', false);
+  window().synthesize_key(38, false);
+  window().synthesize_key('A', true);
+  auto again = drain(window(), 20);
+  ASSERT_EQ(again.size(), 1u) << show(again);
+  EXPECT_EQ(again[0].kind, WindowEventKind::key_down);
+  EXPECT_EQ(again[0].code, 'A');
+  window().synthesize_key('A', false);
+  drain(window(), 20);
+}
+
 TEST_F(Window, ButtonsOneAndThreeAreLeftAndRight) {
   window().warp_pointer(100, 100);
   drain(window(), 0);

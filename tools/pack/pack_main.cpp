@@ -11,7 +11,7 @@
 
 #include "engine/resources/block_writer.h"
 #include "tools/pack/manifest.h"
-#include "tools/pack/standin_fonts.h"
+#include "tools/fonts/font_baker.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   }
   try {
     engine::block::BlockContents contents = tamberlow_pack::read_manifest(argv[1]);
-    contents.fonts = tamberlow_pack::bake_standin_fonts();
+    for (engine::Font& font : fonts::bake_game_fonts()) contents.fonts.push_back(std::move(font));
 
     std::ifstream in(argv[2], std::ios::binary);
     if (!in) throw std::runtime_error(std::string("cannot read ") + argv[2]);

@@ -137,7 +137,13 @@ void X11Platform::set_caption(const std::string& caption) {
 
 bool X11Platform::poll_event(WindowEvent& out) {
   if (!s_->display) return false;
-  while (XPending(s_->display) > 0) {
+  for (;;) {
+    if (!s_->pending.empty()) {
+      out = s_->pending.front();
+      s_->pending.pop_front();
+      return true;
+    }
+    if (XPending(s_->display) <= 0) return false;
     XEvent event;
     XNextEvent(s_->display, &event);
     switch (event.type) {
@@ -165,6 +171,16 @@ bool X11Platform::poll_event(WindowEvent& out) {
                code};
         return true;
       }
+      case FocusOut:
+        // Keys released while another window has the focus never reach us:
+        // let go of every held key now, so none sticks and the next press
+        // is not taken for a repeat.
+        for (int code = 0; code < 256; ++code) {
+          if (!s_->key_down[code]) continue;
+          s_->key_down[code] = false;
+          s_->pending.push_back({WindowEventKind::key_up, code});
+        }
+        break;
       case ClientMessage:
         if (static_cast<Atom>(event.xclient.data.l[0]) == s_->wm_delete) {
           out = {WindowEventKind::close, 0};
@@ -175,7 +191,6 @@ bool X11Platform::poll_event(WindowEvent& out) {
         break;
     }
   }
-  return false;
 }
 
 void X11Platform::pointer_position(int& x, int& y) {

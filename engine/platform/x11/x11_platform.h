@@ -46,6 +46,7 @@ class X11Platform final : public Platform {
   void synthesize_button(int game_button, bool down);
   void warp_pointer(int x, int y);
   void synthesize_close_request();  // as the window manager does
+  void synthesize_focus_loss();     // another window takes the keyboard
 
  private:
   struct State;

@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,7 @@ struct X11Platform::State {
   std::string caption;
   int caption_changes = 0;
   std::array<bool, 256> key_down{};  // repeats of a held key are dropped
+  std::deque<WindowEvent> pending;   // key releases owed after a focus loss
   std::unique_ptr<GlRenderer> renderer;
 };
 

@@ -32,6 +32,12 @@ void X11Platform::warp_pointer(int x, int y) {
 
 namespace engine {
 
+void X11Platform::synthesize_focus_loss() {
+  if (!s_->display) return;
+  XSetInputFocus(s_->display, None, RevertToNone, CurrentTime);
+  XSync(s_->display, False);
+}
+
 void X11Platform::synthesize_close_request() {
   if (!s_->display) return;
   XEvent event{};

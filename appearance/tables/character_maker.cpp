@@ -1,0 +1,11 @@
+#include "appearance/tables/character_tables.h"
+#include "runtime/objects.h"
+
+namespace engine {
+
+variant OBJ_obj_character_maker::myevent_gamestart() {
+  build_character_tables(*this, ENGINE_global_instance());
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+// The two scripts that pick what a character's layers show. Both run in the
+// caller's scope: plain names are the current instance's variables.
+#pragma once
+
+#include "engine/value/variant.h"
+
+namespace engine {
+
+// The direction index (dir_up, dir_down, dir_left or dir_right) an angle faces.
+variant scr_get_direction_name(const variant& angle);
+// ani_state of the current instance from its state; returns 0.
+variant scr_set_drawing_state();
+
+}  // namespace engine

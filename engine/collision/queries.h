@@ -1,0 +1,26 @@
+// Box queries against the instances a designator names: an object index
+// (with its descendants), an instance id, or -3 (every instance). The asking
+// instance never meets itself.
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class object_basic;
+
+// Whether self's box, moved to (x, y), meets an instance the designator names.
+bool place_meeting(const object_basic& self, double x, double y, int designator);
+// The first such instance in list order, or nullptr.
+object_basic* place_meeting_inst(const object_basic& self, double x, double y, int designator);
+// Every such instance, in the order of the designator's list.
+void place_meeting_inst_all(const object_basic& self, double x, double y, int designator,
+                            std::vector<object_basic*>& found);
+// The first instance the designator names whose box holds the point, or
+// nullptr.
+object_basic* instance_position(double x, double y, int designator);
+
+// Whether an instance counts for a designator in these queries.
+bool designator_names(int designator, const object_basic& instance);
+
+}  // namespace engine

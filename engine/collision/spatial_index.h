@@ -1,0 +1,84 @@
+// A uniform grid over the room holding every instance that has a collision
+// box, so a box query visits only what lies near it. Instances whose position
+// or box source changed are re-filed lazily before the next query.
+#pragma once
+
+#include <vector>
+
+#include "engine/collision/boxes.h"
+
+namespace engine {
+
+class object_basic;
+
+class SpatialIndex {
+ public:
+  static constexpr int cell_size = 64;
+
+  // Sizes the grid for a room; every instance is filed again.
+  void set_area(int width, int height);
+  void mark_dirty(object_basic* instance);
+  void remove(object_basic* instance);
+  void clear();
+  // Everything filed since the resources changed; for tests and start-up.
+  void refile_all();
+
+  // Calls visit(instance) once for every filed instance whose cells meet the
+  // box. The caller still tests the boxes.
+  template <class Visit>
+  void for_each_near(const Box& box, Visit&& visit);
+
+ private:
+  void flush() {
+    if (!dirty_.empty()) flush_dirty();
+  }
+  void flush_dirty();
+  void file(object_basic* instance);
+  void unfile(object_basic* instance);
+  // The cell column or row of a coordinate, clamped to the grid (NaN: 0).
+  int cell_x(double x) const { return cell_of(x, columns_); }
+  int cell_y(double y) const { return cell_of(y, rows_); }
+  static int cell_of(double v, int count) {
+    const double c = v * (1.0 / cell_size);
+    if (!(c >= 0)) return 0;
+    if (c >= count - 1) return count - 1;
+    return static_cast<int>(c);  // positive: truncation is the floor
+  }
+
+  int columns_ = 16, rows_ = 16;
+  std::vector<std::vector<object_basic*>> cells_ = std::vector<std::vector<object_basic*>>(256);
+  std::vector<object_basic*> dirty_;
+  unsigned stamp_ = 0;
+};
+
+extern SpatialIndex spatial_index_instance;
+inline SpatialIndex& spatial_index() { return spatial_index_instance; }
+
+}  // namespace engine
+
+#include "engine/instance/instance.h"
+
+namespace engine {
+
+template <class Visit>
+void SpatialIndex::for_each_near(const Box& box, Visit&& visit) {
+  flush();
+  const unsigned stamp = ++stamp_;
+  const int x0 = cell_x(box.left), x1 = cell_x(box.right + 1);
+  const int y0 = cell_y(box.top), y1 = cell_y(box.bottom + 1);
+  for (int cy = y0; cy <= y1; ++cy) {
+    for (int cx = x0; cx <= x1; ++cx) {
+      // Indexing by position, not iterators: visit may file nothing (the
+      // callers only read), but stay safe if a cell grows.
+      auto& cell = cells_[static_cast<std::size_t>(cy) * columns_ + cx];
+      for (std::size_t k = 0; k < cell.size(); ++k) {
+        object_basic* candidate = cell[k];
+        if (candidate->query_stamp == stamp) continue;
+        candidate->query_stamp = stamp;
+        visit(candidate);
+      }
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+// Lists of values by integer handle. Adding to, measuring or reading a
+// handle that names no list first makes an empty list under it, so the
+// unit registry (list 0) exists from its first use in a room.
+#pragma once
+
+#include "engine/value/variant.h"
+
+namespace engine {
+
+int ds_list_create();
+void ds_list_destroy(int handle);  // a handle without a list: nothing
+void ds_list_add(int handle, const variant& value);
+int ds_list_size(int handle);
+// The entry at index; an index outside the list gives a never-assigned value.
+variant ds_list_find_value(int handle, int index);
+bool ds_list_exists(int handle);
+
+// Every list gone (between tests; the game never does this).
+void ds_lists_reset();
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/instance/instance.h"
+
+#include <cmath>
+
+#include "engine/collision/spatial_index.h"
+#include "engine/instance/draw_order.h"
+#include "engine/instance/instance_store.h"
+
+namespace engine {
+
+void InstanceList::append(Link& entry) { insert_before(nullptr, entry); }
+
+void InstanceList::insert_before(Link* position, Link& entry) {
+  entry.next = position;
+  entry.prev = position ? position->prev : tail_;
+  if (entry.prev)
+    entry.prev->next = &entry;
+  else
+    head_ = &entry;
+  if (position)
+    position->prev = &entry;
+  else
+    tail_ = &entry;
+  entry.linked = true;
+  ++count_;
+}
+
+void InstanceList::remove(Link& entry) {
+  if (!entry.linked) return;
+  if (entry.prev)
+    entry.prev->next = entry.next;
+  else
+    head_ = entry.next;
+  if (entry.next)
+    entry.next->prev = entry.prev;
+  else
+    tail_ = entry.prev;
+  entry.linked = false;
+  --count_;
+}
+
+void InstanceList::clear() {
+  head_ = tail_ = nullptr;
+  count_ = 0;
+}
+
+tracked_real& tracked_real::operator=(double value) {
+  if (value != value_) {
+    value_ = value;
+    owner_->box_changed();
+  }
+  return *this;
+}
+
+tracked_int& tracked_int::operator=(int value) {
+  if (value != value_) {
+    value_ = value;
+    owner_->box_source_changed();
+  }
+  return *this;
+}
+
+object_basic::object_basic(int instance_id, int index) : id(instance_id), object_index(index) {}
+
+object_basic::~object_basic() = default;
+
+void object_basic::box_changed() {
+  if (in_lists && !box_dirty) spatial_index().mark_dirty(this);
+}
+
+void object_basic::unlink() {
+  instances().destroyed.push_back(this);
+  deactivate();
+}
+
+void object_basic::deactivate() {
+  if (!in_lists) return;
+  InstanceStore& store = instances();
+  InstanceLinks& l = links();
+  store.all.remove(l.id_entry);
+  if (facts) {
+    for (int k = 0; k < facts->lineage_count; ++k)
+      store.objects[facts->lineage[k]].remove(l.object_entry[k]);
+  }
+  for (int kind = 0; kind < event_kind_count; ++kind) store.events[kind].remove(l.event_entry[kind]);
+  auto found = store.by_id.find(id);
+  if (found != store.by_id.end() && found->second == this) store.by_id.erase(found);
+  in_lists = false;
+  spatial_index().remove(this);
+  draw_order().remove(this);
+}
+
+void object_basic::activate() {
+  if (in_lists) return;
+  InstanceStore& store = instances();
+  // The id-ordered list: usually the end, so search from the back.
+  Link* position = store.all.last();
+  while (position && position->instance->id > id) position = position->prev;
+  InstanceLinks& l = links();
+  store.all.insert_before(position ? position->next : store.all.first(), l.id_entry);
+  store.by_id[id] = this;
+  link_order = store.next_link_order++;
+  if (facts) {
+    for (int k = 0; k < facts->lineage_count; ++k)
+      store.objects[facts->lineage[k]].append(l.object_entry[k]);
+    std::uint32_t kinds = facts->events | (1u << ev_beginstep) | (1u << ev_localsweep);
+    kinds &= ~(1u << ev_draw);
+    for (int kind = 0; kind < event_kind_count; ++kind)
+      if (kinds & (1u << kind)) store.events[kind].append(l.event_entry[kind]);
+  }
+  in_lists = true;
+  draw_order().add(this);
+  if (facts) static_cast<object_graphics*>(this)->set_depth(facts->depth);
+  spatial_index().mark_dirty(this);
+}
+
+object_planar::object_planar(int instance_id, int index) : object_basic(instance_id, index) {}
+
+namespace {
+constexpr double degrees = 3.14159265358979323846 / 180.0;
+}
+
+void object_planar::components_from_polar() {
+  hspeed_ = speed_ * std::cos(direction_ * degrees);
+  vspeed_ = -speed_ * std::sin(direction_ * degrees);
+}
+
+void object_planar::polar_from_components() {
+  speed_ = std::sqrt(hspeed_ * hspeed_ + vspeed_ * vspeed_);
+  double d = std::atan2(-vspeed_, hspeed_) / degrees;
+  if (d < 0) d += 360;
+  direction_ = d;
+}
+
+void object_planar::set_speed(double speed) {
+  speed_ = speed;
+  components_from_polar();
+}
+void object_planar::set_direction(double direction) {
+  direction_ = direction;
+  components_from_polar();
+}
+void object_planar::set_hspeed(double hspeed) {
+  hspeed_ = hspeed;
+  polar_from_components();
+}
+void object_planar::set_vspeed(double vspeed) {
+  vspeed_ = vspeed;
+  polar_from_components();
+}
+void object_planar::set_motion_raw(double speed, double direction, double hspeed, double vspeed) {
+  speed_ = speed;
+  direction_ = direction;
+  hspeed_ = hspeed;
+  vspeed_ = vspeed;
+}
+
+object_graphics::object_graphics(int instance_id, int index) : object_planar(instance_id, index) {}
+
+void object_graphics::set_depth(double depth) {
+  depth_ = std::floor(depth);
+  layer_ = to_int(depth_);
+  depth_order = instances().next_depth_order++;
+  draw_order().moved(this);
+}
+
+object_transform::object_transform(int instance_id, int index) : object_graphics(instance_id, index) {}
+
+object_collisions::object_collisions(int instance_id, int index)
+    : object_transform(instance_id, index) {
+  links_.id_entry.instance = this;
+  for (Link& entry : links_.object_entry) entry.instance = this;
+  for (Link& entry : links_.event_entry) entry.instance = this;
+}
+
+}  // namespace engine

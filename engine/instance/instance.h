@@ -1,0 +1,211 @@
+// The engine's instance layers: object_basic (id, object index, the first ten
+// event slots and the list entries), object_planar (position and motion),
+// object_graphics (sprite, frame, depth, visibility), object_transform
+// (scale, angle, blend, alpha) and object_collisions (mask, solid, the
+// spatial index entry). The game's classes stand on top of these.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/instance/link_list.h"
+#include "engine/value/variant.h"
+
+namespace engine {
+
+// Event kinds, in the order of their lists.
+enum EventKind : int {
+  ev_alarm,
+  ev_beginstep,
+  ev_collision,
+  ev_create,
+  ev_destroy,
+  ev_draw,
+  ev_endstep,
+  ev_gamestart,
+  ev_globalleftbutton,
+  ev_globalrightbutton,
+  ev_keyboard,
+  ev_keypress,
+  ev_localsweep,
+  ev_roomend,
+  ev_roomstart,
+  ev_step,
+  event_kind_count
+};
+
+constexpr int object_index_limit = 99;  // object indices are 0..98
+constexpr int max_ancestry = 8;         // own index plus ancestors
+
+// What the class of an object fixes for every instance of it.
+struct ObjectFacts {
+  int index = -1;
+  const char* name = "";
+  int sprite = -1;
+  int mask = -1;
+  double depth = 0;
+  bool visible = true;
+  std::uint32_t events = 0;  // bit per EventKind
+  int lineage[max_ancestry] = {};  // own index, then parent, grandparent ...
+  int lineage_count = 0;
+};
+
+class object_basic;
+
+// An instance's entries in the lists it belongs to. They sit at the end of
+// the instance, after the fields that events touch.
+struct InstanceLinks {
+  Link id_entry;
+  Link object_entry[max_ancestry];
+  Link event_entry[event_kind_count];
+};
+
+// A number field whose writes tell the collision index that the instance's
+// box may have moved.
+class tracked_real {
+ public:
+  explicit tracked_real(object_basic* owner, double value = 0) : value_(value), owner_(owner) {}
+  tracked_real(const tracked_real&) = delete;
+  operator double() const { return value_; }
+  double get() const { return value_; }
+  tracked_real& operator=(double value);
+  tracked_real& operator=(const tracked_real& other) { return *this = other.value_; }
+  tracked_real& operator+=(double d) { return *this = value_ + d; }
+  tracked_real& operator-=(double d) { return *this = value_ - d; }
+  tracked_real& operator*=(double d) { return *this = value_ * d; }
+  tracked_real& operator/=(double d) { return *this = value_ / d; }
+
+ private:
+  double value_;
+  object_basic* owner_;
+};
+
+class tracked_int {
+ public:
+  explicit tracked_int(object_basic* owner, int value = 0) : value_(value), owner_(owner) {}
+  tracked_int(const tracked_int&) = delete;
+  operator int() const { return value_; }
+  int get() const { return value_; }
+  tracked_int& operator=(int value);
+  tracked_int& operator=(const tracked_int& other) { return *this = other.value_; }
+
+ private:
+  int value_;
+  object_basic* owner_;
+};
+
+class object_basic {
+ public:
+  object_basic(int id, int object_index);
+  object_basic(const object_basic&) = delete;
+  object_basic& operator=(const object_basic&) = delete;
+  virtual ~object_basic();
+
+  int id;
+  int object_index;
+
+  // Slots 1 to 10.
+  virtual void unlink();
+  virtual void deactivate();
+  virtual void activate();
+  virtual variant myevent_create() { return 0; }
+  virtual variant myevent_gamestart() { return 0; }
+  virtual variant myevent_draw() { return 0; }
+  virtual variant myevent_roomend() { return 0; }
+  virtual variant myevent_destroy() { return 0; }
+
+  // Engine bookkeeping.
+  const ObjectFacts* facts = nullptr;
+  bool destroy_started = false;  // instance_destroy has begun on it
+  bool in_lists = false;         // linked into its lists
+  std::uint64_t link_order = 0;  // construction order (order in every list)
+  // Collision box offsets from the mask or sprite, kept until either changes.
+  bool box_cached = false;
+  bool has_box = false;
+  double box_left = 0, box_top = 0, box_right = 0, box_bottom = 0;
+  // Spatial index state.
+  bool box_dirty = false;
+  bool indexed = false;
+  int cell_x0 = 0, cell_y0 = 0, cell_x1 = -1, cell_y1 = -1;
+  unsigned query_stamp = 0;
+  // Draw order state.
+  std::uint64_t depth_order = 0;
+  int draw_slot = -1;
+
+  // Whether the instance still counts (created and not yet destroyed).
+  bool alive() const { return in_lists; }
+  InstanceLinks& links();
+
+  // Called by tracked fields: the position moved, or the box's source.
+  void box_changed();
+  void box_source_changed() {
+    box_cached = false;
+    box_changed();
+  }
+};
+
+class object_planar : public object_basic {
+ public:
+  object_planar(int id, int object_index);
+
+  tracked_real x{this}, y{this};
+  double xprevious = 0, yprevious = 0, xstart = 0, ystart = 0;
+  bool persistent = false;
+  double gravity = 0, gravity_direction = 270, friction = 0;
+
+  // speed, direction, hspeed and vspeed are linked: assigning one recomputes
+  // the others.
+  double speed() const { return speed_; }
+  double direction() const { return direction_; }
+  double hspeed() const { return hspeed_; }
+  double vspeed() const { return vspeed_; }
+  void set_speed(double speed);
+  void set_direction(double direction);
+  void set_hspeed(double hspeed);
+  void set_vspeed(double vspeed);
+  // Sets the four without recomputing any (the motion step's own writes).
+  void set_motion_raw(double speed, double direction, double hspeed, double vspeed);
+
+ private:
+  void components_from_polar();
+  void polar_from_components();
+  double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
+};
+
+class object_graphics : public object_planar {
+ public:
+  object_graphics(int id, int object_index);
+
+  tracked_int sprite_index{this, -1};
+  double image_index = 0, image_speed = 1;
+  bool visible = true;
+
+  // Assigning depth floors it and moves the instance to the end of that
+  // depth's layer, also when the layer stays the same.
+  double depth() const { return depth_; }
+  void set_depth(double depth);
+  // The layer the instance draws in: floor(depth) as a whole number.
+  int depth_layer() const { return layer_; }
+
+ private:
+  double depth_ = 0;
+  int layer_ = 0;
+};
+
+class object_transform : public object_graphics {
+ public:
+  object_transform(int id, int object_index);
+  double image_xscale = 1, image_yscale = 1, image_angle = 0, image_alpha = 1;
+  int image_blend = 16777215;
+};
+
+class object_collisions : public object_transform {
+ public:
+  object_collisions(int id, int object_index);
+  tracked_int mask_index{this, -1};
+  bool solid = false;
+  InstanceLinks links_;
+};
+
+inline InstanceLinks& object_basic::links() { return static_cast<object_collisions*>(this)->links_; }
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+// Rocks and bushes sort with the characters by their feet: a character lower
+// on the screen is drawn over them, one higher up behind them.
+#include "runtime/objects.h"
+
+namespace engine {
+namespace {
+
+variant stand_by_feet(object_locals& scenery) {
+  scenery.set_depth(-scenery.y);
+  return 0;
+}
+
+}  // namespace
+
+variant OBJ_obj_rocks_1::myevent_create() { return stand_by_feet(*this); }
+variant OBJ_obj_rocks_2::myevent_create() { return stand_by_feet(*this); }
+variant OBJ_obj_rocks_3::myevent_create() { return stand_by_feet(*this); }
+variant OBJ_obj_bush_1::myevent_create() { return stand_by_feet(*this); }
+
+}  // namespace engine

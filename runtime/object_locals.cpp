@@ -1,0 +1,67 @@
+#include "runtime/object_locals.h"
+
+#include <cmath>
+#include <deque>
+
+#include "engine/draw/draw.h"
+#include "engine/motion/motion.h"
+
+namespace engine {
+
+variant event_parent::myevent_draw() {
+  if (visible && sprite_index != -1)
+    draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
+                    static_cast<Colour>(image_blend), image_alpha);
+  return 0;
+}
+
+variant event_parent::myevent_beginstep() {
+  xprevious = x;
+  yprevious = y;
+  if (sprite_index != -1) {
+    const int frames = sprite_get_number(sprite_index);
+    if (frames > 0) image_index = std::fmod(image_index + image_speed, static_cast<double>(frames));
+  }
+  return 0;
+}
+
+variant event_parent::myevent_localsweep() {
+  // No path ever moves an instance in this game, so the path step is skipped.
+  propagate_locals(*this);
+  return 0;
+}
+
+object_locals::object_locals(int x0, int y0, int instance_id, const ObjectFacts& designed)
+    : event_parent(instance_id, designed.index) {
+  facts = &designed;
+  sprite_index = designed.sprite;
+  mask_index = designed.mask;
+  visible = designed.visible;
+  x = x0;
+  y = y0;
+  xstart = xprevious = x0;
+  ystart = yprevious = y0;
+  activate();  // depth, instance list, per-object lists, event lists
+}
+
+object_locals::object_locals(int instance_id, int index) : event_parent(instance_id, index) {}
+
+bool object_locals::alarm_due(int n) {
+  double& counter = alarm[n];
+  const double taken = std::trunc(std::isnan(counter) ? 0.0 : counter);
+  counter = taken;
+  if (taken == -1) return false;
+  counter = taken - 1;
+  return taken == 0;
+}
+
+namespace detail {
+int collision_depth = 0;
+std::vector<object_basic*>& collision_buffer(int depth) {
+  static std::deque<std::vector<object_basic*>> buffers;
+  while (static_cast<int>(buffers.size()) <= depth) buffers.emplace_back();
+  return buffers[static_cast<std::size_t>(depth)];
+}
+}  // namespace detail
+
+}  // namespace engine

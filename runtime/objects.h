@@ -1,0 +1,71 @@
+// What event bodies and the rest of the game see of the object runtime: the
+// 78 generated classes, variable access by designator, the shared dummy,
+// the placeholder instance, the global-variable instance and the step.
+#pragma once
+
+#include "runtime/object_locals.h"
+#include "runtime/sprite_ids.h"
+
+namespace engine {
+
+// The one variable every missed access lands in; never reset.
+var& dummy_0();
+// The placeholder for a built-in field of a missing instance: id 0, object
+// index -4, at (0, 0), never linked.
+object_locals& ldummy();
+class ENGINE_global_structure;
+// The global-variable instance (id and object index -5).
+ENGINE_global_structure& ENGINE_global_instance();
+
+// The designated instance for its built-in fields, or ldummy.
+object_locals& glaccess(int designator);
+
+}  // namespace engine
+
+#include "runtime/objects_generated.h"
+
+namespace engine {
+
+// The event lists, in creation order.
+extern InstanceList& event_alarm;
+extern InstanceList& event_beginstep;
+extern InstanceList& event_collision;
+extern InstanceList& event_create;
+extern InstanceList& event_destroy;
+extern InstanceList& event_draw;
+extern InstanceList& event_endstep;
+extern InstanceList& event_gamestart;
+extern InstanceList& event_globalleftbutton;
+extern InstanceList& event_globalrightbutton;
+extern InstanceList& event_keyboard;
+extern InstanceList& event_keypress;
+extern InstanceList& event_localsweep;
+extern InstanceList& event_roomend;
+extern InstanceList& event_roomstart;
+extern InstanceList& event_step;
+
+// Start-up: the event and per-object lists (empty), the class table, the
+// object tree and the global-variable instance. Returns 0.
+int event_system_initialize();
+// One step of the game (phases 1 to 14). Returns 0.
+int ENGINE_events();
+// At close: every instance unlinked and deleted in id order, no event.
+int game_ending();
+// The game's hook in the error report; does nothing.
+void ABORT_ON_ALL_ERRORS();
+
+// An instance by designator as its game class (nullptr for none or another
+// class).
+template <class Object>
+Object* instance_as(int designator) {
+  object_basic* found = fetch_instance_by_int(designator);
+  return found && found->object_index == Object::object ? static_cast<Object*>(found) : nullptr;
+}
+
+}  // namespace engine
+
+namespace engine {
+// For tests: dummy_0 and every member of the global-variable instance back to
+// never-assigned (the game itself never resets them).
+void reset_global_objects();
+}  // namespace engine

@@ -1,2 +1,0 @@
-// The object runtime's sources join here as they are written.
-namespace engine {}

@@ -1,0 +1,403 @@
+// Structure of the generated art: the resource set, frame counts and origins
+// the game's clocks rely on, repeat-safe sizes, boxes and colour rules.
+#include "tests/art/manifest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Named {
+    int id;
+    const char* name;
+};
+const std::vector<Named> kSprites = {
+#define TAMBERLOW_SPRITE(id, name) {id, #name},
+#include "runtime/sprite_index.def"
+#undef TAMBERLOW_SPRITE
+};
+const std::vector<Named> kBackgrounds = {
+#define TAMBERLOW_BACKGROUND(id, name) {id, #name},
+#include "runtime/background_index.def"
+#undef TAMBERLOW_BACKGROUND
+};
+
+bool pow2(int v) { return v > 0 && (v & (v - 1)) == 0; }
+
+const ArtEntry& sprite(const std::string& name) {
+    static const ArtEntry none{};
+    auto it = art_manifest().sprites.find(name);
+    return it == art_manifest().sprites.end() ? none : it->second;
+}
+
+TEST(ArtSet, ExactlyTheNamedSpritesAndBackgroundsWithTheirIds) {
+    const ArtManifest& m = art_manifest();
+    ASSERT_EQ(m.sprites.size(), 174u);
+    ASSERT_EQ(m.backgrounds.size(), 26u);
+    std::set<int> ids;
+    for (const Named& s : kSprites) {
+        ASSERT_TRUE(m.sprites.count(s.name)) << s.name;
+        EXPECT_EQ(m.sprites.at(s.name).id, s.id) << s.name;
+        ids.insert(s.id);
+    }
+    for (int gap : {0, 1, 7, 8, 13, 14, 19, 20, 25, 30, 31, 32, 108, 125, 172, 183, 185, 186, 192})
+        EXPECT_FALSE(ids.count(gap)) << gap;
+    for (const Named& b : kBackgrounds) {
+        ASSERT_TRUE(m.backgrounds.count(b.name)) << b.name;
+        EXPECT_EQ(m.backgrounds.at(b.name).id, b.id);
+    }
+}
+
+TEST(ArtSet, EveryPictureHasItsFramesSideBySide) {
+    for (const auto& [name, e] : art_manifest().sprites) {
+        ArtImage img(e.png);
+        EXPECT_EQ(img.width(), e.frames * e.width) << name;
+        EXPECT_EQ(img.height(), e.height) << name;
+        EXPECT_TRUE(e.left <= e.right && e.top <= e.bottom && e.left >= 0 && e.top >= 0 && e.right < e.width &&
+                    e.bottom < e.height)
+            << name;
+    }
+}
+
+// Every layer of a row shares the frame count of spr_hood_<row>_up, its size
+// and its origin, so the eight layers line up under one frame clock.
+TEST(Characters, RowsShareFrameCountSizeAndOrigin) {
+    struct Row {
+        const char* row;
+        int frames;
+        std::vector<const char*> parts;
+    };
+    const std::vector<Row> rows = {
+        {"stand", 1, {"hood", "robe", "shoes", "robepants", "beltrope", "bodymalewhite", "bodyskeleton"}},
+        {"spellcast", 7,
+         {"hood", "robe", "shoes", "robepants", "beltrope", "bodymalewhite", "bodyskeleton", "redgloweyes",
+          "armorhands"}},
+        {"walk", 8, {"hood", "robe", "shoes", "robepants", "beltrope", "bodymalewhite", "bodyskeleton"}},
+        {"slash", 7, {"hood", "bodyskeleton"}},
+    };
+    const ArtEntry& ref = sprite("spr_hood_stand_up");
+    for (const Row& r : rows) {
+        const ArtEntry& clock = sprite(std::string("spr_hood_") + r.row + "_up");
+        EXPECT_EQ(clock.frames, r.frames) << r.row;
+        for (const char* part : r.parts)
+            for (const char* facing : {"up", "left", "down", "right"}) {
+                std::string name = std::string("spr_") + part + "_" + r.row + "_" + facing;
+                const ArtEntry& e = sprite(name);
+                EXPECT_EQ(e.frames, clock.frames) << name;
+                EXPECT_EQ(e.width, ref.width) << name;
+                EXPECT_EQ(e.height, ref.height) << name;
+                EXPECT_EQ(e.xorigin, ref.xorigin) << name;
+                EXPECT_EQ(e.yorigin, ref.yorigin) << name;
+            }
+    }
+    // Drawn 25 px above the ground point, the picture stays within the
+    // 64-pixel cull margin.
+    EXPECT_LE(ref.xorigin, 64);
+    EXPECT_LE(ref.width - ref.xorigin, 64);
+    EXPECT_LE(ref.yorigin + 25, 64);
+    EXPECT_LE(ref.height - ref.yorigin - 25, 64);
+}
+
+TEST(Characters, EmptyLayerIsOneTransparentFrame) {
+    const ArtEntry& e = sprite("spr_empty");
+    ASSERT_EQ(e.frames, 1);
+    ArtImage img(e.png);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) EXPECT_EQ(img.at(x, y).a, 0);
+}
+
+TEST(Frames, CountsTheFrameClocksNeed) {
+    struct Case {
+        const char* name;
+        int min, max;
+    };
+    const Case cases[] = {
+        {"spr_explosion", 17, 1000}, {"spr_spikes1", 10, 10},       {"spr_spikes1_ice", 10, 10},
+        {"spr_fire1", 10, 1000},     {"spr_energy_orb", 1, 1},      {"spr_bolt", 1, 1},
+        {"spr_cup", 1, 1},           {"spr_symbol_1", 1, 1},        {"spr_slime_circle", 1, 1},
+        {"spr_question_mark", 1, 1}, {"spr_summoning_circle_1", 1, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_GE(sprite(c.name).frames, c.min) << c.name;
+        EXPECT_LE(sprite(c.name).frames, c.max) << c.name;
+    }
+    // Facing sprites share one clock, so all four have one count.
+    for (const char* stem : {"spr_ghost_", "spr_slime_"}) {
+        int n = sprite(std::string(stem) + "up").frames;
+        for (const char* f : {"left", "down", "right"}) EXPECT_EQ(sprite(std::string(stem) + f).frames, n) << stem << f;
+    }
+}
+
+// Pieces drawn by part and repeated must be powers of two in the repeated
+// direction, or padding gaps show.
+TEST(Sizes, RepeatedPiecesArePowersOfTwo) {
+    struct Case {
+        const char* name;
+        bool width, height;
+    };
+    const Case cases[] = {
+        {"spr_healthbar_part2", true, false}, {"spr_manabar_part2", true, false}, {"spr_scroll_2_2", true, true},
+        {"spr_scroll_1_2", true, false},      {"spr_scroll_3_2", true, false},    {"spr_scroll_2_1", false, true},
+        {"spr_scroll_2_3", false, true},
+    };
+    for (const Case& c : cases) {
+        const ArtEntry& e = sprite(c.name);
+        if (c.width) {
+            EXPECT_TRUE(pow2(e.width)) << c.name << " width " << e.width;
+        }
+        if (c.height) {
+            EXPECT_TRUE(pow2(e.height)) << c.name << " height " << e.height;
+        }
+    }
+    const ArtEntry& edge = sprite("spr_scroll_2_1");
+    EXPECT_EQ(sprite("spr_scroll_1_2").height, edge.height);
+    EXPECT_EQ(sprite("spr_scroll_3_2").height, edge.height);
+    EXPECT_EQ(sprite("spr_scroll_2_3").width, edge.width);
+    EXPECT_LE(edge.width, 40);
+    EXPECT_LE(edge.height, 40);
+    for (const auto& [name, b] : art_manifest().backgrounds) {
+        EXPECT_TRUE(pow2(b.width) && pow2(b.height)) << name;
+        EXPECT_GE(b.width, 32) << name;
+        EXPECT_GE(b.height, 32) << name;
+    }
+    EXPECT_GE(art_manifest().backgrounds.at("bkg_mountains_1").width, 64);
+    EXPECT_GE(art_manifest().backgrounds.at("bkg_mountains_1").height, 128);
+}
+
+TEST(Sizes, ScrollCornersHaveTheirOriginOnTheInnerCorner) {
+    struct Case {
+        const char* name;
+        bool right, bottom;  // the inner corner lies on the picture's right / bottom side
+    };
+    const Case cases[] = {{"spr_scroll_1_1", true, true},
+                          {"spr_scroll_1_3", false, true},
+                          {"spr_scroll_3_1", true, false},
+                          {"spr_scroll_3_3", false, false}};
+    const ArtEntry& edge = sprite("spr_scroll_2_1");
+    for (const Case& c : cases) {
+        const ArtEntry& e = sprite(c.name);
+        EXPECT_EQ(e.xorigin, c.right ? e.width : 0) << c.name;
+        EXPECT_EQ(e.yorigin, c.bottom ? e.height : 0) << c.name;
+        EXPECT_GE(e.width, edge.width) << c.name;
+        EXPECT_GE(e.height, edge.height) << c.name;
+    }
+}
+
+TEST(Sizes, BarsLineUpOnTheBarLine) {
+    for (const char* stem : {"spr_healthbar_part", "spr_manabar_part"}) {
+        const ArtEntry& p1 = sprite(std::string(stem) + "1");
+        const ArtEntry& p3 = sprite(std::string(stem) + "3");
+        EXPECT_EQ(p1.xorigin, 0) << stem;
+        EXPECT_EQ(p1.yorigin, 5) << stem;
+        EXPECT_LE(p1.width + p3.width, 32) << stem;
+        for (int k = 1; k <= 3; ++k) EXPECT_GE(sprite(std::string(stem) + std::to_string(k)).height, 11) << stem << k;
+    }
+}
+
+TEST(Sizes, IconsAndFrameAreCentredSquares) {
+    for (const char* name : {"spr_icon_energy_orb", "spr_icon_energy_orb_fire", "spr_icon_spikes", "spr_icon_spikes_ice",
+                             "spr_icon_slime_green", "spr_icon_slime_red", "spr_icon_frame1"}) {
+        const ArtEntry& e = sprite(name);
+        EXPECT_EQ(e.width, 256) << name;
+        EXPECT_EQ(e.height, 256) << name;
+        EXPECT_EQ(e.xorigin, 128) << name;
+        EXPECT_EQ(e.yorigin, 128) << name;
+        EXPECT_EQ(e.frames, 1) << name;
+    }
+}
+
+// Boxes relative to the origin, in pixels (inclusive), as the level checks
+// and the movement rules assume them.
+TEST(Masks, BoxesKeepTheGamePlayable) {
+    struct Case {
+        const char* name;
+        int left, top, right, bottom;
+    };
+    const Case exact[] = {
+        {"spr_mask_standard_obstacle", 0, 0, 31, 31},
+        {"spr_mask_big_obstacle", 0, 0, 63, 63},
+    };
+    for (const Case& c : exact) {
+        const ArtEntry& e = sprite(c.name);
+        EXPECT_EQ(e.left - e.xorigin, c.left) << c.name;
+        EXPECT_EQ(e.top - e.yorigin, c.top) << c.name;
+        EXPECT_EQ(e.right - e.xorigin, c.right) << c.name;
+        EXPECT_EQ(e.bottom - e.yorigin, c.bottom) << c.name;
+    }
+    const ArtEntry& unit = sprite("spr_mask_standard");
+    int w = unit.right - unit.left + 1, h = unit.bottom - unit.top + 1;
+    EXPECT_LE(w, 24);
+    EXPECT_LE(h, 16);
+    // around the ground point, so centre-to-centre reach means what it says
+    EXPECT_LE(std::abs((unit.left + unit.right) - 2 * unit.xorigin), 1);
+    EXPECT_LE(std::abs((unit.top + unit.bottom) - 2 * unit.yorigin), 1);
+    // a slash of 50 reaches a touching neighbour from any side, diagonals too
+    EXPECT_LT(std::hypot(w, h), 50.0);
+    // missiles' masks are smaller than the units they must hit
+    EXPECT_LT(sprite("spr_mask_small").right - sprite("spr_mask_small").left, w);
+    EXPECT_LT(sprite("spr_mask_tiny").right - sprite("spr_mask_tiny").left,
+              sprite("spr_mask_small").right - sprite("spr_mask_small").left);
+}
+
+// Pictures the code tints multiply a grey texture: any colour would shift
+// the tint.
+TEST(Colours, TintedGlowsAreNeutralGrey) {
+    for (const char* name : {"spr_energy_orb", "spr_bolt", "spr_orb_tiny", "spr_summoning_circle_1"}) {
+        const ArtEntry& e = sprite(name);
+        ArtImage img(e.png);
+        int seen = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                Rgba p = img.at(x, y);
+                if (p.a < 32) continue;
+                ++seen;
+                ASSERT_LE(std::abs(p.r - p.g), 4) << name << " at " << x << "," << y;
+                ASSERT_LE(std::abs(p.g - p.b), 4) << name << " at " << x << "," << y;
+            }
+        EXPECT_GT(seen, 0) << name;
+    }
+}
+
+double channel_spread(const ArtEntry& e, int channel) {
+    ArtImage img(e.png);
+    double sum = 0, sq = 0;
+    int n = 0;
+    for (int y = 0; y < e.height; ++y)
+        for (int x = 0; x < e.width; ++x) {
+            Rgba p = img.at(x, y);
+            if (p.a < 200) continue;
+            double v = channel == 0 ? p.r : channel == 1 ? p.g : p.b;
+            sum += v;
+            sq += v * v;
+            ++n;
+        }
+    if (n == 0) return 0;
+    double mean = sum / n;
+    return std::sqrt(std::max(0.0, sq / n - mean * mean));
+}
+
+// The red slime keeps only red; the lich lord's clothes only green; its belt
+// mostly red. Their shape must survive in that channel.
+TEST(Colours, TintedPicturesKeepTheirShapeInTheKeptChannel) {
+    struct Case {
+        const char* name;
+        int channel;
+        double min_mean;  // the kept channel must also be bright enough to read
+    };
+    const Case cases[] = {
+        {"spr_slime_right", 0, 100}, {"spr_slime_circle", 0, 90},         {"spr_robe_walk_down", 1, 120},
+        {"spr_hood_stand_down", 1, 120}, {"spr_robepants_walk_right", 1, 90}, {"spr_shoes_stand_down", 1, 60},
+        {"spr_beltrope_stand_down", 0, 120},
+    };
+    for (const Case& c : cases) {
+        const ArtEntry& e = sprite(c.name);
+        EXPECT_GT(channel_spread(e, c.channel), 12) << c.name;
+        ArtImage img(e.png);
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                Rgba p = img.at(x, y);
+                if (p.a < 200) continue;
+                sum += c.channel == 0 ? p.r : p.g;
+                ++n;
+            }
+        ASSERT_GT(n, 0) << c.name;
+        EXPECT_GT(sum / n, c.min_mean) << c.name;
+    }
+}
+
+// A help picture is drawn at the view centre with the scroll around it: the
+// scroll must stay inside the 500 x 500 view and off the minimap square.
+TEST(HelpPictures, FitTheScrollInsideTheView) {
+    const ArtEntry& edge = sprite("spr_scroll_2_1");
+    for (const char* name : {"spr_keys_movement", "spr_keys_orb", "spr_keys_spikes", "spr_keys_escape", "spr_keys_text",
+                             "spr_keys_slimes"}) {
+        const ArtEntry& e = sprite(name);
+        EXPECT_EQ(e.xorigin, e.width / 2) << name;
+        EXPECT_EQ(e.yorigin, e.height / 2) << name;
+        EXPECT_EQ(e.frames, 1) << name;
+        double left = 250 - e.width / 2.0 - edge.width, right = 250 + e.width / 2.0 + edge.width;
+        double top = 250 - e.height / 2.0 - edge.height, bottom = 250 + e.height / 2.0 + edge.height;
+        EXPECT_GE(left, 0) << name;
+        EXPECT_GE(top, 0) << name;
+        EXPECT_LE(right, 500) << name;
+        EXPECT_LE(bottom, 500) << name;
+        bool on_minimap = right > 420 && bottom > 420;
+        EXPECT_FALSE(on_minimap) << name;
+    }
+    const ArtEntry& menu = sprite("spr_keys_menu");
+    EXPECT_EQ(menu.xorigin, menu.width / 2);
+    EXPECT_EQ(menu.yorigin, menu.height / 2);
+    EXPECT_LE(400 + menu.height / 2, 460);  // inside the title parchment
+}
+
+// Every piece the level maps list exists: its cell lies inside its sheet and
+// shows something.
+TEST(Tiles, EveryListedPieceIsDrawnAtItsCell) {
+    std::ifstream in(TAMBERLOW_PIECES);
+    ASSERT_TRUE(in.good());
+    std::string line;
+    int checked = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream s(line);
+        std::string bg, piece;
+        int col = -1, row = -1;
+        if (!(s >> bg >> col >> row >> piece)) continue;
+        auto it = art_manifest().backgrounds.find(bg);
+        ASSERT_NE(it, art_manifest().backgrounds.end()) << bg;
+        const ArtEntry& b = it->second;
+        ASSERT_LE(32 * (col + 1), b.width) << bg << " " << piece;
+        ASSERT_LE(32 * (row + 1), b.height) << bg << " " << piece;
+        ArtImage img(b.png);
+        int opaque = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) opaque += img.at(32 * col + x, 32 * row + y).a > 0;
+        EXPECT_GT(opaque, 8) << bg << " " << piece;
+        if (piece == "full") {
+            EXPECT_EQ(opaque, 32 * 32) << bg << " full piece has holes";
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The chapter 2 wall pieces beside the mountain edge set (cols 4-7, piece
+// m = N + 2E + 4S + 8W at col 4 + m % 4, row m / 4) sink into the void
+// colour (50, 33, 37) on every open side, so walls meet the void seamlessly.
+TEST(Tiles, VoidSideWallsFadeIntoTheVoidColour) {
+    const ArtEntry& b = art_manifest().backgrounds.at("bkg_mountains_1");
+    ASSERT_GE(b.width, 256);
+    ArtImage img(b.png);
+    for (int m = 0; m < 15; ++m) {
+        int x0 = 32 * (4 + m % 4), y0 = 32 * (m / 4);
+        struct Side {
+            int bit, x, y;
+        };
+        const Side sides[] = {{1, 16, 0}, {2, 31, 16}, {4, 16, 31}, {8, 0, 16}};
+        for (const Side& s : sides) {
+            if (m & s.bit) continue;  // a neighbour wall there: no void
+            Rgba p = img.at(x0 + s.x, y0 + s.y);
+            EXPECT_EQ(p.a, 255) << "piece " << m;
+            EXPECT_LE(std::abs(p.r - 50) + std::abs(p.g - 33) + std::abs(p.b - 37), 3) << "piece " << m << " side " << s.bit;
+        }
+        Rgba centre = img.at(x0 + 16, y0 + 16);
+        if (m == 5 || m == 10) {
+            EXPECT_GT(std::abs(centre.r - 50) + std::abs(centre.g - 33), 20) << "piece " << m;
+        }
+    }
+}
+
+}  // namespace

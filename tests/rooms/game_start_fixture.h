@@ -1,0 +1,16 @@
+// Starts the game headless as the program does: the runtime, the room table,
+// the first room with its game-start events. Every named sprite is loaded
+// (without pictures), as the resource block would load it.
+#pragma once
+
+namespace rooms_test {
+
+void load_named_sprites();
+void unload_sprites();
+// A fresh headless runtime (seeded random numbers), the named sprites, then
+// rooms_load and game_start.
+void start_game();
+// Runs that many steps as the main loop does.
+void run_steps(int count);
+
+}  // namespace rooms_test

@@ -1,0 +1,81 @@
+// The tests' handle on the whole runtime, headless: reset everything, enter a
+// fixture or real room, script input for given steps, run steps, find
+// instances, read and write variables (varaccess_<name> and the instance
+// fields), seed the random generator.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/headless/headless_platform.h"
+#include "engine/render/renderer.h"
+#include "engine/instance/instance_store.h"
+#include "engine/room/room.h"
+#include "runtime/objects.h"
+
+namespace test_support {
+
+// Everything back to a fresh start: instances (ids from 270480 again),
+// rooms, input, the drawing state, resources, lists and maps, dummy_0 and the
+// global-variable instance; a new headless platform; the random generator
+// seeded. Returns the platform.
+// `renderer` (default: one that draws nothing) receives the draw pass.
+engine::HeadlessPlatform& reset_runtime(std::uint64_t seed = 1,
+                                        std::unique_ptr<engine::Renderer> renderer = nullptr);
+engine::HeadlessPlatform& headless();
+
+// Extra classes (the tests' probe objects) tried before the game's.
+void set_extra_objects(engine::InstanceFactory factory,
+                       const int (&parent)[engine::object_index_limit]);
+
+void seed_random(std::uint64_t seed);
+
+// Steps run since the reset; the next step to run has this number.
+int steps_run();
+// Window events delivered just before step `step` runs (0 is the first).
+void queue_key_down(int step, int code);
+void queue_key_up(int step, int code);
+void queue_button_down(int step, int button);
+void queue_button_up(int step, int button);
+void queue_pointer(int step, int window_x, int window_y);
+// Runs steps as the main loop does: the step's window events, the step,
+// then current input becomes previous.
+void run_steps(int count);
+
+// Instances of an object's list (descendants included) in list order.
+std::vector<engine::object_basic*> instances_of(int object);
+engine::object_basic* instance_by_id(int id);
+template <class Object>
+Object* first_of() {
+  return engine::instance_as<Object>(Object::object);
+}
+
+// A fixture sprite under `id` with one frame per `frames`, size, origin and
+// inclusive box.
+void add_sprite(int id, int width, int height, int xorigin, int yorigin, int box_left, int box_top,
+                int box_right, int box_bottom, int frames = 1);
+
+// A room record to enter, with its placed instances and tiles owned here.
+class FixtureRoom {
+ public:
+  explicit FixtureRoom(int id = 0, int width = 500, int height = 500);
+  FixtureRoom& place(int id, int object, int x, int y);
+  FixtureRoom& tile(int id, int background, int left, int top, int depth, int x, int y,
+                    int width = 32, int height = 32);
+  // The first view shows (x, y, w, h) of the room through port (0, 0, pw, ph).
+  FixtureRoom& view(int index, int x, int y, int w, int h, int port_x, int port_y, int port_w,
+                    int port_h, int object = -1, int border = 32);
+  engine::roomstruct& record();
+  // Enters it (gotome).
+  void enter();
+
+ private:
+  engine::roomstruct record_;
+  std::vector<std::array<std::int32_t, 4>> placed_;
+  std::vector<std::array<std::int32_t, 9>> tiles_;
+};
+
+}  // namespace test_support

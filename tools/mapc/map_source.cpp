@@ -1,0 +1,461 @@
+#include "tools/mapc/map_source.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "tools/mapc/names.h"
+
+namespace mapc {
+
+std::vector<std::pair<int, int>> footprint(int x, int y) {
+  // Boxes reach about 16 px around the point: the cells that share it.
+  std::vector<std::pair<int, int>> cells;
+  for (int c = (x - 16) / 32; c <= (x + 15) / 32; ++c)
+    for (int r = (y - 16) / 32; r <= (y + 15) / 32; ++r) cells.emplace_back(c, r);
+  return cells;
+}
+
+namespace {
+
+class Builder {
+ public:
+  Builder(const std::string& path, const Catalogue& cat, const std::vector<Instance>& actors)
+      : path_(path), cat_(cat), actors_(actors) {}
+
+  Map run() {
+    std::ifstream in(path_);
+    if (!in) throw std::runtime_error("cannot read map " + path_);
+    map_.source = path_;
+    std::string text;
+    while (std::getline(in, text)) {
+      ++line_;
+      auto hash = text.find('#');
+      if (hash != std::string::npos) text.resize(hash);
+      std::string spaced;
+      for (char ch : text) {
+        if (ch == '(' || ch == ')') spaced += std::string(" ") + ch + " ";
+        else spaced += ch;
+      }
+      std::istringstream words(spaced);
+      words_.clear();
+      pos_ = 0;
+      for (std::string w; words >> w;) words_.push_back(w);
+      if (words_.empty()) continue;
+      try {
+        statement();
+      } catch (const std::exception& e) {
+        throw std::runtime_error(path_ + ":" + std::to_string(line_) + ": " + e.what());
+      }
+    }
+    finish();
+    return map_;
+  }
+
+ private:
+  [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
+  bool more() const { return pos_ < words_.size(); }
+  std::string word() {
+    if (!more()) fail("line ends too early");
+    return words_[pos_++];
+  }
+  int number() {
+    std::string w = word();
+    try {
+      std::size_t used = 0;
+      int v = std::stoi(w, &used);
+      if (used != w.size()) throw std::invalid_argument(w);
+      return v;
+    } catch (const std::exception&) {
+      fail("expected a number, found " + w);
+    }
+  }
+  void expect(const std::string& w) {
+    std::string got = word();
+    if (got != w) fail("expected " + w + ", found " + got);
+  }
+  Random random() { return Random(seed_ * 1000003ull + static_cast<unsigned>(line_)); }
+
+  int background(const std::string& name) {
+    int id = background_index(name);
+    if (id < 0) fail("unknown tile set " + name);
+    return id;
+  }
+
+  void need_map() {
+    if (!map_.cols) fail("the map statement comes first");
+  }
+
+  Cells cells() {
+    Cells acc = term();
+    while (more() && (words_[pos_] == "+" || words_[pos_] == "-" || words_[pos_] == "&")) {
+      std::string op = word();
+      Cells rhs = term();
+      acc = op == "+" ? acc + rhs : op == "-" ? acc - rhs : acc & rhs;
+    }
+    return acc;
+  }
+
+  Cells term() {
+    need_map();
+    int C = map_.cols, R = map_.rows;
+    std::string w = word();
+    if (w == "(") {
+      Cells inner = cells();
+      expect(")");
+      return inner;
+    }
+    if (w == "all") return rect(C, R, 0, 0, C - 1, R - 1);
+    if (w == "none") return Cells(C, R);
+    if (w == "rect") {
+      int a = number(), b = number(), c = number(), d = number();
+      return rect(C, R, a, b, c, d);
+    }
+    if (w == "ellipse") {
+      int a = number(), b = number(), c = number(), d = number();
+      return ellipse(C, R, a, b, c, d);
+    }
+    if (w == "rounded") {
+      // A rectangle with rounded corners: |dx|^p + |dy|^p <= 1.
+      double cx = number(), cy = number(), rx = number(), ry = number(), p = number();
+      Cells out(C, R);
+      for (int r = 0; r < R; ++r)
+        for (int c = 0; c < C; ++c)
+          if (std::pow(std::abs(c - cx) / rx, p) + std::pow(std::abs(r - cy) / ry, p) <= 1.0) out.set(c, r);
+      return out;
+    }
+    if (w == "cell") {
+      int a = number(), b = number();
+      return rect(C, R, a, b, a, b);
+    }
+    if (w == "path") {
+      int width = number();
+      std::vector<int> pts;
+      while (more() && (std::isdigit(static_cast<unsigned char>(words_[pos_][0])) || words_[pos_][0] == '-') &&
+             words_[pos_] != "-")
+        pts.push_back(number());
+      return path(C, R, width, pts);
+    }
+    if (w == "outline") return outline(term());
+    if (w == "edge") {
+      // Cells outside the set sharing a side with it: enough to seal a
+      // walker, since boxes meeting at a corner already touch.
+      Cells s = term(), out(C, R);
+      for (int r = 0; r < R; ++r)
+        for (int c = 0; c < C; ++c)
+          if (!s.at(c, r) && (s.at(c, r - 1) || s.at(c + 1, r) || s.at(c, r + 1) || s.at(c - 1, r))) out.set(c, r);
+      return out;
+    }
+    if (w == "grow") {
+      Cells s = term();
+      return grow(s, number());
+    }
+    if (w == "shrink") {
+      Cells s = term();
+      return shrink(s, number());
+    }
+    if (w == "growto") {
+      int n = number();
+      Cells s = term();
+      expect("within");
+      Cells limit = term();
+      Random rnd = random();
+      return grow_to(s, n, limit, rnd);
+    }
+    if (w == "scatter") {
+      int n = number();
+      Cells s = term();
+      Random rnd = random();
+      return scatter(s, n, rnd);
+    }
+    if (w == "take") {
+      int n = number();
+      return take(term(), n);
+    }
+    if (w == "stride") {
+      int sx = number(), sy = number(), ox = number(), oy = number();
+      return stride(term(), sx, sy, ox, oy);
+    }
+    if (w == "near") {
+      int k = number();
+      Cells out(C, R);
+      for (const auto& a : actors_)
+        for (auto [c, r] : footprint(a.x, a.y)) out.set(c, r);
+      return grow(out, k);
+    }
+    if (w == "tiles") {
+      int id = background(word());
+      Cells out(C, R);
+      for (const auto& t : map_.tiles)
+        if (t.background == id) out.set(t.c, t.r);
+      return out;
+    }
+    if (w == "scenery") return occupied_;
+    auto it = map_.sets.find(w);
+    if (it == map_.sets.end()) fail("unknown cell set " + w);
+    return it->second;
+  }
+
+  std::vector<std::string> piece_list(const std::string& set) {
+    std::vector<std::string> names;
+    std::stringstream list(word());
+    for (std::string n; std::getline(list, n, ',');) {
+      if (!cat_.has(set, n)) fail("tile catalogue has no piece " + set + " " + n);
+      names.push_back(n);
+    }
+    return names;
+  }
+
+  void add_tile(int bkg, const std::string& set, const std::string& piece, int depth, int c, int r) {
+    Piece p = cat_.piece(set, piece);
+    map_.tiles.push_back({bkg, p.col, p.row, depth, c, r, 0});
+  }
+
+  int layer_count(int depth, int bkg) const {
+    int n = 0;
+    for (const auto& t : map_.tiles) n += t.depth == depth && t.background == bkg;
+    return n;
+  }
+
+  void layer() {
+    int depth = number();
+    std::string set = word();
+    int bkg = background(set);
+    std::string how = word();
+    int C = map_.cols, R = map_.rows;
+    auto present = [&](const Cells& s, int c, int r) { return !s.inside(c, r) || s.at(c, r); };
+    auto mask_of = [&](const Cells& s, int c, int r) {
+      return present(s, c, r - 1) * 1 + present(s, c + 1, r) * 2 + present(s, c, r + 1) * 4 + present(s, c - 1, r) * 8;
+    };
+    if (how == "edges") {
+      Cells s = cells();
+      for (int r = 0; r < R; ++r)
+        for (int c = 0; c < C; ++c)
+          if (s.at(c, r)) add_tile(bkg, set, edge_piece_name(mask_of(s, c, r)), depth, c, r);
+    } else if (how == "cover") {
+      Cells s = cells();
+      expect("holes");
+      Cells holes = cells() & s;
+      Cells solid = s - holes;
+      for (int r = 0; r < R; ++r)
+        for (int c = 0; c < C; ++c) {
+          if (solid.at(c, r)) {
+            add_tile(bkg, set, edge_piece_name(mask_of(s, c, r)), depth, c, r);
+          } else if (holes.at(c, r)) {
+            int lips = solid.at(c, r - 1) * 1 + solid.at(c + 1, r) * 2 + solid.at(c, r + 1) * 4 + solid.at(c - 1, r) * 8;
+            if (lips) add_tile(bkg, set, lip_piece_name(lips), depth, c, r);
+          }
+        }
+    } else if (how == "piece" || how == "upto") {
+      int target = how == "upto" ? number() : 0;
+      auto names = piece_list(set);
+      Cells s = cells();
+      if (how == "upto") {
+        int need = target - layer_count(depth, bkg);
+        if (need < 0) fail("layer " + std::to_string(depth) + " " + set + " already holds " + std::to_string(-need) + " more than " + std::to_string(target));
+        Random rnd = random();
+        s = scatter(s, need, rnd);
+      }
+      int k = 0;
+      for (int r = 0; r < R; ++r)
+        for (int c = 0; c < C; ++c)
+          if (s.at(c, r)) add_tile(bkg, set, names[static_cast<std::size_t>((c * 7 + r * 13 + k++) % static_cast<int>(names.size()))], depth, c, r);
+    } else if (how == "rim") {
+      Cells pond = cells();
+      Cells ring = outline(pond);
+      for (int r = 0; r < R; ++r)
+        for (int c = 0; c < C; ++c) {
+          if (!ring.at(c, r)) continue;
+          std::string piece = pond.at(c, r + 1)   ? "rim_s"
+                              : pond.at(c, r - 1) ? "rim_n"
+                              : pond.at(c + 1, r) ? "rim_e"
+                              : pond.at(c - 1, r) ? "rim_w"
+                              : pond.at(c + 1, r + 1) ? "rim_se"
+                              : pond.at(c - 1, r + 1) ? "rim_sw"
+                              : pond.at(c + 1, r - 1) ? "rim_ne"
+                                                      : "rim_nw";
+          add_tile(bkg, set, piece, depth, c, r);
+        }
+    } else {
+      fail("unknown layer rule " + how);
+    }
+  }
+
+  int object(const std::string& name) {
+    int index = object_index(name);
+    if (index < 0) fail("unknown object " + name);
+    return index;
+  }
+
+  void put(int obj, int c, int r, int size) {
+    map_.scenery.push_back({obj, c, r, 0});
+    for (int dr = 0; dr < size; ++dr)
+      for (int dc = 0; dc < size; ++dc) occupied_.set(c + dc, r + dr);
+  }
+
+  int scenery_count(int obj) const {
+    int n = 0;
+    for (const auto& s : map_.scenery) n += s.object == obj;
+    return n;
+  }
+
+  void place() {
+    int obj = object(word());
+    int size = obj == object_index("obj_bush_1") ? 2 : 1;
+    bool upto = more() && words_[pos_] == "upto";
+    int target = 0;
+    if (upto) {
+      word();
+      target = number();
+    }
+    Cells s = cells() - occupied_;
+    if (!upto) {
+      for (int r = 0; r < map_.rows; ++r)
+        for (int c = 0; c < map_.cols; ++c)
+          if (s.at(c, r)) put(obj, c, r, size);
+      return;
+    }
+    int need = target - scenery_count(obj);
+    if (need < 0) fail(object_name(obj) + " already placed " + std::to_string(-need) + " more than " + std::to_string(target));
+    // Random cells of the set where the whole box fits.
+    Random rnd = random();
+    std::vector<std::pair<int, int>> spots;
+    for (int r = 0; r < map_.rows; ++r)
+      for (int c = 0; c < map_.cols; ++c)
+        if (s.at(c, r)) spots.emplace_back(c, r);
+    for (std::size_t i = 0; i < spots.size() && need > 0; ++i) {
+      std::swap(spots[i], spots[i + static_cast<std::size_t>(rnd.below(static_cast<int>(spots.size() - i)))]);
+      auto [c, r] = spots[i];
+      bool fits = true;
+      for (int dr = 0; dr < size; ++dr)
+        for (int dc = 0; dc < size; ++dc) fits = fits && s.at(c + dc, r + dr) && !occupied_.at(c + dc, r + dr);
+      if (fits) put(obj, c, r, size), --need;
+    }
+    if (need > 0) fail("no room for " + std::to_string(need) + " more " + object_name(obj));
+  }
+
+  void bushes() {
+    int obj = object(word());
+    Cells want = cells();
+    expect("avoid");
+    // Bushes may overlap each other, never the avoided cells.
+    Cells avoid = cells();
+    int fallback = -1;
+    if (more()) {
+      expect("else");
+      fallback = object(word());
+    }
+    for (int r = 0; r < map_.rows; ++r)
+      for (int c = 0; c < map_.cols; ++c) {
+        if (!want.at(c, r) || occupied_.at(c, r)) continue;
+        bool done = false;
+        // Prefer the placement that covers the most wanted cells.
+        int best = -1, bc = 0, br = 0;
+        for (int dr = 0; dr >= -1; --dr)
+          for (int dc = 0; dc >= -1; --dc) {
+            int c0 = c + dc, r0 = r + dr;
+            bool fits = true;
+            int gain = 0;
+            for (int y = 0; y < 2 && fits; ++y)
+              for (int x = 0; x < 2 && fits; ++x) {
+                if (!occupied_.inside(c0 + x, r0 + y) || avoid.at(c0 + x, r0 + y)) fits = false;
+                gain += want.at(c0 + x, r0 + y);
+              }
+            if (fits && gain > best) best = gain, bc = c0, br = r0;
+          }
+        if (best >= 0) put(obj, bc, br, 2), done = true;
+        if (!done && fallback >= 0) put(fallback, c, r, 1), done = true;
+        if (!done) fail("no 2 x 2 place for " + object_name(obj) + " covering cell " + std::to_string(c) + " " + std::to_string(r));
+      }
+  }
+
+  void statement() {
+    std::string w = word();
+    if (w == "map") {
+      map_.name = word();
+      map_.width = number();
+      map_.height = number();
+      map_.cols = (map_.width + 31) / 32;
+      map_.rows = (map_.height + 31) / 32;
+      occupied_ = Cells(map_.cols, map_.rows);
+    } else if (w == "tile_ids") {
+      map_.first_tile_id = number();
+      map_.last_tile_id = number();
+    } else if (w == "scenery_ids") {
+      map_.first_scenery_id = number();
+      map_.last_scenery_id = number();
+    } else if (w == "seed") {
+      seed_ = static_cast<unsigned>(number());
+    } else if (w == "set") {
+      std::string name = word();
+      expect("=");
+      map_.sets[name] = cells();
+    } else if (w == "layer") {
+      layer();
+    } else if (w == "tile") {
+      int depth = number();
+      std::string set = word();
+      std::string piece = word();
+      int c = number(), r = number();
+      add_tile(background(set), set, piece, depth, c, r);
+    } else if (w == "place") {
+      place();
+    } else if (w == "bushes") {
+      bushes();
+    } else if (w == "variant") {
+      std::string name = word();
+      Variant::Edit e;
+      std::string how = word();
+      e.renumber = how == "renumber";
+      if (!e.renumber && how != "remove") fail("variant edits are remove or renumber");
+      e.x = number();
+      e.y = number();
+      e.depth = number();
+      if (e.renumber) e.id = number();
+      map_.variants[name].edits.push_back(e);
+    } else {
+      fail("unknown statement " + w);
+    }
+    if (more()) fail("unexpected " + words_[pos_]);
+  }
+
+  void finish() {
+    need_map();
+    // Ids spread evenly over their ranges, in order.
+    int n = static_cast<int>(map_.tiles.size());
+    for (int i = 0; i < n; ++i)
+      map_.tiles[static_cast<std::size_t>(i)].id =
+          n == 1 ? map_.first_tile_id
+                 : map_.first_tile_id + static_cast<int>(static_cast<long long>(i) * (map_.last_tile_id - map_.first_tile_id) / (n - 1));
+    std::stable_sort(map_.scenery.begin(), map_.scenery.end(),
+                     [](const Scenery& a, const Scenery& b) { return a.r != b.r ? a.r < b.r : a.c < b.c; });
+    int m = static_cast<int>(map_.scenery.size());
+    if (m > 1 && map_.last_scenery_id - map_.first_scenery_id < m - 1)
+      throw std::runtime_error(path_ + ": scenery_ids " + std::to_string(map_.first_scenery_id) + "-" +
+                               std::to_string(map_.last_scenery_id) + " hold fewer ids than the " + std::to_string(m) + " scenery instances");
+    for (int i = 0; i < m; ++i)
+      map_.scenery[static_cast<std::size_t>(i)].id =
+          m == 1 ? map_.first_scenery_id
+                 : map_.first_scenery_id + static_cast<int>(static_cast<long long>(i) * (map_.last_scenery_id - map_.first_scenery_id) / (m - 1));
+  }
+
+  std::string path_;
+  const Catalogue& cat_;
+  const std::vector<Instance>& actors_;
+  Map map_;
+  Cells occupied_;
+  std::vector<std::string> words_;
+  std::size_t pos_ = 0;
+  int line_ = 0;
+  unsigned seed_ = 1;
+};
+
+}  // namespace
+
+Map build_map(const std::string& path, const Catalogue& catalogue, const std::vector<Instance>& actors) {
+  return Builder(path, catalogue, actors).run();
+}
+
+}  // namespace mapc
