@@ -16,8 +16,8 @@
 #include <string>
 
 #include "engine/platform/win32/virtual_keys.h"
-#include "engine/render/gl/gl_renderer.h"
 #include "engine/platform/win32/wide_text.h"
+#include "engine/render/gl/gl_renderer.h"
 
 // The key table writes the virtual-key numbers out; check them here, where
 // the Win32 headers are at hand.
