@@ -3,6 +3,8 @@
 // the placeholder instance, the global-variable instance and the step.
 #pragma once
 
+#include <type_traits>
+
 #include "runtime/object_locals.h"
 #include "runtime/sprite_ids.h"
 
@@ -53,6 +55,19 @@ int ENGINE_events();
 int game_ending();
 // The game's hook in the error report; does nothing.
 void ABORT_ON_ALL_ERRORS();
+
+// The game's with-block: body() or body(object_locals&) once for every
+// instance the designator names, each current in turn, `other` being the
+// instance that started it (see with_instances).
+template <class Body>
+void with(int designator, Body&& body) {
+  with_instances(designator, [&](object_basic& visited) {
+    if constexpr (std::is_invocable_v<Body&, object_locals&>)
+      body(static_cast<object_locals&>(visited));
+    else
+      body();
+  });
+}
 
 // An instance by designator as its game class (nullptr for none or another
 // class).

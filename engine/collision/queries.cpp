@@ -51,6 +51,13 @@ bool place_meeting(const object_basic& self, double x, double y, int designator)
   return met;
 }
 
+bool box_meeting(const object_basic& self, const Box& box, int designator) {
+  if (!names_anything(designator)) return false;
+  bool met = false;
+  meetings(self, box, designator, [&](object_basic*) { return met = true; });
+  return met;
+}
+
 object_basic* place_meeting_inst(const object_basic& self, double x, double y, int designator) {
   Box box;
   if (!names_anything(designator) || !box_at(self, x, y, box)) return nullptr;

@@ -8,6 +8,7 @@
 namespace engine {
 
 class object_basic;
+struct Box;
 
 // Whether self's box, moved to (x, y), meets an instance the designator names.
 bool place_meeting(const object_basic& self, double x, double y, int designator);
@@ -19,6 +20,9 @@ void place_meeting_inst_all(const object_basic& self, double x, double y, int de
 // The first instance the designator names whose box holds the point, or
 // nullptr.
 object_basic* instance_position(double x, double y, int designator);
+
+// Whether any instance the designator names (self excluded) meets the box.
+bool box_meeting(const object_basic& self, const Box& box, int designator);
 
 // Whether an instance counts for a designator in these queries.
 bool designator_names(int designator, const object_basic& instance);

@@ -99,6 +99,14 @@ template <class Call>
 void walk_list(InstanceList& list, Call&& call) {
   const unsigned epoch = instances().room_epoch;
   for (Link* entry = first_live(list); entry;) {
+    // The next entry usually stays the next: fetch its instance early.
+    if (entry->next) {
+      const char* ahead = reinterpret_cast<const char*>(entry->next->instance);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 128);
+      __builtin_prefetch(ahead + 256);
+      if (entry->next->next) __builtin_prefetch(entry->next->next);
+    }
     {
       CurrentScope scope(entry->instance);
       call(*entry->instance);

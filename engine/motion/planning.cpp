@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -47,6 +48,17 @@ class Clearance {
     if (place_meeting(mover, mover.x, mover.y, designator))
       place_meeting_inst_all(mover, mover.x, mover.y, designator, overlapping_);
   }
+  // Whether every place along a straight stretch is free: one query for the
+  // box that covers the whole stretch, place by place only when it meets
+  // something.
+  bool free_along(double x0, double y0, double x1, double y1) {
+    if (!overlapping_.empty()) return false;
+    Box a, b;
+    if (!box_at(mover_, x0, y0, a) || !box_at(mover_, x1, y1, b)) return true;  // no box
+    Box all{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+    return !box_meeting(mover_, all, designator_);
+  }
   bool free_at(double x, double y) {
     if (overlapping_.empty()) return !place_meeting(mover_, x, y, designator_);
     place_meeting_inst_all(mover_, x, y, designator_, scratch_);
@@ -73,6 +85,7 @@ class Clearance {
 
 bool clear_path(Clearance& clearance, double x, double y, double heading, double step, int steps) {
   const double dx = std::cos(heading * degrees) * step, dy = -std::sin(heading * degrees) * step;
+  if (clearance.free_along(x + dx, y + dy, x + dx * steps, y + dy * steps)) return true;
   for (int k = 1; k <= steps; ++k)
     if (!clearance.free_at(x + dx * k, y + dy * k)) return false;
   return true;

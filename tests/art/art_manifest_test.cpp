@@ -401,3 +401,70 @@ TEST(Tiles, VoidSideWallsFadeIntoTheVoidColour) {
 }
 
 }  // namespace
+
+namespace {
+
+double colour_step(const ArtImage& img, int x0, int y0, int xa, int ya, int xb, int yb) {
+    Rgba a = img.at(x0 + xa, y0 + ya), b = img.at(x0 + xb, y0 + yb);
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// A full ground piece repeats without a visible seam: the step across its
+// wrap-around edge is no larger than the steps inside it.
+TEST(Tiles, FullGroundPiecesRepeatWithoutSeams) {
+    for (const auto& [name, b] : art_manifest().backgrounds) {
+        // laid flagstones have a joint on the cell edge by design, like the one inside
+        if (name == "bkg_floor_2") continue;
+        std::ifstream in(TAMBERLOW_PIECES);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream s(line);
+            std::string bg, piece;
+            int col = -1, row = -1;
+            if (!(s >> bg >> col >> row >> piece) || bg != name || piece != "full") continue;
+            ArtImage img(b.png);
+            int x0 = 32 * col, y0 = 32 * row;
+            double seam = 0, inside = 0;
+            for (int k = 0; k < 32; ++k) {
+                seam += colour_step(img, x0, y0, 31, k, 0, k) + colour_step(img, x0, y0, k, 31, k, 0);
+                for (int j = 0; j < 31; ++j)
+                    inside += colour_step(img, x0, y0, j, k, j + 1, k) + colour_step(img, x0, y0, k, j, k, j + 1);
+            }
+            seam /= 64;
+            inside /= 64 * 31;
+            EXPECT_LE(seam, inside * 2.0 + 6) << name << " seam " << seam << " inside " << inside;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Edge pieces line up across cells: a north rim meets the next north rim
+// at the same height, a west rim the next west rim at the same depth.
+TEST(Tiles, EdgeRimsLineUpAcrossCells) {
+    std::ifstream in(TAMBERLOW_PIECES);
+    std::string line;
+    int checked = 0;
+    while (std::getline(in, line)) {
+        std::istringstream s(line);
+        std::string bg, piece;
+        int col = -1, row = -1;
+        if (!(s >> bg >> col >> row >> piece) || (piece != "open_n" && piece != "open_w")) continue;
+        const ArtEntry& b = art_manifest().backgrounds.at(bg);
+        ArtImage img(b.png);
+        int x0 = 32 * col, y0 = 32 * row;
+        int worst = 0;
+        for (int k = 0; k < 32; ++k) {
+            int a = piece == "open_n" ? img.at(x0 + 31, y0 + k).a : img.at(x0 + k, y0 + 31).a;
+            int c = piece == "open_n" ? img.at(x0, y0 + k).a : img.at(x0 + k, y0).a;
+            worst = std::max(worst, std::abs(a - c));
+        }
+        EXPECT_LE(worst, 96) << bg << " " << piece;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+}  // namespace

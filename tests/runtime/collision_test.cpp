@@ -1,10 +1,13 @@
 // Box queries on the spatial index.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <random>
 
 #include "engine/collision/boxes.h"
 #include "engine/collision/queries.h"
+#include "engine/motion/motion.h"
 #include "probe.h"
 #include "tests/support/runtime_harness.h"
 
@@ -134,6 +137,28 @@ TEST(Collision, IndexAgreesWithAFullScanWhileInstancesMove) {
       ASSERT_EQ(engine::place_meeting(mover, qx, qy, designator), !expected.empty());
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Collision, OddValuesNeverCrashAndMeetNothing) {
+  fixture();
+  const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+  object_locals& odd = make(probe::obj_probe_quiet, nan, 5);
+  object_locals& far = make(probe::obj_probe_wall, 1e300, -1e300);
+  make(probe::obj_probe_wall, 0, 0);
+  odd.set_depth(nan);
+  odd.alarm[3] = nan;  // counts as 0
+  odd.set_direction(inf);
+  EXPECT_FALSE(engine::place_meeting(odd, odd.x, odd.y, probe::obj_probe_wall));
+  EXPECT_FALSE(engine::place_meeting(far, 0, 0, probe::obj_probe_quiet));
+  engine::mp_potential_step_object(odd, nan, inf, 3, probe::obj_probe_wall, false);
+  engine::mp_linear_step_object(far, nan, 0, 3, probe::obj_probe_wall, false);
+  test_support::run_steps(3);
+  EXPECT_EQ(odd.depth_layer(), 0);
+  EXPECT_EQ(odd.alarm[3], -1);  // ran once, then off
 }
 
 }  // namespace

@@ -110,7 +110,10 @@ TEST(Designators, WithBodyNamesAreTheVisitedInstances) {
   auto* b = engine::instance_as<engine::OBJ_obj_skeleton>(engine::instance_create(0, 0, obj_skeleton));
   engine::instance_create(0, 0, obj_chp2_4_player_ani);  // in obj_unit's list, holds no health
   engine::dummy_0().clear();
-  engine::with_instances(obj_unit, [](object_basic&) { engine::varaccess_health_current(-1) = variant(40); });
+  engine::with(obj_unit, [] { engine::varaccess_health_current(-1) = variant(40); });
+  int visited = 0;
+  engine::with(obj_skeleton, [&](engine::object_locals& it) { visited += it.object_index == obj_skeleton; });
+  EXPECT_EQ(visited, 2);
   EXPECT_EQ(a->health_current.real(), 40);
   EXPECT_EQ(b->health_current.real(), 40);
   EXPECT_EQ(engine::dummy_0().real(), 40);  // the puppet's miss

@@ -61,6 +61,8 @@ engine::HeadlessPlatform& reset_runtime(std::uint64_t seed,
   h.platform = platform.get();
   engine::set_platform(std::move(platform));
   engine::event_system_initialize();
+  h.extra_factory = nullptr;  // a test that wants extra classes installs them again
+  for (int& parent : h.parents) parent = -1;
   install_factory();
   engine::room_reset();
   engine::input_reset();

@@ -65,7 +65,18 @@ bool write_png(cairo_surface_t* s, const std::filesystem::path& path) {
 }
 
 int generate(const std::filesystem::path& out, const std::string& pieces_path) {
+    // The catalogue first, so a damaged one fails before any drawing.
+    std::vector<art::Piece> pieces = art::read_pieces(pieces_path);
+    for (const art::Piece& p : pieces) {
+        bool known = std::any_of(background_table().begin(), background_table().end(),
+                                 [&](const Named& n) { return p.background == n.name; });
+        if (!known) {
+            std::fprintf(stderr, "art: piece %s names unknown background %s\n", p.name.c_str(), p.background.c_str());
+            return 1;
+        }
+    }
     std::filesystem::create_directories(out);
+    std::filesystem::remove(out / "manifest.txt");  // never pair an old manifest with new pictures
     art::SpriteBook book;
     art::add_character_art(book);
     art::add_monster_art(book);
@@ -102,7 +113,6 @@ int generate(const std::filesystem::path& out, const std::string& pieces_path) {
         manifest += line;
     }
 
-    std::vector<art::Piece> pieces = art::read_pieces(pieces_path);
     for (const Named& bg : background_table()) {
         std::vector<art::Piece> mine;
         for (const art::Piece& p : pieces)
@@ -117,15 +127,6 @@ int generate(const std::filesystem::path& out, const std::string& pieces_path) {
         std::snprintf(line, sizeof line, "background %d %s %d %d %s\n", bg.id, bg.name, w, h, png.c_str());
         manifest += line;
     }
-    for (const art::Piece& p : pieces) {
-        bool known = std::any_of(background_table().begin(), background_table().end(),
-                                 [&](const Named& n) { return p.background == n.name; });
-        if (!known) {
-            std::fprintf(stderr, "art: piece %s names unknown background %s\n", p.name.c_str(), p.background.c_str());
-            return 1;
-        }
-    }
-
     // Written last, so a manifest on disk always means a complete set.
     std::ofstream(out / "manifest.txt", std::ios::binary) << manifest;
     return 0;

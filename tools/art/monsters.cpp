@@ -46,13 +46,21 @@ void draw_ghost(cairo_t* cr, int facing, int frame) {
     // little arms
     double ay = 38 + bob;
     for (int s = -1; s <= 1; s += 2) {
-        if (side && s == -dir) continue;
-        double ax = cx + s * (side ? 4 : 11);
-        cairo_move_to(cr, ax, ay - 2);
-        cairo_curve_to(cr, ax + s * 5, ay, ax + s * 6 + (side ? dir * 4 : 0), ay + 5, ax + s * 3 + (side ? dir * 6 : 0),
-                       ay + 6);
-        cairo_curve_to(cr, ax + s * 1, ay + 4, ax, ay + 2, ax, ay + 1);
-        cairo_close_path(cr);
+        if (side) {
+            if (s != 1) continue;
+            // one stubby arm reaching forward
+            cairo_save(cr);
+            cairo_translate(cr, cx + dir * 6.5, ay + 2.5);
+            cairo_rotate(cr, dir * 0.5);
+            ellipse(cr, 0, 0, 4.2, 2.4);
+            cairo_restore(cr);
+        } else {
+            double ax = cx + s * 11;
+            cairo_move_to(cr, ax, ay - 2);
+            cairo_curve_to(cr, ax + s * 5, ay, ax + s * 6, ay + 5, ax + s * 3, ay + 6);
+            cairo_curve_to(cr, ax + s * 1, ay + 4, ax, ay + 2, ax, ay + 1);
+            cairo_close_path(cr);
+        }
         set(cr, rgb(226, 240, 252), 0.9);
         cairo_fill_preserve(cr);
         set(cr, rgb(70, 110, 160), 0.7);
@@ -72,7 +80,7 @@ void draw_ghost(cairo_t* cr, int facing, int frame) {
     double ey = 29 + bob;
     if (side) {
         eye(cx + dir * 5.5, ey);
-        ellipse(cr, cx + dir * 6.5, ey + 6, 1.4, 2.0);
+        ellipse(cr, cx + dir * 8.2, ey + 6.5, 0.9, 1.3);
     } else {
         eye(cx - 4.2, ey);
         eye(cx + 4.2, ey);

@@ -114,7 +114,7 @@ Cells grow_to(const Cells& s, int n, const Cells& limit, Random& random) {
         int touching = 0;
         for (int k = 0; k < 4; ++k) touching += cur.at(c + dc[k], r + dr[k]);
         // Cells with more grown neighbours are likelier: rounder shapes.
-        for (int t = 0; t < touching * touching; ++t) border.emplace_back(c, r);
+        for (int t = 0; t < touching * touching * touching; ++t) border.emplace_back(c, r);
       }
     if (border.empty())
       throw std::runtime_error("growto " + std::to_string(n) + ": only " + std::to_string(have) + " cells fit the limit");

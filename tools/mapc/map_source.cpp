@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -176,6 +177,7 @@ class Builder {
     }
     if (w == "stride") {
       int sx = number(), sy = number(), ox = number(), oy = number();
+      if (sx < 1 || sy < 1) fail("stride steps must be 1 or more");
       return stride(term(), sx, sy, ox, oy);
     }
     if (w == "near") {
@@ -392,6 +394,10 @@ class Builder {
       std::string name = word();
       expect("=");
       map_.sets[name] = cells();
+    } else if (w == "count") {
+      // Prints the size of a set while drawing a map.
+      std::string label = words_[pos_];
+      std::fprintf(stderr, "mapc: %s:%d: %s holds %d cells\n", path_.c_str(), line_, label.c_str(), cells().count());
     } else if (w == "layer") {
       layer();
     } else if (w == "tile") {

@@ -5,6 +5,7 @@
 //   tile_ids <first> <last>          tile ids are spread over this range
 //   scenery_ids <first> <last>       scenery ids likewise (row order)
 //   seed <n>                         seeds the random layout rules
+//   count <cells>                    prints the size of a set (for drafting)
 //   set <name> = <cells>             names a set of cells
 //   layer <depth> <set> edges <cells>            edge pieces from neighbours
 //   layer <depth> <set> cover <cells> holes <cells>  fill, grass lips over holes

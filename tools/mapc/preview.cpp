@@ -34,23 +34,44 @@ Rgb set_colour(const std::string& set) {
   return it == colours.end() ? Rgb{1, 0, 1} : it->second;
 }
 
-// Real tile sheets from the art manifest, by background id.
-std::map<int, cairo_surface_t*> load_sheets(const std::string& manifest) {
+struct SpritePicture {
+  cairo_surface_t* surface = nullptr;
+  int xorigin = 0, yorigin = 0;
+};
+
+// Real tile sheets (by background id) and scenery sprites (by name) from the
+// art manifest.
+std::map<int, cairo_surface_t*> load_sheets(const std::string& manifest, std::map<std::string, SpritePicture>& sprites) {
   std::map<int, cairo_surface_t*> sheets;
   if (manifest.empty()) return sheets;
   std::ifstream in(manifest);
   std::string line;
   auto base = std::filesystem::path(manifest).parent_path();
+  auto load = [&](const std::string& png) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png((base / png).string().c_str());
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) return s;
+    cairo_surface_destroy(s);
+    return static_cast<cairo_surface_t*>(nullptr);
+  };
   while (std::getline(in, line)) {
     std::istringstream w(line);
     std::string kind, name, png;
     int id, width, height;
-    if (!(w >> kind) || kind != "background" || !(w >> id >> name >> width >> height >> png)) continue;
-    cairo_surface_t* s = cairo_image_surface_create_from_png((base / png).string().c_str());
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) sheets[id] = s;
-    else cairo_surface_destroy(s);
+    if (!(w >> kind >> id >> name)) continue;
+    if (kind == "background" && w >> width >> height >> png) {
+      if (auto* s = load(png)) sheets[id] = s;
+    } else if (kind == "sprite" && (name.rfind("spr_rocks", 0) == 0 || name == "spr_bush_1")) {
+      int frames, xo, yo, bl, bt, br, bb;
+      if (!(w >> frames >> width >> height >> xo >> yo >> bl >> bt >> br >> bb >> png)) continue;
+      if (auto* s = load(png)) sprites[name] = {s, xo, yo};
+    }
   }
   return sheets;
+}
+
+std::map<std::string, SpritePicture>& scenery_sprites() {
+  static std::map<std::string, SpritePicture> sprites;
+  return sprites;
 }
 
 void draw_tile(cairo_t* cr, const Tile& t, const Catalogue& cat, const std::map<int, cairo_surface_t*>& sheets) {
@@ -108,9 +129,20 @@ void draw_scene(cairo_t* cr, const RoomData& d, const Catalogue& cat, const std:
   for (const auto& t : d.tiles) order.push_back(&t);
   std::stable_sort(order.begin(), order.end(), [](const Tile* a, const Tile* b) { return a->depth > b->depth; });
   for (const Tile* t : order) draw_tile(cr, *t, cat, sheets);
-  for (const auto& i : d.instances) {
+  // Scenery in depth order (-y): lower on the screen is drawn later.
+  std::vector<const Instance*> things;
+  for (const auto& i : d.instances) things.push_back(&i);
+  std::stable_sort(things.begin(), things.end(), [](const Instance* a, const Instance* b) { return a->y < b->y; });
+  for (const Instance* ip : things) {
+    const Instance& i = *ip;
     std::string name = object_name(i.object);
     double x = i.x, y = i.y;
+    auto picture = scenery_sprites().find("spr" + name.substr(3));
+    if (picture != scenery_sprites().end()) {
+      cairo_set_source_surface(cr, picture->second.surface, x - picture->second.xorigin, y - picture->second.yorigin);
+      cairo_paint(cr);
+      continue;
+    }
     if (name == "obj_bush_1") {
       cairo_set_source_rgb(cr, 0.12, 0.38, 0.14);
       cairo_arc(cr, x + 32, y + 30, 30, 0, 6.2832);
@@ -127,11 +159,11 @@ void draw_scene(cairo_t* cr, const RoomData& d, const Catalogue& cat, const std:
       cairo_arc(cr, x + 19, y + 21, 8, 0, 6.2832);
       cairo_fill(cr);
     } else if (name == "obj_obstacle_standard" || name == "obj_obstacle_standard_low") {
-      if (name == "obj_obstacle_standard") cairo_set_source_rgba(cr, 0.9, 0.1, 0.1, 0.8);
-      else cairo_set_source_rgba(cr, 1.0, 0.9, 0.1, 0.8);
-      cairo_set_line_width(cr, 2);
-      cairo_rectangle(cr, x + 3, y + 3, 26, 26);
-      cairo_stroke(cr);
+      // Invisible blocks: a faint corner mark, so the map still reads.
+      if (name == "obj_obstacle_standard") cairo_set_source_rgba(cr, 1.0, 0.2, 0.2, 0.7);
+      else cairo_set_source_rgba(cr, 1.0, 0.9, 0.2, 0.7);
+      cairo_rectangle(cr, x + 2, y + 2, 6, 6);
+      cairo_fill(cr);
     }
   }
   for (const auto& i : actors) {
@@ -164,7 +196,7 @@ void label(cairo_t* cr, double x, double y, const std::string& text, double size
 void write_previews(const std::vector<RoomData>& rooms, const Catalogue& cat, const std::string& dir,
                     const std::string& manifest) {
   std::filesystem::create_directories(dir);
-  auto sheets = load_sheets(manifest);
+  auto sheets = load_sheets(manifest, scenery_sprites());
   std::set<std::string> done;
   for (const auto& d : rooms) {
     if (!d.map) continue;
@@ -183,7 +215,8 @@ void write_previews(const std::vector<RoomData>& rooms, const Catalogue& cat, co
     double scale = std::min(1.0, 1000.0 / std::max(d.map->width, d.map->height));
     int ow = static_cast<int>(d.map->width * scale), oh = static_cast<int>(d.map->height * scale);
     const int crop = 320, per_row = std::max(1, ow / crop);
-    int crops = std::min<int>(static_cast<int>(actors.size()), 12);
+    // A one-screen room is already at full scale.
+    int crops = scale < 1.0 ? std::min<int>(static_cast<int>(actors.size()), 12) : 0;
     int crop_rows = (crops + per_row - 1) / per_row;
     int width = std::max(ow, per_row * crop), height = oh + crop_rows * crop;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
@@ -220,6 +253,8 @@ void write_previews(const std::vector<RoomData>& rooms, const Catalogue& cat, co
     cairo_surface_destroy(surface);
   }
   for (auto& [id, s] : sheets) cairo_surface_destroy(s);
+  for (auto& [name, p] : scenery_sprites()) cairo_surface_destroy(p.surface);
+  scenery_sprites().clear();
 }
 
 }  // namespace mapc
