@@ -6,27 +6,10 @@
 #include <string>
 
 #include "engine/draw/draw.h"
-#include "engine/platform/platform.h"
-#include "engine/render/null_renderer.h"
+#include "engine/headless/headless_platform.h"
 #include "tools/fonts/font_baker.h"
 
 namespace {
-
-class BenchPlatform final : public engine::Platform {
- public:
-  bool open_window(int, int) override { return true; }
-  void resize_window(int, int) override {}
-  void set_caption(const std::string&) override {}
-  bool poll_event(engine::WindowEvent&) override { return false; }
-  void pointer_position(int& x, int& y) override { x = y = 0; }
-  void present() override {}
-  std::int64_t now_microseconds() override { return 0; }
-  void sleep_microseconds(std::int64_t) override {}
-  std::string executable_path() override { return {}; }
-  engine::Renderer& renderer() override { return renderer_; }
-  void close_window() override {}
-  engine::NullRenderer renderer_;
-};
 
 using Clock = std::chrono::steady_clock;
 
@@ -40,13 +23,12 @@ double microseconds_per_run(int runs, F&& body) {
 }  // namespace
 
 int main() {
-  engine::set_platform(std::make_unique<BenchPlatform>());
+  engine::set_platform(std::make_unique<engine::HeadlessPlatform>());
 
   const auto bake_start = Clock::now();
-  const auto baked = fonts::bake_game_fonts();
+  fonts::install_game_fonts();
   const double bake_ms =
       std::chrono::duration<double, std::milli>(Clock::now() - bake_start).count();
-  for (std::size_t slot = 0; slot < baked.size(); ++slot) engine::resources().fonts[slot] = baked[slot];
   std::printf("font bake (4 fonts): %.1f ms\n", bake_ms);
 
   // A credits-sized text: 74 line feeds, lines of up to 71 characters.

@@ -38,7 +38,6 @@ class HeadlessPlatform final : public Platform {
     pointer_x = x;
     pointer_y = y;
   }
-  bool has_queued_events() const { return !events_.empty(); }
 
   std::int64_t clock = 0;
   int window_width = 0, window_height = 0;

@@ -131,8 +131,6 @@ class object_basic {
   std::uint64_t depth_order = 0;
   int draw_slot = -1;
 
-  // Whether the instance still counts (created and not yet destroyed).
-  bool alive() const { return in_lists; }
   InstanceLinks& links();
 
   // Called by tracked fields: the position moved, or the box's source.

@@ -19,12 +19,6 @@ void set_object_parents(const int (&parent)[object_index_limit]) {
   }
 }
 
-bool object_is_a(int object, int ancestor) {
-  if (object < 0 || object >= object_index_limit || ancestor < 0 || ancestor >= object_index_limit)
-    return false;
-  return instances().is_a[object][ancestor];
-}
-
 void dispose_destroyed_instances() {
   InstanceStore& store = instances();
   // Deleting runs no event, so nothing can join the set meanwhile.

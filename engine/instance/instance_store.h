@@ -50,7 +50,6 @@ void instances_reset();
 
 // The parent of each object index (-1 none), for list membership tests.
 void set_object_parents(const int (&parent)[object_index_limit]);
-bool object_is_a(int object, int ancestor);
 
 // The current instance (designator -1), or nullptr.
 inline object_basic* current_instance() { return instances().current; }

@@ -10,17 +10,6 @@
 
 namespace engine {
 
-void handle_window_event(const WindowEvent& e) {
-  switch (e.kind) {
-    case WindowEventKind::key_down: input_key_down(e.code); break;
-    case WindowEventKind::key_up: input_key_up(e.code); break;
-    case WindowEventKind::button_down: input_button_down(e.code); break;
-    case WindowEventKind::button_up: input_button_up(e.code); break;
-    case WindowEventKind::wheel: input_wheel(e.code); break;
-    case WindowEventKind::close: break;  // ends the loop before it gets here
-  }
-}
-
 bool start_game(std::unique_ptr<Platform> window) {
   if (!window->open_window(500, 500)) {
     report_error("the game window cannot be opened (is DISPLAY set?)");
@@ -39,7 +28,7 @@ bool start_game(std::unique_ptr<Platform> window) {
 
 int play_until_closed() {
   LoopHooks hooks;
-  hooks.on_event = handle_window_event;
+  hooks.on_event = input_handle_event;
   hooks.step = [] { ENGINE_events(); };
   hooks.after_step = [] { input_end_step(); };
   run_main_loop(platform(), hooks);

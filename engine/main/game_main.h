@@ -12,9 +12,6 @@ namespace engine {
 // window cannot be opened.
 bool start_game(std::unique_ptr<Platform> platform);
 
-// A window event into the key, button and wheel state.
-void handle_window_event(const WindowEvent& event);
-
 // Runs steps until the window is closed, then ends the game and releases the
 // window; returns the exit status (0).
 int play_until_closed();

@@ -247,14 +247,7 @@ class BlockReader {
 
     std::string what = "sprite record " + std::to_string(index) + " (id " + std::to_string(id) +
                        ")";
-    if (id >= static_cast<std::uint32_t>(store_.sprites.size())) {
-      problem(what + " has an id outside the sprite table; skipped");
-      return true;
-    }
-    if (sprite_seen_[id]) {
-      problem(what + " repeats an id already read; skipped");
-      return true;
-    }
+    if (!fresh_id(what, id, sprite_seen_, "sprite")) return true;
     constexpr std::int64_t far = 1 << 16;
     if (!within(w, 1, max_picture_side) || !within(h, 1, max_picture_side) ||
         !within(frames, 1, max_frames)) {
@@ -292,6 +285,21 @@ class BlockReader {
     return true;
   }
 
+  // Whether a record's id lies in its table and was not read before; when
+  // not, the record is reported and skipped.
+  bool fresh_id(const std::string& what, std::uint32_t id, const std::vector<bool>& seen,
+                const char* table) {
+    if (id >= seen.size()) {
+      problem(what + " has an id outside the " + table + " table; skipped");
+      return false;
+    }
+    if (seen[id]) {
+      problem(what + " repeats an id already read; skipped");
+      return false;
+    }
+    return true;
+  }
+
   bool read_background(std::uint32_t index) {
     std::uint32_t id = in_.u32();
     std::string name = in_.text();
@@ -301,14 +309,7 @@ class BlockReader {
 
     std::string what = "background record " + std::to_string(index) + " (id " +
                        std::to_string(id) + ")";
-    if (id >= static_cast<std::uint32_t>(store_.backgrounds.size())) {
-      problem(what + " has an id outside the background table; skipped");
-      return true;
-    }
-    if (background_seen_[id]) {
-      problem(what + " repeats an id already read; skipped");
-      return true;
-    }
+    if (!fresh_id(what, id, background_seen_, "background")) return true;
     if (!within(w, 1, max_picture_side) || !within(h, 1, max_picture_side)) {
       problem(what + " has absurd sizes (" + std::to_string(w) + " x " + std::to_string(h) +
               "); skipped");

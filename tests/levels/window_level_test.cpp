@@ -3,9 +3,7 @@
 // colour outside its covered cells and its floor on them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <utility>
 
 #include "engine/resources/resource_store.h"
 #include "engine/room/room.h"
@@ -13,7 +11,7 @@
 #include "runtime/objects.h"
 #include "runtime/rooms/room_records.h"
 #include "tests/linux/window_fixture.h"
-#include "tools/pack/png_file.h"
+#include "tools/pack/manifest.h"
 
 namespace {
 
@@ -25,19 +23,13 @@ class LevelWindow : public tamberlow_test::WindowTest {
  protected:
   static void SetUpTestSuite() {
     WindowTest::SetUpTestSuite();
-    // The tile sets as the art generator drew them.
-    std::ifstream in(TAMBERLOW_ART_MANIFEST);
-    ASSERT_TRUE(in) << TAMBERLOW_ART_MANIFEST;
-    auto base = std::filesystem::path(TAMBERLOW_ART_MANIFEST).parent_path();
-    for (std::string line; std::getline(in, line);) {
-      std::istringstream w(line);
-      std::string kind, name, png;
-      int id, width, height;
-      if (!(w >> kind) || kind != "background" || !(w >> id >> name >> width >> height >> png)) continue;
-      auto& b = engine::resources().backgrounds[static_cast<std::size_t>(id)];
+    // The tile sets as the art generator drew them, read as the packer reads them.
+    engine::block::BlockContents art;
+    ASSERT_NO_THROW(art = tamberlow_pack::read_manifest(TAMBERLOW_ART_MANIFEST));
+    for (engine::block::BackgroundEntry& e : art.backgrounds) {
+      auto& b = engine::resources().backgrounds[static_cast<std::size_t>(e.id)];
+      b = std::move(e.background);
       b.exists = true;
-      b.name = name;
-      b.picture = tamberlow_pack::read_png((base / png).string());
     }
     engine::event_system_initialize();
     engine::rooms_load();

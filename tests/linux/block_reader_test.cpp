@@ -10,6 +10,7 @@
 
 #include "engine/resources/block_format.h"
 #include "tests/linux/block_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -203,13 +204,7 @@ TEST_P(DamagedBlock, IsReportedAndTheRestStillReads) {
   for (const auto& f : r.store.fonts) EXPECT_EQ(f.exists, d.fonts) << r.all();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedBlock, testing::ValuesIn(damages),
-                         [](const testing::TestParamInfo<Damage>& info) {
-                           std::string n = info.param.name;
-                           for (char& c : n)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedBlock, testing::ValuesIn(damages), test_support::case_name);
 
 TEST(BlockReader, OnlyExactlyFourFontsAreLoaded) {
   for (int fonts : {0, 3, 5}) {

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "tests/linux/scripted_platform.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -44,13 +45,7 @@ TEST_P(Pacing, SleepsFromTheEndOfThePreviousWait) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Pacing, testing::ValuesIn(pacing_cases),
-                         [](const testing::TestParamInfo<PacingCase>& info) {
-                           std::string n = info.param.name;
-                           for (char& c : n)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, Pacing, testing::ValuesIn(pacing_cases), test_support::case_name);
 
 TEST(Pacing, FrameRateComesFromTheLastTenWaitEnds) {
   tamberlow_test::ScriptedPlatform p;

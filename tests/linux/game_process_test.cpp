@@ -20,6 +20,7 @@
 #include "engine/platform/x11/x11_synthetic.h"
 #include "engine/resources/block_format.h"
 #include "tests/linux/xvfb_display.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -150,12 +151,6 @@ TEST_P(GameProcess, OpensItsWindowAndExitsZeroWhenClosed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GameProcess, testing::ValuesIn(cases),
-                         [](const testing::TestParamInfo<ProgramCase>& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, GameProcess, testing::ValuesIn(cases), test_support::case_name);
 
 }  // namespace

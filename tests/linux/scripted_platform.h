@@ -6,23 +6,9 @@
 #include <vector>
 
 #include "engine/platform/platform.h"
-#include "engine/render/renderer.h"
+#include "engine/render/null_renderer.h"
 
 namespace tamberlow_test {
-
-class IdleRenderer final : public engine::Renderer {
- public:
-  int create_texture(int, int, const std::uint8_t*) override { return -1; }
-  void begin_view(int, int, int, int, double, double, double, double) override {}
-  void clear(engine::Colour) override {}
-  void set_blend_mode(int) override {}
-  void draw_quad(int, const engine::TexturedQuad&, engine::Colour, double) override {}
-  void draw_rectangle(double, double, double, double, engine::Colour, double) override {}
-  void draw_line(double, double, double, double, engine::Colour, double) override {}
-  void draw_point(double, double, engine::Colour, double) override {}
-  void draw_circle(double, double, double, engine::Colour, engine::Colour, double) override {}
-  void end_frame() override {}
-};
 
 class ScriptedPlatform final : public engine::Platform {
  public:
@@ -51,7 +37,7 @@ class ScriptedPlatform final : public engine::Platform {
   std::int64_t now = 1'000'000;
   std::vector<std::int64_t> sleeps;
   int polled = 0;
-  IdleRenderer idle;
+  engine::NullRenderer idle;
 };
 
 }  // namespace tamberlow_test

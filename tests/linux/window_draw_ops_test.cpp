@@ -9,6 +9,7 @@
 #include "engine/draw/draw.h"
 #include "engine/resources/resource_store.h"
 #include "tests/linux/window_fixture.h"
+#include "tests/support/case_name.h"
 #include "tools/fonts/font_baker.h"
 
 namespace {
@@ -55,11 +56,7 @@ class DrawOps : public tamberlow_test::WindowTest {
     b.xorigin = b.yorigin = 1;
     b.frames = {picture(3, 3, 3)};
     store.sprites[sprite_b] = b;
-    auto fonts = fonts::bake_game_fonts();
-    for (int i = 0; i < engine::font_slot_count; ++i) {
-      store.fonts[i] = fonts[i];
-      store.fonts[i].exists = true;
-    }
+    fonts::install_game_fonts();
   }
   void SetUp() override {
     WindowTest::SetUp();
@@ -190,13 +187,7 @@ TEST_P(TextAlign, TextSitsAtItsReferencePoint) {
 const AlignCase align_cases[] = {
     {"left top", 0, 0}, {"centre top", 1, 0}, {"left middle", 0, 1}, {"centre middle", 1, 1}};
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextAlign, testing::ValuesIn(align_cases),
-                         [](const testing::TestParamInfo<AlignCase>& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, TextAlign, testing::ValuesIn(align_cases), test_support::case_name);
 
 TEST_F(DrawOps, LineBreaksStackLinesByTheLineHeight) {
   engine::draw_set_font(1);

@@ -6,6 +6,7 @@
 
 #include "engine/render/renderer.h"
 #include "tests/linux/window_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -122,13 +123,7 @@ TEST_P(Tint, MultipliesByColourAndBlendsByAlpha) {
       << show(pixel(40, 40)) << " want " << show(c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Tint, testing::ValuesIn(tint_cases),
-                         [](const testing::TestParamInfo<TintCase>& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, Tint, testing::ValuesIn(tint_cases), test_support::case_name);
 
 TEST_F(Window, PartBeyondThePictureShowsThePaddedTextureRepeated) {
   // A 3 x 3 picture sits in a 4 x 4 texture: past column 2 comes one
@@ -193,13 +188,7 @@ TEST_P(Blend, RectangleOverBackdrop) {
   EXPECT_EQ(pixel(60, 55), c.backdrop);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Blend, testing::ValuesIn(blend_cases),
-                         [](const testing::TestParamInfo<BlendCase>& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, Blend, testing::ValuesIn(blend_cases), test_support::case_name);
 
 TEST_F(Window, PrimitivesCoverExactlyTheirPixels) {
   const engine::Colour white = rgb(255, 255, 255);

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include "engine/input/input.h"
-#include "engine/main/game_main.h"
 #include "engine/resources/resource_store.h"
 #include "engine/room/room.h"
 #include "runtime/objects.h"
@@ -127,7 +126,7 @@ TEST_F(Room, KeysAndButtonsReachTheGamesInputState) {
     for (int i = 0; i < 10; ++i) {
       window().sync();
       engine::WindowEvent e;
-      while (window().poll_event(e)) engine::handle_window_event(e);
+      while (window().poll_event(e)) engine::input_handle_event(e);
       usleep(5000);
     }
   };

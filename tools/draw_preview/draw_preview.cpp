@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/draw/draw.h"
-#include "engine/platform/platform.h"
+#include "engine/headless/headless_platform.h"
 #include "tools/draw_preview/png_writer.h"
 #include "tools/draw_preview/software_renderer.h"
 #include "tools/fonts/font_baker.h"
@@ -16,30 +16,14 @@ namespace {
 
 constexpr int screen = 500;
 
-class PreviewPlatform final : public engine::Platform {
- public:
-  bool open_window(int, int) override { return true; }
-  void resize_window(int, int) override {}
-  void set_caption(const std::string&) override {}
-  bool poll_event(engine::WindowEvent&) override { return false; }
-  void pointer_position(int& x, int& y) override { x = y = 0; }
-  void present() override {}
-  std::int64_t now_microseconds() override { return 0; }
-  void sleep_microseconds(std::int64_t) override {}
-  std::string executable_path() override { return {}; }
-  engine::Renderer& renderer() override { return *renderer_; }
-  void close_window() override {}
-  std::unique_ptr<preview::SoftwareRenderer> renderer_;
-};
-
-PreviewPlatform* fresh_screen() {
-  auto platform = std::make_unique<PreviewPlatform>();
-  platform->renderer_ = std::make_unique<preview::SoftwareRenderer>(screen, screen);
-  PreviewPlatform* raw = platform.get();
-  engine::set_platform(std::move(platform));
+// A fresh 500 x 500 software screen as the engine's renderer.
+preview::SoftwareRenderer& fresh_screen() {
+  auto owned = std::make_unique<preview::SoftwareRenderer>(screen, screen);
+  preview::SoftwareRenderer& renderer = *owned;
+  engine::set_platform(std::make_unique<engine::HeadlessPlatform>(std::move(owned)));
   engine::draw_forget_textures();
   engine::draw_reset_state();
-  return raw;
+  return renderer;
 }
 
 // Nine copies around the point in black, then the text in the colour.
@@ -166,8 +150,8 @@ void draw_sprites(preview::SoftwareRenderer& r) {
   draw_reset_state();
 }
 
-bool save(const PreviewPlatform& p, const std::string& path) {
-  if (preview::write_png(path, screen, screen, p.renderer_->pixels())) return true;
+bool save(const preview::SoftwareRenderer& r, const std::string& path) {
+  if (preview::write_png(path, screen, screen, r.pixels())) return true;
   std::fprintf(stderr, "draw-preview: cannot write %s\n", path.c_str());
   return false;
 }
@@ -181,18 +165,16 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   try {
-    const auto baked = fonts::bake_game_fonts();
-    for (std::size_t slot = 0; slot < baked.size(); ++slot)
-      engine::resources().fonts[slot] = baked[slot];
+    fonts::install_game_fonts();
   } catch (const fonts::BakeError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
-  PreviewPlatform* p = fresh_screen();
-  draw_texts(*p->renderer_);
-  if (!save(*p, folder + "/text.png")) return 1;
-  p = fresh_screen();
-  draw_sprites(*p->renderer_);
-  if (!save(*p, folder + "/sprites.png")) return 1;
+  preview::SoftwareRenderer& text = fresh_screen();
+  draw_texts(text);
+  if (!save(text, folder + "/text.png")) return 1;
+  preview::SoftwareRenderer& sprites = fresh_screen();
+  draw_sprites(sprites);
+  if (!save(sprites, folder + "/sprites.png")) return 1;
   return 0;
 }

@@ -24,5 +24,7 @@ engine::Font bake_font(const std::string& name, const std::string& ttf_path, dou
 // The game's four fonts in slot order: the engine default (-1), font_big (0),
 // font_standard (1), font_small (2).
 std::array<engine::Font, engine::font_slot_count> bake_game_fonts();
+// Bakes them into the resource store's font slots, as reading the block would.
+void install_game_fonts();
 
 }  // namespace fonts

@@ -2,6 +2,8 @@
 // paths are found by the build).
 #include "tools/fonts/font_baker.h"
 
+#include <utility>
+
 namespace fonts {
 
 std::array<engine::Font, engine::font_slot_count> bake_game_fonts() {
@@ -11,6 +13,12 @@ std::array<engine::Font, engine::font_slot_count> bake_game_fonts() {
       bake_font("font_standard", TAMBERLOW_FONT_LIBERATION_SANS, 10),
       bake_font("font_small", TAMBERLOW_FONT_LIBERATION_SANS, 8),
   };
+}
+
+void install_game_fonts() {
+  auto baked = bake_game_fonts();
+  for (std::size_t slot = 0; slot < baked.size(); ++slot)
+    engine::resources().fonts[slot] = std::move(baked[slot]);
 }
 
 }  // namespace fonts

@@ -61,6 +61,15 @@ std::vector<std::string> split(const std::string& s, char sep) {
 
 bool starts_with(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
 
+// Calls line(text, where) for each line of the file, where = "<path>:<n>: ".
+template <class Line>
+void for_each_line(const std::string& path, Line&& line) {
+  std::ifstream in(path);
+  if (!in) fail("cannot read " + path);
+  int number = 0;
+  for (std::string s; std::getline(in, s);) line(s, path + ":" + std::to_string(++number) + ": ");
+}
+
 std::vector<std::string> plain_events = {"create",     "destroy",   "gamestart",        "draw",
                                          "roomend",    "roomstart", "beginstep",        "step",
                                          "endstep",    "globalleftbutton", "globalrightbutton"};
@@ -113,84 +122,65 @@ int main(int argc, char** argv) {
   std::vector<Object> objects;
   std::map<std::string, std::size_t> by_name;
 
-  {
-    std::ifstream in(argv[1]);
-    if (!in) fail(std::string("cannot read ") + argv[1]);
-    static const std::regex line(R"(TAMBERLOW_OBJECT\((\d+),\s*(\w+),\s*(\w+)\))");
-    for (std::string s; std::getline(in, s);) {
-      std::smatch m;
-      if (!std::regex_search(s, m, line)) continue;
-      Object o;
-      o.index = std::stoi(m[1]);
-      o.name = m[2];
-      o.parent = m[3];
-      by_name[o.name] = objects.size();
-      objects.push_back(o);
-    }
-  }
-  {
-    std::ifstream in(argv[2]);
-    if (!in) fail(std::string("cannot read ") + argv[2]);
-    int line_number = 0;
-    for (std::string s; std::getline(in, s);) {
-      ++line_number;
-      if (trim(s).empty() || trim(s)[0] == '#') continue;
-      auto cells = split(s, '|');
-      if (cells.size() != 7) fail(std::string(argv[2]) + ":" + std::to_string(line_number) + ": 7 fields expected");
-      auto found = by_name.find(cells[0]);
-      if (found == by_name.end()) fail("unknown object " + cells[0]);
-      Object& o = objects[found->second];
-      if (o.has_facts) fail("facts given twice for " + o.name);
-      o.has_facts = true;
-      o.sprite = cells[1];
-      o.mask = cells[2];
-      o.depth = cells[3];
-      o.visible = cells[4] == "1";
-      o.locals = words(cells[5]);
-      std::sort(o.locals.begin(), o.locals.end());
-      if (std::adjacent_find(o.locals.begin(), o.locals.end()) != o.locals.end())
-        fail("a local is listed twice for " + o.name);
-      o.events = words(cells[6]);
-      for (const auto& e : o.events)
-        if (!valid_event(e)) fail("unknown event " + e + " of " + o.name);
-    }
-  }
+  static const std::regex index_line(R"(TAMBERLOW_OBJECT\((\d+),\s*(\w+),\s*(\w+)\))");
+  for_each_line(argv[1], [&](const std::string& s, const std::string&) {
+    std::smatch m;
+    if (!std::regex_search(s, m, index_line)) return;
+    Object o;
+    o.index = std::stoi(m[1]);
+    o.name = m[2];
+    o.parent = m[3];
+    by_name[o.name] = objects.size();
+    objects.push_back(o);
+  });
+  for_each_line(argv[2], [&](const std::string& s, const std::string& where) {
+    if (trim(s).empty() || trim(s)[0] == '#') return;
+    auto cells = split(s, '|');
+    if (cells.size() != 7) fail(where + "7 fields expected");
+    auto found = by_name.find(cells[0]);
+    if (found == by_name.end()) fail("unknown object " + cells[0]);
+    Object& o = objects[found->second];
+    if (o.has_facts) fail("facts given twice for " + o.name);
+    o.has_facts = true;
+    o.sprite = cells[1];
+    o.mask = cells[2];
+    o.depth = cells[3];
+    o.visible = cells[4] == "1";
+    o.locals = words(cells[5]);
+    std::sort(o.locals.begin(), o.locals.end());
+    if (std::adjacent_find(o.locals.begin(), o.locals.end()) != o.locals.end())
+      fail("a local is listed twice for " + o.name);
+    o.events = words(cells[6]);
+    for (const auto& e : o.events)
+      if (!valid_event(e)) fail("unknown event " + e + " of " + o.name);
+  });
   for (const auto& o : objects)
     if (!o.has_facts) fail("no facts for " + o.name);
 
   std::vector<std::string> vocabulary;
-  if (game_set) {
-    std::ifstream in(argv[3]);
-    if (!in) fail(std::string("cannot read ") + argv[3]);
-    for (std::string s; std::getline(in, s);) {
-      s = trim(s);
+  if (game_set)
+    for_each_line(argv[3], [&](const std::string& line, const std::string&) {
+      const std::string s = trim(line);
       if (!s.empty() && s[0] != '#') vocabulary.push_back(s);
-    }
-  }
+    });
   const std::string out_dir = argv[4];
 
-  for (int k = 5; k < argc; ++k) {
-    std::ifstream in(argv[k]);
-    if (!in) fail(std::string("cannot read ") + argv[k]);
-    int line_number = 0;
-    for (std::string s; std::getline(in, s);) {
-      ++line_number;
+  for (int k = 5; k < argc; ++k)
+    for_each_line(argv[k], [&](const std::string& s, const std::string& where) {
       auto w = words(s);
-      if (w.empty() || w[0][0] == '#') continue;
-      const std::string where = std::string(argv[k]) + ":" + std::to_string(line_number) + ": ";
+      if (w.empty() || w[0][0] == '#') return;
       auto found = by_name.find(w[0]);
       if (found == by_name.end()) fail(where + "unknown object " + w[0]);
       Object& o = objects[found->second];
       if (w.size() == 3 && w[1] == "members") {
         o.member_headers.push_back(w[2]);
-        continue;
+        return;
       }
       if (w.size() != 2 || !starts_with(w[1], "myevent_")) fail(where + "expected '<object> myevent_<event>' or '<object> members <header>'");
       const std::string event = w[1].substr(8);
       if (!has(o, event)) fail(where + o.name + " has no event " + event + " in object_facts.txt");
       if (!o.bodies.insert(event).second) fail(where + "body listed twice");
-    }
-  }
+    });
 
   auto parent_index = [&](const Object& o) {
     if (o.parent == "none") return -1;

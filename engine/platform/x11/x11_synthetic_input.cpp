@@ -55,36 +55,12 @@ void X11Platform::synthesize_close_request() {
 
 namespace engine::x11 {
 
-int request_close_of_top_windows() {
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) return -1;
-  Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
-  unsigned count = 0;
-  int sent = 0;
-  Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
-  Atom wm_delete = XInternAtom(display, "WM_DELETE_WINDOW", False);
-  if (XQueryTree(display, root, &root, &parent, &children, &count)) {
-    for (unsigned i = 0; i < count; ++i) {
-      XWindowAttributes a{};
-      if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable) continue;
-      XEvent event{};
-      event.xclient.type = ClientMessage;
-      event.xclient.window = children[i];
-      event.xclient.message_type = protocols;
-      event.xclient.format = 32;
-      event.xclient.data.l[0] = static_cast<long>(wm_delete);
-      event.xclient.data.l[1] = CurrentTime;
-      XSendEvent(display, children[i], False, NoEventMask, &event);
-      ++sent;
-    }
-    if (children) XFree(children);
-  }
-  XSync(display, False);
-  XCloseDisplay(display);
-  return sent;
-}
+namespace {
 
-int count_top_windows() {
+// Calls visit(display, window) for each mapped top-level window of the
+// display that DISPLAY names; returns their count, or -1 without a display.
+template <class Visit>
+int for_each_top_window(Visit&& visit) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return -1;
   Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
@@ -93,12 +69,34 @@ int count_top_windows() {
   if (XQueryTree(display, root, &root, &parent, &children, &count)) {
     for (unsigned i = 0; i < count; ++i) {
       XWindowAttributes a{};
-      if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable) ++mapped;
+      if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable) continue;
+      visit(display, children[i]);
+      ++mapped;
     }
     if (children) XFree(children);
   }
+  XSync(display, False);
   XCloseDisplay(display);
   return mapped;
+}
+
+}  // namespace
+
+int request_close_of_top_windows() {
+  return for_each_top_window([](Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+  });
+}
+
+int count_top_windows() {
+  return for_each_top_window([](Display*, Window) {});
 }
 
 }  // namespace engine::x11
