@@ -1,0 +1,133 @@
+// The Windows game under Wine against the Linux game under Xvfb: both run
+// the same rooms on the same Mesa, so at every stage (the menu room after
+// start-up, then after Space and after Down) the Windows window must show
+// the picture the Linux window shows; after start-up it shows the menu
+// room's tiles as the map compiler's preview of that room has them; the
+// game reacts to the keys as the Linux game does; and closing the window
+// ends it with status 0. The Windows game runs from
+// a folder whose name is not plain ASCII, as a player's folder may be, so the
+// pictures also show that it finds its own resource block there.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/win/png_picture.h"
+#include "tests/win/program_run.h"
+#include "tests/win/wine_test_paths.h"
+#include "tests/win/x_display.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Share of pixels that differ by more than 8 on some channel.
+double difference(const wine_test::Picture& a, const wine_test::Picture& b) {
+  if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) return 1;
+  size_t differ = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    const auto& p = a.pixels[i];
+    const auto& q = b.pixels[i];
+    if (std::abs(p.r - q.r) > 8 || std::abs(p.g - q.g) > 8 || std::abs(p.b - q.b) > 8) ++differ;
+  }
+  return static_cast<double>(differ) / static_cast<double>(a.pixels.size());
+}
+
+// Share of pixels equal (within 8 on every channel) in both pictures.
+double sameness(const wine_test::Picture& a, const wine_test::Picture& b) {
+  return 1 - difference(a, b);
+}
+
+// Waits until the picture holds still for a while (the start-up room has
+// passed and the menu stands; a frame-rate figure may still flicker), then
+// returns it.
+wine_test::Picture settled_picture(wine_test::XDisplay& x, const wine_test::WindowPlace& w) {
+  wine_test::Picture last = x.grab(w);
+  int same = 0;
+  for (int tries = 0; tries < 100 && same < 4; ++tries) {
+    std::this_thread::sleep_for(150ms);
+    wine_test::Picture now = x.grab(w);
+    same = difference(now, last) < 0.0005 ? same + 1 : 0;
+    last = std::move(now);
+  }
+  return last;
+}
+
+struct Stage {
+  const char* name;
+  unsigned long keysym;  // held while the picture is taken; 0 for none
+};
+
+// The title screen, then Space (opens the main menu), then Down (selects
+// its second item).
+const Stage stages[] = {{"menu", 0}, {"space", 0x20}, {"down", 0xff54}};
+constexpr size_t stage_count = std::size(stages);
+
+struct GameRun {
+  std::vector<wine_test::Picture> pictures;  // one per stage
+  std::optional<int> status;
+};
+
+GameRun run_game(const std::string& exe, const std::string& prefix, const std::string& window_class,
+             const std::string& name) {
+  wine_test::XDisplay x;
+  wine_test::ProgramRun run(exe, prefix, x.name());
+  GameRun out;
+  auto window = x.wait_for_window(window_class, 60s);
+  if (!window) {
+    ADD_FAILURE() << name << ": no window appeared";
+    return out;
+  }
+  EXPECT_EQ(window->width, 500) << name;
+  EXPECT_EQ(window->height, 500) << name;
+  x.move_pointer(window->x + 480, window->y + 480);
+  for (const Stage& s : stages) {
+    if (s.keysym) x.key(s.keysym, true);
+    out.pictures.push_back(settled_picture(x, *window));
+    if (s.keysym) x.key(s.keysym, false);
+    out.pictures.back().write_ppm(name + "_" + s.name + ".ppm");
+  }
+  x.request_close(*window);
+  out.status = run.wait_for_exit(15s);
+  return out;
+}
+
+}  // namespace
+
+TEST(WineGame, ShowsWhatTheLinuxGameShowsReactsToKeysAndClosesWithStatusZero) {
+  const std::filesystem::path folder = std::filesystem::current_path() / "T\u00e4mberlow Spiel";
+  std::filesystem::create_directories(folder);
+  const auto exe = folder / "tamberlow-win.exe";
+  std::filesystem::copy_file(wine_test::game_exe, exe,
+                             std::filesystem::copy_options::overwrite_existing);
+  const GameRun windows = run_game(exe.string(), wine_test::wine_prefix, "tamberlow-win.exe",
+                                   "windows");
+  EXPECT_EQ(windows.status, std::optional<int>(0));
+  ASSERT_EQ(windows.pictures.size(), stage_count);
+
+  // The menu room's tiles show wherever the menu objects leave them free; a
+  // picture of anything else matches a grass map in next to no pixels.
+  if (*wine_test::menu_preview) {
+    const auto preview = wine_test::read_png(wine_test::menu_preview, 500, 500);
+    ASSERT_TRUE(preview) << "cannot read " << wine_test::menu_preview;
+    EXPECT_GT(sameness(windows.pictures.front(), *preview), 0.15)
+        << "the menu room's tiles are not where the map puts them";
+  }
+
+  const GameRun linux_game = run_game(wine_test::linux_game_exe, "", "", "linux");
+  ASSERT_EQ(linux_game.pictures.size(), stage_count);
+  for (size_t i = 0; i < stage_count; ++i)
+    EXPECT_LT(difference(windows.pictures[i], linux_game.pictures[i]), 0.002)
+        << "the Windows picture differs from the Linux one at stage " << stages[i].name;
+
+  // The keys change the picture in the Windows game when they do in the
+  // Linux one (the per-stage pictures above say how); a game whose menus
+  // are not in yet shows no change in either.
+  const bool linux_reacts = difference(linux_game.pictures.front(), linux_game.pictures.back()) > 0;
+  const bool windows_reacts = difference(windows.pictures.front(), windows.pictures.back()) > 0;
+  EXPECT_EQ(windows_reacts, linux_reacts) << "the Windows game reacts to the keys differently";
+  if (!linux_reacts) std::printf("note: the game shows no reaction to Space and Down yet\n");
+}
