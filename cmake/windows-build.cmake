@@ -75,4 +75,10 @@ function(tamberlow_add_windows_build)
     COMMENT "Appending the resource block to tamberlow-win.exe"
     VERBATIM)
   add_custom_target(tamberlow-win ALL DEPENDS ${packed})
+
+  # GLEW is linked into the Windows program; its notice ships beside the fonts'.
+  set(glew_notice ${TAMBERLOW_GLEW_MINGW}/LICENSE.txt)
+  if(EXISTS ${glew_notice})
+    configure_file(${glew_notice} ${CMAKE_BINARY_DIR}/licenses/glew.txt COPYONLY)
+  endif()
 endfunction()

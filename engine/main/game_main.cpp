@@ -12,7 +12,7 @@ namespace engine {
 
 bool start_game(std::unique_ptr<Platform> window) {
   if (!window->open_window(500, 500)) {
-    report_error("the game window cannot be opened (is DISPLAY set?)");
+    report_error("the game window cannot be opened");
     return false;
   }
   set_platform(std::move(window));
