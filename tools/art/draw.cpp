@@ -14,6 +14,14 @@ namespace art {
 
 void set(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
+void cup_bowl(cairo_t* cr, double mouth, double bottom) {
+    double belly = mouth + (bottom - mouth) * 2.0 / 3.0;
+    cairo_move_to(cr, 4, mouth);
+    cairo_curve_to(cr, 4, belly, 9, bottom, 16, bottom);
+    cairo_curve_to(cr, 23, bottom, 28, belly, 28, mouth);
+    cairo_close_path(cr);
+}
+
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     if (rx <= 0 || ry <= 0) return;
     cairo_save(cr);

@@ -12,6 +12,9 @@ namespace art {
 void set(cairo_t* cr, Rgb c, double alpha = 1.0);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
+// The bowl of a cup, 24 wide, centred on x 16: its mouth at row `mouth`,
+// its rounded bottom at row `bottom` (the two cups share it).
+void cup_bowl(cairo_t* cr, double mouth, double bottom);
 
 // Fills the current path with `fill` and strokes it with a coloured outline;
 // the path is consumed.

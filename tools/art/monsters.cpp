@@ -200,10 +200,7 @@ void draw_cup(cairo_t* cr) {
     ellipse(cr, 16, 21, 3.5, 1.6);
     fill_lit(cr, bronze_l, bronze_d, line, 12, 19, 20, 23, 0.9);
     // bowl
-    cairo_move_to(cr, 4, 8);
-    cairo_curve_to(cr, 4, 15, 9, 18.5, 16, 18.5);
-    cairo_curve_to(cr, 23, 18.5, 28, 15, 28, 8);
-    cairo_close_path(cr);
+    cup_bowl(cr, 8, 18.5);
     fill_lit(cr, bronze_l, bronze_d, line, 4, 8, 26, 18, 1.1);
     // band
     set(cr, bronze_d, 0.8);

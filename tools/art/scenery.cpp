@@ -137,10 +137,7 @@ void draw_vessary_cup(cairo_t* cr, int frame) {
     fill_lit(cr, l, d, line, 14, 0, 18, 0, 1.0);
     ellipse(cr, 16, 28, 3.6, 1.8);
     fill_lit(cr, l, d, line, 12, 26, 20, 30, 0.9);
-    cairo_move_to(cr, 4, 13);
-    cairo_curve_to(cr, 4, 21, 9, 25, 16, 25);
-    cairo_curve_to(cr, 23, 25, 28, 21, 28, 13);
-    cairo_close_path(cr);
+    cup_bowl(cr, 13, 25);
     fill_lit(cr, l, m, line, 4, 13, 26, 25, 1.1);
     // gems on the bowl
     for (int k = -1; k <= 1; ++k) {
@@ -155,10 +152,7 @@ void draw_vessary_cup(cairo_t* cr, int frame) {
     // a shimmer sweeping across the bowl
     double sx = 2 + 28 * t;
     cairo_save(cr);
-    cairo_move_to(cr, 4, 13);
-    cairo_curve_to(cr, 4, 21, 9, 25, 16, 25);
-    cairo_curve_to(cr, 23, 25, 28, 21, 28, 13);
-    cairo_close_path(cr);
+    cup_bowl(cr, 13, 25);
     cairo_clip(cr);
     cairo_pattern_t* p = cairo_pattern_create_linear(sx - 4, 0, sx + 4, 0);
     cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0);
