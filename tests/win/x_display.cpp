@@ -1,5 +1,7 @@
 #include "tests/win/x_display.h"
 
+#include "engine/platform/x11/x11_synthetic.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -57,6 +59,8 @@ XDisplay::XDisplay() {
   close(ready[0]);
   if (number.empty()) throw std::runtime_error("Xvfb did not start");
   name_ = ":" + number;
+  // Wine makes and drops windows while the test walks them.
+  engine::x11::tolerate_vanished_windows();
   display_ = XOpenDisplay(name_.c_str());
   if (!display_) throw std::runtime_error("cannot connect to Xvfb " + name_);
 }
@@ -92,7 +96,7 @@ std::optional<WindowPlace> XDisplay::wait_for_window(const std::string& program,
         if (a.map_state != IsViewable || a.width <= 1 || a.height <= 1) continue;
         int x = 0, y = 0;
         Window child = 0;
-        XTranslateCoordinates(d, children[i], root, 0, 0, &x, &y, &child);
+        if (!XTranslateCoordinates(d, children[i], root, 0, 0, &x, &y, &child)) continue;
         found = WindowPlace{children[i], x, y, a.width, a.height};
       }
       if (children) XFree(children);

@@ -10,4 +10,9 @@ int request_close_of_top_windows();
 // Mapped top-level windows on the display (-1 when it cannot be opened).
 int count_top_windows();
 
+// Other programs' windows can close between listing them and asking about
+// one; Xlib's default handler would end the test for that. Installs a handler
+// that lets calls on such windows fail quietly and prints any other error.
+void tolerate_vanished_windows();
+
 }  // namespace engine::x11

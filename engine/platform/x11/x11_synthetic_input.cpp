@@ -1,7 +1,10 @@
 #include <X11/extensions/XTest.h>
 
+#include <cstdio>
+
 #include "engine/platform/x11/x11_keys.h"
 #include "engine/platform/x11/x11_platform_state.h"
+#include "engine/platform/x11/x11_synthetic.h"
 
 namespace engine {
 
@@ -59,8 +62,17 @@ namespace {
 
 // Calls visit(display, window) for each mapped top-level window of the
 // display that DISPLAY names; returns their count, or -1 without a display.
+int ignore_vanished_window(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
+  char text[256] = {};
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "X error: %s (request %d)\n", text, error->request_code);
+  return 0;
+}
+
 template <class Visit>
 int for_each_top_window(Visit&& visit) {
+  tolerate_vanished_windows();
   Display* display = XOpenDisplay(nullptr);
   if (!display) return -1;
   Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
@@ -81,6 +93,8 @@ int for_each_top_window(Visit&& visit) {
 }
 
 }  // namespace
+
+void tolerate_vanished_windows() { XSetErrorHandler(ignore_vanished_window); }
 
 int request_close_of_top_windows() {
   return for_each_top_window([](Display* display, Window window) {
