@@ -18,7 +18,7 @@ variant scr_initialize_unit(Self& self, const variant& health, const variant& sp
   self.is_unit = variant(1);
   ds_list_add(unit_registry(), self.id);
   self.sp = speed;
-  self.sp_origin = self.sp;
+  self.sp_origin = self.sp.value();
   self.sp_cold_mod = variant(1);
   self.master = variant(-1);
   self.invisible = variant(0);
@@ -33,7 +33,7 @@ variant scr_initialize_state(Self& self) {
   self.state_walk = variant(1);
   self.state_spellcast = variant(2);
   self.state_slash = variant(3);
-  self.state = self.state_stand;
+  self.state = self.state_stand.value();
   return 0;
 }
 
@@ -54,7 +54,7 @@ variant scr_change_state(Self& self, const variant& new_state, const variant& im
   };
   for (const auto& s : states) {
     if (new_state != s.constant.value() || self.state.value() == s.constant.value()) continue;
-    self.state = s.constant;
+    self.state = s.constant.value();
     self.sprite_index = static_cast<int>(s.clock);
     self.image_speed = image_speed.real();
     self.image_index = 0;

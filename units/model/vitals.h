@@ -45,7 +45,7 @@ variant scr_initialize_mana(Self& self, const variant& mana, const variant& rege
 template <class Self>
 variant scr_step_mana(Self& self) {
   self.mana_current += self.mana_regeneration;
-  if (self.mana_current > self.mana_maximum) self.mana_current = self.mana_maximum;
+  if (self.mana_current > self.mana_maximum) self.mana_current = self.mana_maximum.value();
   return 0;
 }
 
@@ -61,7 +61,7 @@ variant scr_initialize_regen(Self& self, const variant& regeneration) {
 template <class Self>
 variant scr_step_regen(Self& self) {
   self.health_current += self.health_regeneration;
-  if (self.health_current > self.health_maximum) self.health_current = self.health_maximum;
+  if (self.health_current > self.health_maximum) self.health_current = self.health_maximum.value();
   if (self.health_current <= variant(0)) instance_destroy(&self);
   return 0;
 }
