@@ -45,6 +45,7 @@ engine::HeadlessPlatform& start(std::uint64_t seed, std::unique_ptr<engine::Rend
                                 std::function<void()> load_pictures, bool enter_game) {
   HarnessState& h = harness();
   h.extra_factory = nullptr;  // a test that wants extra classes installs them again
+  engine::set_extra_variables(nullptr);
   for (int& parent : h.parents) parent = -1;
   h.steps = 0;
   h.script.clear();
@@ -74,9 +75,11 @@ engine::HeadlessPlatform& start_game(std::uint64_t seed, std::function<void()> l
 engine::HeadlessPlatform& headless() { return *harness().platform; }
 
 void set_extra_objects(engine::InstanceFactory factory,
-                       const int (&parent)[engine::object_index_limit]) {
+                       const int (&parent)[engine::object_index_limit],
+                       engine::ExtraVariables variables) {
   HarnessState& h = harness();
   h.extra_factory = factory;
+  engine::set_extra_variables(variables);
   for (int k = 0; k < engine::object_index_limit; ++k) h.parents[k] = parent[k];
   install_factory();
 }
