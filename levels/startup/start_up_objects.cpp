@@ -2,7 +2,9 @@
 #include "engine/ds/ds_list.h"
 #include "levels/startup/initializer.h"
 #include "engine/room/room.h"
-#include "runtime/objects.h"
+#include "runtime/objects/obj_initializer.h"
+#include "runtime/objects/obj_room_init.h"
+#include "runtime/objects/obj_settings_room.h"
 #include "runtime/rooms/room_ids.h"
 
 namespace engine {
