@@ -37,7 +37,8 @@ function(tamberlow_object_files out_var index dir base)
 endfunction()
 
 # Classes for a small set of objects of its own (test probes, benches), made
-# by the game's generator from the set's tables in the current folder:
+# by the game's generator from the set's tables in the current folder (their
+# parents may be the game's objects):
 #   tamberlow_object_set(SET name INDEX a.def FACTS a.txt BODIES b.txt)
 # writes <name>_generated.h and .cpp and the class headers into
 # <name>_objects in the build folder and sets <name>_objects_dir to it and
@@ -50,10 +51,11 @@ function(tamberlow_object_set)
   add_custom_command(
     OUTPUT ${dir}/${O_SET}.stamp
     BYPRODUCTS ${files}
-    COMMAND objgen --set ${O_SET} ${CMAKE_CURRENT_SOURCE_DIR}/${O_INDEX}
+    COMMAND objgen --set ${O_SET} --within ${CMAKE_SOURCE_DIR}/runtime/object_index.def
+            ${CMAKE_CURRENT_SOURCE_DIR}/${O_INDEX}
             ${CMAKE_CURRENT_SOURCE_DIR}/${O_FACTS} ${dir} ${CMAKE_CURRENT_SOURCE_DIR}/${O_BODIES}
     COMMAND ${CMAKE_COMMAND} -E touch ${dir}/${O_SET}.stamp
-    DEPENDS objgen ${O_INDEX} ${O_FACTS} ${O_BODIES}
+    DEPENDS objgen ${CMAKE_SOURCE_DIR}/runtime/object_index.def ${O_INDEX} ${O_FACTS} ${O_BODIES}
     COMMENT "Generating the ${O_SET} object classes"
     VERBATIM)
   set(${O_SET}_objects_dir ${dir} PARENT_SCOPE)

@@ -69,7 +69,9 @@ std::string class_header(const Object& o, const Layout& layout) {
 
 std::string set_header(const ObjectSet& set, const Layout& layout) {
   std::ostringstream h;
-  h << banner << "#pragma once\n\n#include \"runtime/object_locals.h\"\n";
+  h << banner << "#pragma once\n\n";
+  if (!layout.game()) h << "#include <string_view>\n\n";
+  h << "#include \"runtime/object_locals.h\"\n";
   if (!layout.game())
     for (const auto& o : set.objects) h << "#include \"" << layout.class_include(o) << "\"\n";
   h << "\nnamespace engine {\n\n";
@@ -82,6 +84,8 @@ std::string set_header(const ObjectSet& set, const Layout& layout) {
     h << "object_basic* construct_" << layout.set_name
       << "_object(int object, int x, int y, int id);\n";
     h << "extern const int " << layout.set_name << "_object_parent[object_index_limit];\n";
+    h << "var* " << layout.set_name
+      << "_variable(object_basic& instance, std::string_view name);\n";
   }
   h << "\n}  // namespace engine\n";
   return h.str();

@@ -82,6 +82,22 @@ void define_tables(std::ostream& c, const ObjectSet& set, const Layout& layout) 
   c << "};\n\n";
 }
 
+// An extra set's locals by name, for the game's variable access.
+void define_local_lookup(std::ostream& c, const ObjectSet& set, const Layout& layout) {
+  c << "\nvar* " << layout.set_name
+    << "_variable(object_basic& instance, std::string_view name) {\n"
+       "  switch (instance.object_index) {\n";
+  for (const auto& o : set.objects) {
+    if (o.locals.empty()) continue;
+    c << "    case " << o.index << ": {\n      auto& o = static_cast<OBJ_" << o.name
+      << "&>(instance);\n";
+    for (const auto& l : o.locals)
+      c << "      if (name == \"" << l << "\") return &o." << l << ";\n";
+    c << "      return nullptr;\n    }\n";
+  }
+  c << "    default: return nullptr;\n  }\n}\n";
+}
+
 void define_variable_access(std::ostream& c, const ObjectSet& set) {
   for (const auto& name : set.vocabulary) {
     c << "var& varaccess_" << name
@@ -93,7 +109,7 @@ void define_variable_access(std::ostream& c, const ObjectSet& set) {
         c << "    case " << o.index << ": return static_cast<OBJ_" << o.name << "*>(instance)->"
           << name << ";\n";
     c << "    case -5: return static_cast<ENGINE_global_structure*>(instance)->" << name << ";\n";
-    c << "    default: return dummy_0();\n  }\n}\n";
+    c << "    default: return extra_variable(*instance, \"" << name << "\");\n  }\n}\n";
   }
 }
 
@@ -118,7 +134,10 @@ std::string set_source(const ObjectSet& set, const Layout& layout) {
     c << "\n";
   }
   define_tables(c, set, layout);
-  if (layout.game()) define_variable_access(c, set);
+  if (layout.game())
+    define_variable_access(c, set);
+  else
+    define_local_lookup(c, set, layout);
   c << "\n}  // namespace engine\n";
   return c.str();
 }

@@ -44,6 +44,11 @@ Object* ObjectSet::find(const std::string& name) {
   return found == by_name.end() ? nullptr : &objects[found->second];
 }
 
+const Object* ObjectSet::find(const std::string& name) const {
+  auto found = by_name.find(name);
+  return found == by_name.end() ? nullptr : &objects[found->second];
+}
+
 bool is_plain_event(const std::string& event) {
   return std::find(plain_events.begin(), plain_events.end(), event) != plain_events.end();
 }
@@ -159,10 +164,14 @@ void read_bodies(const std::string& path, ObjectSet& set) {
   });
 }
 
-void link_parents(ObjectSet& set) {
+void link_parents(ObjectSet& set, const ObjectSet* outer) {
+  auto parent_of = [&](const Object& o) -> const Object* {
+    if (const Object* found = set.find(o.parent)) return found;
+    return outer ? outer->find(o.parent) : nullptr;
+  };
   for (Object& o : set.objects) {
     if (o.parent == "none") continue;
-    const Object* parent = set.find(o.parent);
+    const Object* parent = parent_of(o);
     if (!parent)
       fail_at(o.declared, "parent " + o.parent + " of " + o.name + " is not in the index");
     o.parent_index = parent->index;
@@ -170,7 +179,8 @@ void link_parents(ObjectSet& set) {
   for (Object& o : set.objects) {
     o.lineage = {o.index};
     for (const Object* at = &o; at->parent != "none";) {
-      at = set.find(at->parent);
+      at = parent_of(*at);
+      if (!at) fail_at(o.declared, "an ancestor of " + o.name + " is not in any index");
       o.lineage.push_back(at->index);
       if (static_cast<int>(o.lineage.size()) > max_ancestry)
         fail_at(o.declared, o.name + " has more than " + std::to_string(max_ancestry - 1) +

@@ -37,6 +37,7 @@ struct ObjectSet {
   std::vector<std::string> vocabulary;
 
   Object* find(const std::string& name);
+  const Object* find(const std::string& name) const;
 };
 
 // Object index lines: TAMBERLOW_OBJECT(<index>, <name>, <parent or none>).
@@ -48,8 +49,9 @@ void read_facts(const std::string& path, ObjectSet& set);
 void read_vocabulary(const std::string& path, ObjectSet& set);
 // "<object> myevent_<event>" lines; the event must be in the object's facts.
 void read_bodies(const std::string& path, ObjectSet& set);
-// Each parent's index and each object's lineage.
-void link_parents(ObjectSet& set);
+// Each parent's index and each object's lineage. A parent may also be an
+// object of `outer` (the game's, for an extra set), which gets no class.
+void link_parents(ObjectSet& set, const ObjectSet* outer = nullptr);
 
 // Events: the plain kinds, then alarm_<0..11>, keyboard_<0..254>,
 // keypress_<0..254> and collision_<object index>.
