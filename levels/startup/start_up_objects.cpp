@@ -2,10 +2,10 @@
 #include "engine/ds/ds_list.h"
 #include "levels/startup/initializer.h"
 #include "engine/room/room.h"
+#include "levels/rooms/room_ids.h"
 #include "runtime/objects/obj_initializer.h"
 #include "runtime/objects/obj_room_init.h"
 #include "runtime/objects/obj_settings_room.h"
-#include "runtime/rooms/room_ids.h"
 
 namespace engine {
 

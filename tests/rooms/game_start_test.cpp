@@ -6,7 +6,7 @@
 #include "runtime/objects/obj_player.h"
 #include "runtime/objects/obj_room_init.h"
 #include "appearance/tables/character_scripts.h"
-#include "runtime/rooms/room_ids.h"
+#include "levels/rooms/room_ids.h"
 #include "runtime/rooms/script_table.h"
 #include "runtime/rooms/room_records.h"
 #include "tests/rooms/game_start_fixture.h"
