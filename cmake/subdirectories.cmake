@@ -23,7 +23,8 @@ function(tamberlow_add_test)
 endfunction()
 
 # Classes for a small set of objects of its own (test probes, benches), made
-# by the game's generator from the set's tables in the current folder:
+# by the game's generator from the set's tables in the current folder (their
+# parents may be the game's objects):
 #   tamberlow_object_set(SET name INDEX a.def FACTS a.txt BODIES b.txt)
 # writes <name>_generated.h and .cpp into <name>_objects in the build folder
 # and sets <name>_objects_dir to it for the caller.
@@ -33,9 +34,10 @@ function(tamberlow_object_set)
   file(MAKE_DIRECTORY ${dir})
   add_custom_command(
     OUTPUT ${dir}/${O_SET}_generated.h ${dir}/${O_SET}_generated.cpp
-    COMMAND objgen --set ${O_SET} ${CMAKE_CURRENT_SOURCE_DIR}/${O_INDEX}
+    COMMAND objgen --set ${O_SET} --within ${CMAKE_SOURCE_DIR}/runtime/object_index.def
+            ${CMAKE_CURRENT_SOURCE_DIR}/${O_INDEX}
             ${CMAKE_CURRENT_SOURCE_DIR}/${O_FACTS} ${dir} ${CMAKE_CURRENT_SOURCE_DIR}/${O_BODIES}
-    DEPENDS objgen ${O_INDEX} ${O_FACTS} ${O_BODIES}
+    DEPENDS objgen ${CMAKE_SOURCE_DIR}/runtime/object_index.def ${O_INDEX} ${O_FACTS} ${O_BODIES}
     COMMENT "Generating the ${O_SET} object classes"
     VERBATIM)
   set(${O_SET}_objects_dir ${dir} PARENT_SCOPE)

@@ -62,6 +62,7 @@ engine::HeadlessPlatform& reset_runtime(std::uint64_t seed,
   engine::set_platform(std::move(platform));
   engine::event_system_initialize();
   h.extra_factory = nullptr;  // a test that wants extra classes installs them again
+  engine::set_extra_variables(nullptr);
   for (int& parent : h.parents) parent = -1;
   install_factory();
   engine::room_reset();
@@ -82,9 +83,11 @@ engine::HeadlessPlatform& reset_runtime(std::uint64_t seed,
 engine::HeadlessPlatform& headless() { return *harness().platform; }
 
 void set_extra_objects(engine::InstanceFactory factory,
-                       const int (&parent)[engine::object_index_limit]) {
+                       const int (&parent)[engine::object_index_limit],
+                       engine::ExtraVariables variables) {
   HarnessState& h = harness();
   h.extra_factory = factory;
+  engine::set_extra_variables(variables);
   for (int k = 0; k < engine::object_index_limit; ++k) h.parents[k] = parent[k];
   install_factory();
 }

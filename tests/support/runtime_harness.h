@@ -27,9 +27,11 @@ engine::HeadlessPlatform& reset_runtime(std::uint64_t seed = 1,
                                         std::unique_ptr<engine::Renderer> renderer = nullptr);
 engine::HeadlessPlatform& headless();
 
-// Extra classes (the tests' probe objects) tried before the game's.
+// Extra classes (the tests' probe objects) tried before the game's, and the
+// lookup through which variable access reaches their locals.
 void set_extra_objects(engine::InstanceFactory factory,
-                       const int (&parent)[engine::object_index_limit]);
+                       const int (&parent)[engine::object_index_limit],
+                       engine::ExtraVariables variables = nullptr);
 
 void seed_random(std::uint64_t seed);
 
