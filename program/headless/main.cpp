@@ -1,6 +1,6 @@
-// The game without a window: start-up as in the windowed game, the first
-// room, then a number of steps through a renderer that draws nothing. Prints
-// nothing unless asked (--trace), apart from error lines.
+// The game without a window: the game's start-up and main loop on the
+// headless platform, a number of steps through a renderer that draws
+// nothing. Prints nothing unless asked (--trace), apart from error lines.
 //
 // The pictures come from the resource block of --resources FILE (a built
 // game program), else from this program's own block when one is appended;
@@ -11,17 +11,15 @@
 #include <memory>
 
 #include "engine/headless/headless_platform.h"
-#include "engine/render/renderer.h"
-#include "engine/input/input.h"
 #include "engine/instance/instance_store.h"
-#include "engine/random/random.h"
 #include "engine/loop/error_report.h"
+#include "engine/render/renderer.h"
 #include "engine/resources/block_format.h"
 #include "engine/resources/block_reader.h"
+#include "engine/resources/resource_store.h"
 #include "engine/room/room.h"
-#include "runtime/headless/options.h"
-#include "runtime/objects.h"
-#include "runtime/rooms/room_records.h"
+#include "program/game_start.h"
+#include "program/headless/options.h"
 
 namespace {
 
@@ -52,27 +50,18 @@ int main(int argc, char** argv) {
     std::printf("tamberlow-headless: %s\n", problem.c_str());
     return 2;
   }
-  engine::set_platform(std::make_unique<engine::HeadlessPlatform>());
-  engine::platform().open_window(500, 500);
-  engine::event_system_initialize();
-  engine::input_reset();
-  if (options->seed) {
-    engine::random_seed(*options->seed);
-  } else {
-    engine::random_seed_from_clock();
-  }
-  load_pictures(options->resources);
-  engine::rooms_load();
-  engine::game_start();
+  engine::StartOptions start;
+  start.seed = options->seed;
+  start.load_pictures = [&options] { load_pictures(options->resources); };
+  engine::start_game(std::make_unique<engine::HeadlessPlatform>(), start);
   for (int step = 1; step <= options->steps; ++step) {
-    engine::ENGINE_events();
-    engine::input_end_step();
+    engine::run_game_pass();
     if (options->trace) {
       int count = 0;
       engine::with_instances(-3, [&count](engine::object_basic&) { ++count; });
       std::printf("step %d room %d instances %d\n", step, engine::room(), count);
     }
   }
-  engine::game_ending();
+  engine::end_game();
   return 0;
 }

@@ -1,8 +1,8 @@
 // The Linux game.
 #include <memory>
 
-#include "engine/main/game_main.h"
 #include "engine/platform/x11/x11_platform.h"
+#include "program/game_start.h"
 
 int main() {
   if (!engine::start_game(std::make_unique<engine::X11Platform>())) return 1;

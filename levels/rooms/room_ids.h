@@ -5,7 +5,7 @@ namespace engine {
 
 enum room_id : int {
 #define TAMBERLOW_ROOM(order, id, name, width, height, colour, followed, border) name = id,
-#include "runtime/rooms/room_index.def"
+#include "levels/rooms/room_index.def"
 #undef TAMBERLOW_ROOM
 };
 

@@ -2,8 +2,8 @@
 // the console window beside the game window.
 #include <cstdio>
 
-#include "engine/main/game_main.h"
 #include "engine/platform/win32/win32_platform.h"
+#include "program/game_start.h"
 
 int main() {
   // A pipe or file is fully buffered by the C runtime; the diagnostics should
