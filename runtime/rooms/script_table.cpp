@@ -1,5 +1,6 @@
 #include "runtime/rooms/script_table.h"
 
+#include "appearance/character/global_forms.h"
 #include "appearance/tables/character_scripts.h"
 
 namespace engine {
@@ -12,10 +13,8 @@ variant direction_name_form(const script_arguments& arguments) {
 
 std::array<ScriptEntry, script_count> build_script_table() {
   std::array<ScriptEntry, script_count> table{};
-  // Entries 0 and 1 (scr_initialize_character_sprites, scr_draw_character)
-  // get their functions with the layered drawing.
-  table[0] = {nullptr, script_argument_limit};
-  table[1] = {nullptr, script_argument_limit};
+  table[0] = {&scr_initialize_character_sprites_form, script_argument_limit};
+  table[1] = {&scr_draw_character_form, script_argument_limit};
   table[2] = {&direction_name_form, script_argument_limit};
   return table;
 }
