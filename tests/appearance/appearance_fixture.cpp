@@ -22,20 +22,8 @@ void AppearanceTest::TearDown() { engine::game_ending(); }
 
 void AppearanceTest::add_sprite(int id, int width, int height, int xorigin, int yorigin,
                                 int frames) {
-  engine::Sprite& s = engine::resources().sprites.at(static_cast<std::size_t>(id));
-  s = engine::Sprite{};
-  s.exists = true;
-  s.width = width;
-  s.height = height;
-  s.xorigin = xorigin;
-  s.yorigin = yorigin;
-  for (int k = 0; k < frames; ++k) {
-    engine::Picture p;
-    p.width = width;
-    p.height = height;
-    p.rgba.assign(static_cast<std::size_t>(width) * height * 4, 255);
-    s.frames.push_back(std::move(p));
-  }
+  test_support::add_sprite(id, width, height, xorigin, yorigin, 0, 0, width - 1, height - 1,
+                           frames);
 }
 
 std::vector<Drawn> AppearanceTest::drawn() const {

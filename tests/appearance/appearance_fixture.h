@@ -30,7 +30,7 @@ class AppearanceTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // A sprite of flat-colour frames under id, with a size and origin.
+  // A sprite of white frames under id, with a size and origin.
   static void add_sprite(int id, int width, int height, int xorigin, int yorigin, int frames = 1);
   // Every sprite quad recorded since the last clear, in order.
   std::vector<Drawn> drawn() const;

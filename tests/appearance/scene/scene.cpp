@@ -4,8 +4,6 @@
 // and a parchment scroll. Writes what the window shows to a PNG.
 //   appearance_scene <output.png>
 // Carries its resource block like the game; starts its own Xvfb.
-#include <cstdio>
-#include <memory>
 
 #include "appearance/character/character_drawing.h"
 #include "appearance/character/character_sprites.h"
@@ -15,12 +13,9 @@
 #include "appearance/scroll/scroll.h"
 #include "appearance/tables/character_tables.h"
 #include "engine/draw/draw.h"
-#include "engine/loop/screen_refresh.h"
-#include "engine/platform/x11/x11_platform.h"
-#include "engine/resources/block_reader.h"
+#include "engine/platform/platform.h"
 #include "runtime/objects.h"
-#include "tests/linux/xvfb_display.h"
-#include "tools/pack/png_file.h"
+#include "tests/linux/scene/scene_shot.h"
 
 namespace {
 
@@ -102,30 +97,9 @@ void scene() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: appearance_scene <output.png>\n", stderr);
-    return 2;
-  }
-  tamberlow_test::XvfbDisplay display;
-  if (!display.ok()) {
-    std::printf("appearance_scene: %s\n", display.failure().c_str());
-    return 1;
-  }
-  auto owned = std::make_unique<engine::X11Platform>();
-  engine::X11Platform& window = *owned;
-  if (!window.open_window(500, 500)) return 1;
-  engine::set_platform(std::move(owned));
-  engine::load_resource_block();
-  engine::event_system_initialize();
-  scene();
-  engine::Picture shot;
-  shot.width = shot.height = 500;
-  shot.rgba = window.read_pixels(0, 0, 500, 500);
-  for (std::size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
-  engine::screen_refresh();
-  tamberlow_pack::write_png(argv[1], shot);
-  engine::game_ending();
-  window.close_window();
-  std::printf("appearance_scene: wrote %s\n", argv[1]);
-  return 0;
+  return tamberlow_test::shoot_scene("appearance_scene", argc, argv, [] {
+    engine::event_system_initialize();
+    scene();
+    engine::game_ending();
+  });
 }
