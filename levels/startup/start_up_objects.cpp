@@ -3,7 +3,7 @@
 #include "levels/startup/initializer.h"
 #include "engine/room/room.h"
 #include "runtime/objects.h"
-#include "runtime/rooms/room_ids.h"
+#include "levels/rooms/room_ids.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include "engine/instance/instance_store.h"
 #include "runtime/objects.h"
 #include "appearance/tables/character_scripts.h"
-#include "runtime/rooms/room_ids.h"
+#include "levels/rooms/room_ids.h"
 #include "runtime/rooms/script_table.h"
 #include "runtime/rooms/room_records.h"
 #include "tests/rooms/game_start_fixture.h"
