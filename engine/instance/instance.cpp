@@ -5,6 +5,7 @@
 #include "engine/collision/spatial_index.h"
 #include "engine/instance/draw_order.h"
 #include "engine/instance/instance_store.h"
+#include "engine/math/numbers.h"
 
 namespace engine {
 
@@ -116,20 +117,14 @@ void object_basic::activate() {
 
 object_planar::object_planar(int instance_id, int index) : object_basic(instance_id, index) {}
 
-namespace {
-constexpr double degrees = 3.14159265358979323846 / 180.0;
-}
-
 void object_planar::components_from_polar() {
-  hspeed_ = speed_ * std::cos(direction_ * degrees);
-  vspeed_ = -speed_ * std::sin(direction_ * degrees);
+  hspeed_ = speed_ * dcos(direction_);
+  vspeed_ = -speed_ * dsin(direction_);
 }
 
 void object_planar::polar_from_components() {
   speed_ = std::sqrt(hspeed_ * hspeed_ + vspeed_ * vspeed_);
-  double d = std::atan2(-vspeed_, hspeed_) / degrees;
-  if (d < 0) d += 360;
-  direction_ = d;
+  direction_ = direction_of(hspeed_, vspeed_);
 }
 
 void object_planar::set_speed(double speed) {
