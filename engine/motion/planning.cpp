@@ -34,7 +34,7 @@ double heading_to(double x0, double y0, double x1, double y1) {
 // not already meet where it stands (it may leave an overlap, never enter one).
 class Clearance {
  public:
-  Clearance(const object_planar& mover, int designator)
+  Clearance(const object_collisions& mover, int designator)
       : mover_(mover), designator_(designator), overlapping_(buffer(0)), scratch_(buffer(1)) {
     overlapping_.clear();
     if (place_meeting(mover, mover.x, mover.y, designator))
@@ -54,9 +54,9 @@ class Clearance {
   bool free_at(double x, double y) {
     if (overlapping_.empty()) return !place_meeting(mover_, x, y, designator_);
     place_meeting_inst_all(mover_, x, y, designator_, scratch_);
-    for (object_basic* hit : scratch_) {
+    for (object_collisions* hit : scratch_) {
       bool already = false;
-      for (object_basic* old : overlapping_) already = already || old == hit;
+      for (object_collisions* old : overlapping_) already = already || old == hit;
       if (!already) return false;
     }
     return true;
@@ -64,14 +64,14 @@ class Clearance {
 
  private:
   // Reused from call to call, so planning allocates nothing once warm.
-  static std::vector<object_basic*>& buffer(int k) {
-    static std::vector<object_basic*> buffers[2];
+  static std::vector<object_collisions*>& buffer(int k) {
+    static std::vector<object_collisions*> buffers[2];
     return buffers[k];
   }
-  const object_planar& mover_;
+  const object_collisions& mover_;
   int designator_;
-  std::vector<object_basic*>& overlapping_;
-  std::vector<object_basic*>& scratch_;
+  std::vector<object_collisions*>& overlapping_;
+  std::vector<object_collisions*>& scratch_;
 };
 
 
@@ -85,7 +85,7 @@ bool clear_path(Clearance& clearance, double x, double y, double heading, double
 
 }  // namespace
 
-bool mp_potential_step_object(object_planar& mover, double gx, double gy, double step,
+bool mp_potential_step_object(object_collisions& mover, double gx, double gy, double step,
                               int designator, bool /*solid_only*/) {
   const double x = mover.x, y = mover.y;
   const double facing = wrap_degrees(mover.direction());
@@ -142,7 +142,7 @@ bool mp_potential_step_object(object_planar& mover, double gx, double gy, double
   return false;
 }
 
-bool mp_linear_step_object(object_planar& mover, double gx, double gy, double step,
+bool mp_linear_step_object(object_collisions& mover, double gx, double gy, double step,
                            int designator, bool /*solid_only*/) {
   const double x = mover.x, y = mover.y;
   if (x == gx && y == gy) return true;
