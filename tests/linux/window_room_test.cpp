@@ -156,6 +156,9 @@ TEST_F(Room, KeysAndButtonsReachTheGamesInputState) {
   EXPECT_TRUE(engine::keyboard_check_pressed('D'));
   window().synthesize_key('D', false);
   pump();
+  // Let go before a step saw it: held for that step, up after it.
+  EXPECT_TRUE(engine::keyboard_check('D'));
+  engine::input_end_step();
   EXPECT_FALSE(engine::keyboard_check('D'));
 }
 
