@@ -220,8 +220,8 @@ int main() {
       upkeep_ms.push_back(ms_since(t));
     }
     std::sort(upkeep_ms.begin(), upkeep_ms.end());
-    std::printf("  pointer and caption upkeep, 11 times a step: median %.3f ms, 95th %.3f\n",
-                upkeep_ms[150], upkeep_ms[285]);
+    std::printf("  pointer and caption upkeep, 11 times a step: median %.1f us, 95th %.1f\n",
+                upkeep_ms[150] * 1000, upkeep_ms[285] * 1000);
   }
 
   // What a frame costs with nothing drawn: clearing and presenting alone.
