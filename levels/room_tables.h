@@ -4,14 +4,9 @@
 // its area's tiles refers to the same tile table.
 #pragma once
 
-#include <cstdint>
+#include "engine/room/room.h"
 
 namespace engine {
-
-// {id, object, x, y}, ascending id.
-using PlacedInstanceRecord = std::int32_t[4];
-// {tile id, background, left, top, depth, height, width, x, y}.
-using TileRecord = std::int32_t[9];
 
 struct RoomTables {
   const PlacedInstanceRecord* instances = nullptr;

@@ -2,6 +2,7 @@
 
 #include "appearance/tables/character_tables.h"
 #include "runtime/objects.h"
+#include "runtime/rooms/script_table.h"
 
 namespace engine {
 
@@ -17,6 +18,10 @@ struct CurrentCharacter {
   var& ani_state = varaccess_ani_state(-1);
 };
 
+variant direction_name_form(const script_arguments& arguments) {
+  return scr_get_direction_name(arguments[0]);
+}
+
 }  // namespace
 
 variant scr_get_direction_name(const variant& angle) {
@@ -28,5 +33,7 @@ variant scr_set_drawing_state() {
   set_drawing_state(self, ENGINE_global_instance());
   return variant(0);
 }
+
+void register_character_scripts() { register_script(2, &direction_name_form); }
 
 }  // namespace engine

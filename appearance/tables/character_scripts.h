@@ -11,4 +11,8 @@ variant scr_get_direction_name(const variant& angle);
 // ani_state of the current instance from its state; returns 0.
 variant scr_set_drawing_state();
 
+// Gives the runtime's script table the forms written here (entry 2,
+// scr_get_direction_name); called once by the game's start-up.
+void register_character_scripts();
+
 }  // namespace engine

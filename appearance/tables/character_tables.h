@@ -66,13 +66,13 @@ variant direction_index_of(const Global& global, const variant& angle) {
 template <class Character, class Global>
 void set_drawing_state(Character& self, const Global& global) {
   if (self.state == self.state_stand) {
-    self.ani_state = global.ani_stand;
+    self.ani_state = global.ani_stand.value();
   } else if (self.state == self.state_walk) {
-    self.ani_state = global.ani_walk;
+    self.ani_state = global.ani_walk.value();
   } else if (self.state == self.state_spellcast) {
-    self.ani_state = global.ani_spellcast;
+    self.ani_state = global.ani_spellcast.value();
   } else if (self.state == self.state_slash) {
-    self.ani_state = global.ani_slash;
+    self.ani_state = global.ani_slash.value();
   }
 }
 

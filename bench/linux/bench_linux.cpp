@@ -25,6 +25,7 @@
 #include "engine/platform/x11/x11_synthetic.h"
 #include "engine/resources/resource_store.h"
 #include "engine/room/room.h"
+#include "program/game_start.h"
 #include "tests/linux/xvfb_display.h"
 
 namespace {
@@ -121,8 +122,7 @@ int main() {
   }
   std::printf("bench_linux (Xvfb %s, Mesa software rendering)\n", display.name().c_str());
 
-  // Start-up as the game does it (engine::start_game), each stage timed, to
-  // the first frame shown.
+  // The game's own start-up, each stage timed, to the first frame shown.
   const Clock::time_point program_start = Clock::now();
   Clock::time_point mark = program_start;
   std::string stages;
@@ -132,17 +132,13 @@ int main() {
     stages += text;
     mark = Clock::now();
   };
-  auto window = std::make_unique<engine::X11Platform>();
-  if (!window->open_window(500, 500)) return 1;
-  engine::set_platform(std::move(window));
-  stage("window and GL");
-  engine::event_system_initialize();
-  engine::input_reset();
-  stage("event system");
-  engine::load_resource_block();
-  stage("resource block");
-  engine::rooms_load();
-  engine::game_start();
+  engine::StartOptions start;
+  start.load_pictures = [&] {
+    stage("window, GL and event system");
+    engine::load_resource_block();
+    stage("resource block");
+  };
+  if (!engine::start_game(std::make_unique<engine::X11Platform>(), start)) return 1;
   stage("first room");
   engine::ENGINE_events();
   stage("first step");

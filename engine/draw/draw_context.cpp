@@ -36,13 +36,16 @@ Renderer& target() {
 }
 
 int texture_of(Picture& picture) {
-  if (picture.texture >= 0) return picture.texture;
+  if (picture.texture != texture_not_uploaded) return picture.texture;
   if (picture.width <= 0 || picture.height <= 0) return -1;
   const std::size_t bytes =
       static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4;
   if (picture.rgba.size() < bytes) return -1;
-  picture.texture = platform().renderer().create_texture(picture.width, picture.height,
-                                                         picture.rgba.data());
+  const int handle = platform().renderer().create_texture(picture.width, picture.height,
+                                                          picture.rgba.data());
+  // A refusal is kept: offering the picture again on every draw would copy
+  // and pad it each time for the same answer.
+  picture.texture = handle >= 0 ? handle : texture_refused;
   return picture.texture;
 }
 

@@ -23,8 +23,8 @@ Renderer& target();
 // Makes the next drawing call send the blend mode again (new renderer, reset).
 void forget_applied_blend_mode();
 
-// The picture's texture handle, uploading it on first use; -1 when the
-// picture has no pixels or the renderer cannot take it.
+// The picture's texture handle, uploading it on first use; negative when the
+// picture has no pixels or the renderer refused it (asked once).
 int texture_of(Picture& picture);
 
 // Whole number of a real, truncated toward zero; NaN gives 0 and values out

@@ -138,9 +138,10 @@ void draw_background_part(int background, double left, double top, double width,
 
 void draw_forget_textures() {
   for (Sprite& sprite : resources().sprites)
-    for (Picture& frame : sprite.frames) frame.texture = -1;
-  for (Background& background : resources().backgrounds) background.picture.texture = -1;
-  for (Font& font : resources().fonts) font.atlas.texture = -1;
+    for (Picture& frame : sprite.frames) frame.texture = texture_not_uploaded;
+  for (Background& background : resources().backgrounds)
+    background.picture.texture = texture_not_uploaded;
+  for (Font& font : resources().fonts) font.atlas.texture = texture_not_uploaded;
   draw_detail::forget_applied_blend_mode();
 }
 

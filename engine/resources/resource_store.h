@@ -10,12 +10,17 @@
 
 namespace engine {
 
+// Picture::texture before the first upload, and after the renderer refused
+// the picture: it is not offered again until the textures are forgotten.
+constexpr int texture_not_uploaded = -1;
+constexpr int texture_refused = -2;
+
 // One picture: width x height RGBA bytes, not premultiplied.
 struct Picture {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;
-  int texture = -1;  // renderer handle once uploaded
+  int texture = texture_not_uploaded;  // renderer handle once uploaded
 };
 
 struct Sprite {

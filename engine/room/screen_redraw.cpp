@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "engine/draw/draw.h"
 #include "engine/instance/draw_order.h"
 #include "engine/instance/instance_store.h"
@@ -24,29 +27,46 @@ void draw_tile_layer(const TileLayer& layer, double vx, double vy, double vw, do
   }
 }
 
+// Where a background's copies start on one axis and how many cover the view:
+// a tiled one from its grid position at or before the view's edge (computed,
+// so no offset is too far), an untiled one once at its own place. A view
+// that is not at a finite place, or would need more copies than an int
+// counts, gets none.
+struct TileSpan {
+  double first = 0;
+  long long count = 0;
+};
+
+TileSpan tile_span(bool tiled, double offset, double size, double view, double view_size) {
+  if (!tiled) return {offset, 1};
+  const double first = offset + std::floor((view - offset) / size) * size;
+  const double count = std::floor((view + view_size - first) / size) + 1;
+  const bool countable = count >= 1 && count <= std::numeric_limits<int>::max();
+  if (!std::isfinite(first) || !countable) return {};
+  return {first, static_cast<long long>(count)};
+}
+
 void draw_backgrounds(double vx, double vy, double vw, double vh) {
   for (const BackgroundRecord& b : room_state().backgrounds) {
     if (!b.visible || b.foreground) continue;
     const Background* picture = find_background(b.index);
     if (!picture || picture->picture.width <= 0 || picture->picture.height <= 0) continue;
     const double w = picture->picture.width, h = picture->picture.height;
-    double x0 = b.x, y0 = b.y, x1 = b.x, y1 = b.y;
-    if (b.htiled) {
-      while (x0 > vx) x0 -= w;
-      while (x0 + w <= vx) x0 += w;
-      x1 = vx + vw;
-    }
-    if (b.vtiled) {
-      while (y0 > vy) y0 -= h;
-      while (y0 + h <= vy) y0 += h;
-      y1 = vy + vh;
-    }
-    for (double y = y0; y <= y1; y += h)
-      for (double x = x0; x <= x1; x += w) draw_background_part(b.index, 0, 0, w, h, x, y);
+    const TileSpan columns = tile_span(b.htiled != 0, b.x, w, vx, vw);
+    const TileSpan rows = tile_span(b.vtiled != 0, b.y, h, vy, vh);
+    for (long long row = 0; row < rows.count; ++row)
+      for (long long column = 0; column < columns.count; ++column)
+        draw_background_part(b.index, 0, 0, w, h, columns.first + column * w,
+                             rows.first + row * h);
   }
 }
 
-void draw_view(double vx, double vy, double vw, double vh) {
+// Returns false when a draw event changed the room: the pass ends there, as
+// every phase's walk does after such an event, since the layers and
+// instances it was walking belong to the room that was left. The next frame
+// draws the new room.
+bool draw_view(double vx, double vy, double vw, double vh) {
+  const unsigned epoch = instances().room_epoch;
   RoomState& s = room_state();
   if (s.background_showcolor) platform().renderer().clear(static_cast<Colour>(s.background_color));
   draw_backgrounds(vx, vy, vw, vh);
@@ -64,10 +84,14 @@ void draw_view(double vx, double vy, double vw, double vh) {
     // An invisible instance's draw event does nothing (bodies and the
     // default draw both run only while visible), so it is not called.
     if (!instance->visible) continue;
-    CurrentScope scope(instance);
-    instance->myevent_draw();
+    {
+      CurrentScope scope(instance);
+      instance->myevent_draw();
+    }
+    if (instances().room_epoch != epoch) return false;
   }
   while (layer < layers) draw_tile_layer(s.tile_layers[layer++], vx, vy, vw, vh);
+  return true;
 }
 
 }  // namespace
@@ -85,7 +109,7 @@ void screen_redraw() {
     view_follow(view);
     renderer.begin_view(view.xport, view.yport, view.wport, view.hport, view.xview, view.yview,
                         view.wview, view.hview);
-    draw_view(view.xview, view.yview, view.wview, view.hview);
+    if (!draw_view(view.xview, view.yview, view.wview, view.hview)) return;
   }
 }
 

@@ -6,17 +6,8 @@ namespace {
 const variant never_assigned;
 }  // namespace
 
-var::var(const var& other) : plain_(other.plain_) {}
-
-var& var::operator=(const var& other) {
-  plain_ = other.plain_;
-  return *this;
-}
-
-var& var::operator=(var&& other) noexcept {
-  plain_ = std::move(other.plain_);
-  return *this;
-}
+var::var(const var& other)
+    : plain_(other.plain_), cells_(other.cells_ ? std::make_unique<Cells>(*other.cells_) : nullptr) {}
 
 const variant& var::get(int i, int j) const {
   if (i == 0 && j == 0) return plain_;

@@ -2,6 +2,14 @@
 // plain value is element 0. A one-index element i is the two-index element
 // [0, i]. An element comes into being when first written; a read of one that
 // was never written (or of a negative index) gives a never-assigned value.
+//
+// Two kinds of copy, kept apart:
+// - The game's assignment of a variable to another writes the other's plain
+//   value and leaves every other element: `a = b.value()`, or `a = b.get(i)`
+//   for an element.
+// - C++ copies and moves (containers, std::swap, a copy made to keep) carry
+//   the whole table. Copy assignment between two variables is not offered,
+//   so `a = b` cannot compile into either meaning by accident.
 #pragma once
 
 #include <map>
@@ -23,10 +31,11 @@ class var {
   var(var&&) noexcept = default;
   ~var() = default;
 
-  // Assignment writes the plain value (element 0) and leaves the other
-  // elements; assigning one variable to another copies its plain value.
-  var& operator=(const var& other);
-  var& operator=(var&& other) noexcept;
+  // Between two variables: write `a = b.value()` (see above).
+  var& operator=(const var&) = delete;
+  // Takes over the whole table of a variable that is going away.
+  var& operator=(var&&) noexcept = default;
+  // Writes the plain value (element 0) and leaves the other elements.
   var& operator=(const variant& value) {
     plain_ = value;
     return *this;

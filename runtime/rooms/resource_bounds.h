@@ -3,7 +3,6 @@
 
 namespace engine {
 
-inline constexpr int room_loadtimecount = 23;  // records in the room table
 inline constexpr int room_idmax = 36;          // room ids 0..35
 inline constexpr int object_idmax = 99;        // object indices 0..98
 inline constexpr int sprite_idmax = 192;       // sprite ids 0..191

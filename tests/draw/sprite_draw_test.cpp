@@ -195,6 +195,30 @@ TEST_F(DrawTest, BlendModeReachesTheRendererBeforeTheNextDraw) {
   EXPECT_EQ(sequence, (std::vector<int>{0, -1, 1, -1, 0, -1}));
 }
 
+// A picture the renderer would not take (too large for it, say) is asked for
+// once, not on every draw; a new renderer is asked again.
+TEST_F(DrawTest, ARefusedPictureIsNotOfferedAgain) {
+  add_sprite(sprite_id, 4, 4, 0, 0, 1);
+  draw_test::add_font(1);
+  engine::Background& bg = engine::resources().backgrounds[2];
+  bg.exists = true;
+  bg.picture = draw_test::solid_picture(8, 8, 5);
+  renderer->refuse_textures = true;
+  for (int frame = 0; frame < 3; ++frame) {
+    engine::draw_sprite(sprite_id, 0, 0, 0);
+    engine::draw_sprite_part(sprite_id, 0, 0, 0, 2, 2, 0, 0);
+    engine::draw_background_part(2, 0, 0, 4, 4, 0, 0);
+    engine::draw_text(0, 0, "ab");
+  }
+  EXPECT_EQ(renderer->texture_requests, 3);  // sprite frame, background, font
+  EXPECT_TRUE(renderer->of_kind(CallKind::quad).empty());
+
+  test_support::RecordingRenderer& next = test_support::install_recording_renderer();
+  engine::draw_sprite(sprite_id, 0, 0, 0);
+  EXPECT_EQ(next.texture_requests, 1);
+  EXPECT_EQ(next.of_kind(CallKind::quad).size(), 1u);
+}
+
 }  // namespace
 
 namespace {

@@ -1,4 +1,4 @@
-#include "runtime/headless/options.h"
+#include "program/headless/options.h"
 
 #include <gtest/gtest.h>
 

@@ -1,37 +1,24 @@
 // The headless program itself: quiet unless asked, the menu from step 6.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
+
+#include "tests/support/command_output.h"
 
 namespace {
 
-struct ProgramRun {
-  std::string output;
-  int status = -1;
-};
-
-ProgramRun run(const std::string& arguments) {
-  ProgramRun result;
-  const std::string command = std::string(TAMBERLOW_HEADLESS) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-  const int raw = pclose(pipe);
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return result;
+test_support::CommandOutput run(const std::string& arguments) {
+  return test_support::run_command(std::string(TAMBERLOW_HEADLESS) + " " + arguments);
 }
 
 TEST(HeadlessProgram, QuietRunEndsWell) {
-  const ProgramRun quiet = run("--steps 40 --seed 7");
+  const auto quiet = run("--steps 40 --seed 7");
   EXPECT_EQ(quiet.status, 0);
   EXPECT_EQ(quiet.output, "");
 }
 
 TEST(HeadlessProgram, TraceShowsTheMenuFromStepSix) {
-  const ProgramRun traced = run("--steps 7 --seed 7 --trace");
+  const auto traced = run("--steps 7 --seed 7 --trace");
   EXPECT_EQ(traced.status, 0);
   EXPECT_EQ(traced.output,
             "step 1 room 7 instances 3\n"
@@ -44,10 +31,10 @@ TEST(HeadlessProgram, TraceShowsTheMenuFromStepSix) {
 }
 
 TEST(HeadlessProgram, BadLineIsExplainedAndFails) {
-  const ProgramRun bad = run("--steps many");
+  const auto bad = run("--steps many");
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.output.find("--steps"), std::string::npos);
-  const ProgramRun missing = run("--steps 1 --resources /nonexistent/game");
+  const auto missing = run("--steps 1 --resources /nonexistent/game");
   EXPECT_EQ(missing.status, 0);  // reported, and the game goes on without pictures
   EXPECT_NE(missing.output.find("ERROR"), std::string::npos);
 }

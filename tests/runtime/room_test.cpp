@@ -2,6 +2,9 @@
 // the frame's drawing by depth layers.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/draw/draw.h"
 #include "engine/input/input.h"
 #include "engine/resources/resource_store.h"
@@ -214,6 +217,98 @@ TEST(Room, DrawByDepthLayersWithTilesCulled) {
                                              "instance 1", "tile 32", "instance 2"}));
   EXPECT_EQ(deep_a->depth(), 100);
   (void)deep_b;
+}
+
+// What a frame drew, in order: tiles by their left edge, instances by their x,
+// and each view begun by its port's left edge.
+std::vector<std::string> frame_of(const test_support::RecordingRenderer& rec) {
+  std::vector<std::string> order;
+  for (const auto& call : rec.calls) {
+    if (call.kind == test_support::CallKind::begin_view)
+      order.push_back("view " + std::to_string(call.port[0]));
+    if (call.kind == test_support::CallKind::quad)
+      order.push_back("tile " + std::to_string(static_cast<int>(call.quad.corner[0].x)));
+    if (call.kind == test_support::CallKind::point)
+      order.push_back("instance " + std::to_string(static_cast<int>(call.x1)));
+  }
+  return order;
+}
+
+engine::Background& fixture_background(int index, int width, int height) {
+  engine::Background& bg = engine::resources().backgrounds[static_cast<std::size_t>(index)];
+  bg.exists = true;
+  bg.picture.width = width;
+  bg.picture.height = height;
+  bg.picture.rgba.assign(static_cast<std::size_t>(width) * height * 4, 255);
+  return bg;
+}
+
+TEST(Room, ChangeInsideADrawEventEndsTheFrame) {
+  auto recorder = std::make_unique<test_support::RecordingRenderer>();
+  test_support::RecordingRenderer* rec = recorder.get();
+  probe::reset(1, std::move(recorder));
+  fixture_background(3, 32, 32);
+  // The old room has more tile layers than the new one, and a second view.
+  FixtureRoom old_room(1), new_room(2);
+  old_room.tile(1, 3, 0, 0, 100, 0, 0).tile(2, 3, 0, 0, -50, 32, 0).tile(3, 3, 0, 0, -60, 64, 0);
+  old_room.view(1, 0, 0, 250, 250, 250, 0, 250, 250);
+  old_room.place(100001, probe::obj_probe, 7, 0).place(100002, probe::obj_probe, 8, 0);
+  new_room.tile(4, 3, 0, 0, 10, 96, 0).place(100003, probe::obj_probe, 9, 0);
+  engine::roomstruct records[2] = {old_room.record(), new_room.record()};
+  engine::set_room_table(records, 2);
+  engine::room_goto(1);
+  probe::on(probe::obj_probe, "draw", [rec](object_locals& self) {
+    rec->draw_point(self.x, 0, 0, 1);
+    if (self.id == 100001) engine::room_goto(2);
+  });
+  rec->clear_calls();
+  test_support::run_steps(1);
+  // The pass stops after the event that left the room: nothing more of the
+  // old room, nothing of the new one, no second view.
+  EXPECT_EQ(frame_of(*rec), (std::vector<std::string>{"view 0", "tile 0", "instance 7"}));
+  EXPECT_EQ(engine::room(), 2);
+  rec->clear_calls();
+  test_support::run_steps(1);
+  EXPECT_EQ(frame_of(*rec), (std::vector<std::string>{"view 0", "tile 96", "instance 9"}));
+}
+
+TEST(Room, TiledBackgroundStartsAtTheViewWhateverTheOffsets) {
+  constexpr double far = 1e15;  // a view this far out is still on whole pixels
+  struct Case {
+    const char* name;
+    std::int32_t x, y, htiled, vtiled;
+    double xview, yview;
+    double first_x, first_y;
+    int columns, rows;
+  } cases[] = {
+      {"near", 10, 0, 1, 1, 0, 0, -22, 0, 17, 16},
+      {"far view", 0, 0, 1, 1, far, 0, far, 0, 16, 16},
+      {"largest offset", INT32_MAX, INT32_MAX, 1, 1, 0, 0, -1, -1, 16, 16},
+      {"smallest offset", INT32_MIN, 0, 1, 0, 0, 0, 0, 0, 16, 1},
+      {"untiled", 5, 6, 0, 0, far, far, 5, 6, 1, 1},
+      {"view not finite", 0, 0, 1, 1, std::numeric_limits<double>::infinity(), 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto recorder = std::make_unique<test_support::RecordingRenderer>();
+    test_support::RecordingRenderer* rec = recorder.get();
+    probe::reset(1, std::move(recorder));
+    fixture_background(3, 32, 32);
+    FixtureRoom r(0, 500, 500);
+    r.record().backgrounds[0] = engine::BackgroundRecord{1, 0, 3, c.x, c.y, 0, 0, c.htiled, c.vtiled, 0};
+    r.enter();
+    engine::view(0).xview = c.xview;
+    engine::view(0).yview = c.yview;
+    rec->clear_calls();
+    engine::screen_redraw();
+    const auto quads = rec->of_kind(test_support::CallKind::quad);
+    ASSERT_EQ(quads.size(), static_cast<std::size_t>(c.columns * c.rows));
+    if (quads.empty()) continue;
+    EXPECT_DOUBLE_EQ(quads.front().quad.corner[0].x, c.first_x);
+    EXPECT_DOUBLE_EQ(quads.front().quad.corner[0].y, c.first_y);
+    EXPECT_DOUBLE_EQ(quads.back().quad.corner[0].x, c.first_x + 32.0 * (c.columns - 1));
+    EXPECT_DOUBLE_EQ(quads.back().quad.corner[0].y, c.first_y + 32.0 * (c.rows - 1));
+  }
 }
 
 }  // namespace

@@ -144,6 +144,18 @@ TEST(Step, ButtonEventsRunEveryStepWhileHeld) {
   EXPECT_TRUE(steps_of("globalrightbutton").empty());
 }
 
+// The steps run through the game's main loop, which takes at most 256 window
+// events a pass: the 257th waits for the next step.
+TEST(Step, AnEventStormIsHandledOverSeveralSteps) {
+  probe::reset();
+  test_support::FixtureRoom().enter();
+  make_probe();
+  for (int k = 0; k < 256; ++k) test_support::queue_button_up(0, 2);
+  test_support::queue_button_down(0, 1);
+  run_steps(3);
+  EXPECT_EQ(steps_of("globalleftbutton"), (std::vector<int>{1, 2}));
+}
+
 TEST(Step, DestructionAndCreationDuringAWalk) {
   struct Case {
     const char* name;

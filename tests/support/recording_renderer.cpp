@@ -15,7 +15,8 @@ std::vector<RenderCall> RecordingRenderer::of_kind(CallKind kind) const {
 }
 
 int RecordingRenderer::create_texture(int width, int height, const std::uint8_t* rgba) {
-  if (width <= 0 || height <= 0 || !rgba) return -1;
+  ++texture_requests;
+  if (refuse_textures || width <= 0 || height <= 0 || !rgba) return -1;
   RecordedTexture t;
   t.width = width;
   t.height = height;

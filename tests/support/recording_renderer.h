@@ -35,6 +35,8 @@ class RecordingRenderer final : public engine::Renderer {
  public:
   std::vector<RenderCall> calls;
   std::vector<RecordedTexture> textures;  // indexed by handle
+  int texture_requests = 0;               // create_texture calls, taken or not
+  bool refuse_textures = false;           // answer every upload with -1
 
   // The calls of one kind, in order.
   std::vector<RenderCall> of_kind(CallKind kind) const;

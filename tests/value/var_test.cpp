@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 #include "engine/value/var.h"
 
 using engine::var;
@@ -40,6 +44,8 @@ TEST(Var, NegativeIndicesReadNeverAssignedAndAbsorbWrites) {
   EXPECT_TRUE(table.is_unassigned());
 }
 
+// The game's assignment of one variable to another copies its plain value
+// only: the target keeps its own elements and gets none of the source's.
 TEST(Var, AssigningAVariableCopiesItsPlainValue) {
   var source;
   source = variant(4);
@@ -47,10 +53,49 @@ TEST(Var, AssigningAVariableCopiesItsPlainValue) {
   var target;
   target[2] = source;
   EXPECT_EQ(target.get(2).real(), 4);
-  var copy;
-  copy = source;
-  EXPECT_EQ(copy.real(), 4);
-  EXPECT_TRUE(copy.get(1).is_unassigned());
+  target = source.value();
+  EXPECT_EQ(target.real(), 4);
+  EXPECT_EQ(target.get(2).real(), 4);
+  EXPECT_TRUE(target.get(1).is_unassigned());
+}
+
+// Copies, moves and swaps made by C++ (containers, std::swap) carry the whole
+// table, so the engine never loses an element; a plain `a = b` between two
+// variables does not compile, since the game means only the plain value by it.
+TEST(Var, CopiesMovesAndSwapsKeepEveryElement) {
+  static_assert(std::is_copy_constructible_v<var> && std::is_nothrow_move_constructible_v<var>);
+  static_assert(std::is_nothrow_move_assignable_v<var> && !std::is_copy_assignable_v<var>);
+  const auto table = [](double plain, double third, double corner) {
+    var made;
+    made = variant(plain);
+    made[3] = variant(third);
+    made(2, 5) = variant(corner);
+    return made;
+  };
+  const auto expect_table = [](const var& v, double plain, double third, double corner) {
+    EXPECT_EQ(v.real(), plain);
+    EXPECT_EQ(v.get(3).real(), third);
+    EXPECT_EQ(v.get(2, 5).real(), corner);
+  };
+  var a = table(1, 13, 125), b = table(2, 23, 225);
+  std::swap(a, b);
+  expect_table(a, 2, 23, 225);
+  expect_table(b, 1, 13, 125);
+
+  const var copy(a);
+  expect_table(copy, 2, 23, 225);
+  expect_table(a, 2, 23, 225);
+  a[3] = variant(0);  // the copy has its own elements
+  EXPECT_EQ(copy.get(3).real(), 23);
+
+  std::vector<var> held;
+  for (int k = 0; k < 40; ++k) held.push_back(table(k, k + 10, k + 20));  // regrows
+  held.erase(held.begin());
+  std::vector<var> copied(held);
+  for (int k = 0; k < 39; ++k) {
+    expect_table(held[static_cast<std::size_t>(k)], k + 1, k + 11, k + 21);
+    expect_table(copied[static_cast<std::size_t>(k)], k + 1, k + 11, k + 21);
+  }
 }
 
 TEST(Var, CompoundAssignmentOnNeverAssigned) {
