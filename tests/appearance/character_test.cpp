@@ -11,6 +11,9 @@
 #include "engine/room/room.h"
 #include "runtime/names/names.h"
 #include "runtime/objects.h"
+#include "runtime/objects/obj_lichlord.h"
+#include "runtime/objects/obj_player.h"
+#include "runtime/objects/obj_skeleton.h"
 #include "runtime/rooms/script_table.h"
 
 namespace {

@@ -15,6 +15,10 @@
 #include "engine/draw/draw.h"
 #include "engine/platform/platform.h"
 #include "runtime/objects.h"
+#include "runtime/objects/obj_lichlord.h"
+#include "runtime/objects/obj_player.h"
+#include "runtime/objects/obj_room_menu_scroll.h"
+#include "runtime/objects/obj_skeleton.h"
 #include "tests/linux/scene/scene_shot.h"
 
 namespace {
