@@ -1,7 +1,7 @@
 #include "levels/rooms/room_creation_code.h"
 #include "levels/rooms/room_ids.h"
 #include "levels/rooms/room_settings.h"
-#include "runtime/rooms/resource_bounds.h"
+#include "engine/room/room.h"
 
 #include <gtest/gtest.h>
 
