@@ -107,6 +107,8 @@ TEST_F(Movement, BlockedMovesKeepTheHorizontalPartFirstThenTheVertical) {
       {"wall below, walking down-left: slides left", floor, {key_a, key_s}, -d, 0},
       {"corner: neither", corner, {key_d, key_s}, 0, 0},
       {"corner, walking away from it", corner, {key_a, key_w}, -d, -d},
+      {"one block ahead on the diagonal: either part alone is free, the horizontal is kept",
+       {{513, 509}}, {key_d, key_s}, d, 0},
   };
   for (const Slide& s : slides) {
     SCOPED_TRACE(s.what);
