@@ -4,6 +4,7 @@
 
 #include "engine/draw/draw.h"
 #include "runtime/objects.h"
+#include "runtime/objects/obj_spells.h"
 #include "runtime/sprite_ids.h"
 
 namespace engine {

@@ -7,6 +7,14 @@
 #include "engine/math/numbers.h"
 #include "engine/value/var.h"
 #include "runtime/objects.h"
+#include "runtime/objects/obj_energy_orb.h"
+#include "runtime/objects/obj_energy_orb_fire.h"
+#include "runtime/objects/obj_slime_green.h"
+#include "runtime/objects/obj_slime_red.h"
+#include "runtime/objects/obj_spells.h"
+#include "runtime/objects/obj_spikes_ball.h"
+#include "runtime/objects/obj_spikes_ice_ball.h"
+#include "runtime/objects/obj_summoning_spell.h"
 
 namespace engine {
 

@@ -1,11 +1,12 @@
 // obj_fire1: the spark a fire orb drops where it burns a unit, a small flame
 // above everything in the room that shakes and fades out in 6 to 10 steps.
+#include <cmath>
+
 #include "engine/draw/draw.h"
 #include "engine/random/random.h"
 #include "runtime/objects.h"
+#include "runtime/objects/obj_fire1.h"
 #include "runtime/sprite_ids.h"
-
-#include <cmath>
 
 namespace engine {
 

@@ -8,6 +8,9 @@
 #include "engine/math/numbers.h"
 #include "engine/random/random.h"
 #include "runtime/objects.h"
+#include "runtime/objects/obj_energy_orb.h"
+#include "runtime/objects/obj_energy_orb_fire.h"
+#include "runtime/objects/obj_fire1.h"
 #include "runtime/sprite_ids.h"
 
 namespace engine {

@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "player_fixture.h"
+#include "runtime/objects/obj_slime_green.h"
+#include "runtime/objects/obj_slime_red.h"
+#include "runtime/objects/obj_spikes_ball.h"
+#include "runtime/objects/obj_spikes_ice_ball.h"
+#include "runtime/objects/obj_summoning_spell.h"
 #include "units/model/damage.h"
 
 namespace player_test {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "appearance/tables/character_scripts.h"
 #include "player_fixture.h"
 
 namespace player_test {
@@ -189,7 +188,7 @@ TEST_F(Movement, TheWizardFacesThePointerWhateverWayItWalks) {
     const double expected = std::fmod(std::atan2(-c.dy, c.dx) * 180 / M_PI + 360, 360);
     EXPECT_NEAR(player().direction(), expected, 1e-9);
     EXPECT_EQ(player().speed(), 0);
-    EXPECT_EQ(engine::scr_get_direction_name(player().direction()).real(), c.facing);
+    EXPECT_EQ(player().facing.real(), c.facing) << "renewed by the draw";
     TearDown();
   }
 }

@@ -21,6 +21,17 @@ void load_fixture_pictures() {
   test_support::add_sprite(spr_mask_standard_obstacle, 32, 32, 0, 0, 0, 0, 31, 31);
   test_support::add_sprite(spr_energy_orb, 32, 32, 16, 16, 0, 0, 31, 31);
   test_support::add_sprite(spr_fire1, 24, 32, 12, 16, 0, 0, 23, 31, 10);
+  // The frame clocks of the four states (stand, spellcast, walk, slash) and
+  // two of the wizard's body layers; its team mark.
+  const struct {
+    int id, frames;
+  } character[] = {{74, 1}, {3, 7}, {66, 8}, {119, 7}, {spr_bodymalewhite_stand_right, 1},
+                   {spr_bodymalewhite_walk_right, 8}};
+  for (const auto& c : character) test_support::add_sprite(c.id, 64, 64, 32, 32, 0, 0, 63, 63, c.frames);
+  test_support::add_sprite(spr_team_0, 16, 8, 8, 4, 0, 0, 15, 7);
+  // The health and mana bars' pieces: left, middle, right.
+  for (int first : {spr_healthbar_part1, spr_manabar_part1})
+    for (int k = 0; k < 3; ++k) test_support::add_sprite(first + k, k == 1 ? 8 : 4, 11, 0, 5, 0, 0, 3, 10);
   for (int icon : {109, 110, 136, 137, 181, 182, spr_icon_frame1})
     test_support::add_sprite(icon, 256, 256, 128, 128, 0, 0, 255, 255);
 }

@@ -14,6 +14,11 @@
 
 #include "probe_unit.h"
 #include "runtime/objects.h"
+#include "runtime/objects/obj_energy_orb.h"
+#include "runtime/objects/obj_energy_orb_fire.h"
+#include "runtime/objects/obj_fire1.h"
+#include "runtime/objects/obj_player.h"
+#include "runtime/objects/obj_spells.h"
 #include "tests/support/recording_renderer.h"
 #include "tests/support/runtime_harness.h"
 
@@ -41,6 +46,9 @@ constexpr double diagonal_step = 2.82842712474619;
 // Sprite ids of the pictures the fixture gives sizes.
 constexpr int spr_mask_standard = 2, spr_energy_orb = 106, spr_mask_small = 107,
               spr_fire1 = 129, spr_icon_frame1 = 138, spr_mask_standard_obstacle = 148;
+constexpr int spr_team_0 = 123, spr_bodymalewhite_stand_right = 93,
+              spr_bodymalewhite_walk_right = 53, spr_healthbar_part1 = 111,
+              spr_manabar_part1 = 130;
 constexpr int obj_obstacle_standard = 14;
 
 class PlayerTest : public testing::Test {

@@ -2,10 +2,18 @@
 // arrow keys or W, A, S, D, faces the mouse pointer, casts the spell chosen
 // on the spell bar with either button, slides along whatever blocks, and
 // counts as a unit of team 0 that enemies hunt and hurt.
+#include "appearance/character/character_drawing.h"
+#include "appearance/character/character_sprites.h"
+#include "appearance/overlays/status_bars.h"
+#include "appearance/overlays/team_mark.h"
+#include "appearance/overlays/unit_count.h"
+#include "appearance/tables/character_scripts.h"
 #include "engine/collision/queries.h"
 #include "engine/input/input.h"
 #include "engine/math/numbers.h"
 #include "runtime/objects.h"
+#include "runtime/objects/obj_obstacle_low.h"
+#include "runtime/objects/obj_player.h"
 #include "spells/casting/casting.h"
 #include "units/model/unit_scripts.h"
 
@@ -35,6 +43,8 @@ variant OBJ_obj_player::myevent_create() {
   spellcasting_ani = variant(0);
   // spellcasting_ready stays unassigned, which counts as ready.
   image_speed = ENGINE_global_instance().general_image_speed.real();
+  scr_initialize_character_sprites(*this, "bodymalewhite", "shoes", "robe", "robepants", "hood",
+                                   "beltrope");
   monsters_maximum = variant(5);
   monsters_current = variant(0);
   return 0;
@@ -122,6 +132,26 @@ variant OBJ_obj_player::myevent_collision_43() {
     x = xprevious;
     y = yprevious;
   }
+  return 0;
+}
+
+// Drawn at whole pixels (halves to the even neighbour), never culled: the
+// team mark under the wizard, its layers, the bars and the summon count.
+// The real position keeps its fractions.
+variant OBJ_obj_player::myevent_draw_body() {
+  x_saved = variant(x.get());
+  y_saved = variant(y.get());
+  x = round(x);
+  y = round(y);
+  scr_set_drawing_state();
+  scr_draw_team(*this, 1);
+  facing = scr_get_direction_name(direction());
+  scr_draw_character(*this, x.get(), y - 25, ani_state, facing, image_index);
+  scr_draw_health(*this, 32, 20, 1);
+  scr_draw_mana(*this, 32, 32);
+  scr_draw_unit_control_count(*this, 18, 14, monsters_current, monsters_maximum);
+  x = x_saved.real();
+  y = y_saved.real();
   return 0;
 }
 
