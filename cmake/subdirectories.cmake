@@ -22,25 +22,44 @@ function(tamberlow_add_test)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
+# The files objgen writes for a set of objects into `dir`: <base>_generated.h,
+# <base>_generated.cpp and objects/<name>.h for every object of the index
+# (read here, so a new object reconfigures the build).
+function(tamberlow_object_files out_var index dir base)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${index})
+  file(STRINGS ${index} lines REGEX "^TAMBERLOW_OBJECT\\(")
+  set(files ${dir}/${base}_generated.h ${dir}/${base}_generated.cpp)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^TAMBERLOW_OBJECT\\([^,]*, *([A-Za-z0-9_]+).*" "\\1" name "${line}")
+    list(APPEND files ${dir}/objects/${name}.h)
+  endforeach()
+  set(${out_var} ${files} PARENT_SCOPE)
+endfunction()
+
 # Classes for a small set of objects of its own (test probes, benches), made
 # by the game's generator from the set's tables in the current folder (their
 # parents may be the game's objects):
 #   tamberlow_object_set(SET name INDEX a.def FACTS a.txt BODIES b.txt)
-# writes <name>_generated.h and .cpp into <name>_objects in the build folder
-# and sets <name>_objects_dir to it for the caller.
+# writes <name>_generated.h and .cpp and the class headers into
+# <name>_objects in the build folder and sets <name>_objects_dir to it and
+# <name>_objects_stamp to the file a target lists among its sources to be
+# built after them. The generator leaves unchanged files untouched.
 function(tamberlow_object_set)
   cmake_parse_arguments(O "" "SET;INDEX;FACTS;BODIES" "" ${ARGN})
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${O_SET}_objects)
-  file(MAKE_DIRECTORY ${dir})
+  tamberlow_object_files(files ${CMAKE_CURRENT_SOURCE_DIR}/${O_INDEX} ${dir} ${O_SET})
   add_custom_command(
-    OUTPUT ${dir}/${O_SET}_generated.h ${dir}/${O_SET}_generated.cpp
+    OUTPUT ${dir}/${O_SET}.stamp
+    BYPRODUCTS ${files}
     COMMAND objgen --set ${O_SET} --within ${CMAKE_SOURCE_DIR}/runtime/object_index.def
             ${CMAKE_CURRENT_SOURCE_DIR}/${O_INDEX}
             ${CMAKE_CURRENT_SOURCE_DIR}/${O_FACTS} ${dir} ${CMAKE_CURRENT_SOURCE_DIR}/${O_BODIES}
+    COMMAND ${CMAKE_COMMAND} -E touch ${dir}/${O_SET}.stamp
     DEPENDS objgen ${CMAKE_SOURCE_DIR}/runtime/object_index.def ${O_INDEX} ${O_FACTS} ${O_BODIES}
     COMMENT "Generating the ${O_SET} object classes"
     VERBATIM)
   set(${O_SET}_objects_dir ${dir} PARENT_SCOPE)
+  set(${O_SET}_objects_stamp ${dir}/${O_SET}.stamp PARENT_SCOPE)
 endfunction()
 
 # A program with the resource block appended, as the game carries it:

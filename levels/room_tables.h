@@ -15,7 +15,7 @@ struct RoomTables {
   int tile_count = 0;
 };
 
-// The tables of the room with that id (0..35); empty for ids without a room.
+// The tables of the room with that id; empty for ids without a room.
 RoomTables room_tables(int room_id);
 
 }  // namespace engine

@@ -1,6 +1,9 @@
-// What event bodies and the rest of the game see of the object runtime: the
-// 78 generated classes, variable access by designator, the shared dummy,
-// the placeholder instance, the global-variable instance and the step.
+// What event bodies and the rest of the game see of the object runtime:
+// variable access by designator, the shared dummy, the placeholder instance,
+// the global-variable instance and the step. Each of the 78 generated
+// classes has its own header, runtime/objects/<object name>.h, which
+// includes this one; a file includes the classes it names, so a new body
+// rebuilds only those files.
 #pragma once
 
 #include <string_view>

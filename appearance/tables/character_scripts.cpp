@@ -1,5 +1,6 @@
 #include "appearance/tables/character_scripts.h"
 
+#include "appearance/character/global_forms.h"
 #include "appearance/tables/character_tables.h"
 #include "runtime/objects.h"
 #include "runtime/rooms/script_table.h"
@@ -34,6 +35,10 @@ variant scr_set_drawing_state() {
   return variant(0);
 }
 
-void register_character_scripts() { register_script(2, &direction_name_form); }
+void register_character_scripts() {
+  register_script(0, &scr_initialize_character_sprites_form);
+  register_script(1, &scr_draw_character_form);
+  register_script(2, &direction_name_form);
+}
 
 }  // namespace engine

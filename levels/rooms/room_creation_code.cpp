@@ -11,13 +11,13 @@ namespace engine {
 // arrives with the level content and replaces these bodies.
 #define TAMBERLOW_ROOM(order, id, name, width, height, colour, followed, border) \
   void roomcreate##id() {}
-#include "levels/rooms/room_index.def"
+#include "levels/room_index.def"
 #undef TAMBERLOW_ROOM
 
 room_creation_code room_creation_code_of(int order) {
   static constexpr std::array<room_creation_code, room_loadtimecount> by_order{{
 #define TAMBERLOW_ROOM(order, id, name, width, height, colour, followed, border) &roomcreate##id,
-#include "levels/rooms/room_index.def"
+#include "levels/room_index.def"
 #undef TAMBERLOW_ROOM
   }};
   if (order < 0 || order >= room_loadtimecount) return nullptr;

@@ -5,7 +5,7 @@ namespace engine {
 
 #define TAMBERLOW_ROOM(order, id, name, width, height, colour, followed, border) \
   void roomcreate##id();
-#include "levels/rooms/room_index.def"
+#include "levels/room_index.def"
 #undef TAMBERLOW_ROOM
 
 using room_creation_code = void (*)();

@@ -5,7 +5,7 @@ namespace engine {
 
 enum room_id : int {
 #define TAMBERLOW_ROOM(order, id, name, width, height, colour, followed, border) name = id,
-#include "levels/rooms/room_index.def"
+#include "levels/room_index.def"
 #undef TAMBERLOW_ROOM
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "probe.h"
+#include "runtime/objects/obj_skeleton.h"
+#include "runtime/objects/obj_spells.h"
 #include "tests/support/runtime_harness.h"
 
 using engine::object_basic;
