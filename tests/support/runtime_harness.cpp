@@ -1,5 +1,6 @@
 #include "tests/support/runtime_harness.h"
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -51,10 +52,17 @@ void queue(int step, engine::WindowEventKind kind, int code) {
   harness().script.emplace(step, event);
 }
 
+// Every instance a test left alive is deleted at exit, as the game's own
+// shutdown deletes them, while the lists that hold them still exist: the
+// leak checker then finds only what was really lost.
+void dispose_instances_at_exit() { engine::instances_reset(); }
+
 }  // namespace
 
 engine::HeadlessPlatform& reset_runtime(std::uint64_t seed,
                                         std::unique_ptr<engine::Renderer> renderer) {
+  static const bool disposed_at_exit = std::atexit(&dispose_instances_at_exit) == 0;
+  (void)disposed_at_exit;
   HarnessState& h = harness();
   auto platform = std::make_unique<engine::HeadlessPlatform>(std::move(renderer));
   platform->open_window(500, 500);
