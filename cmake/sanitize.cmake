@@ -5,7 +5,7 @@
 # failure; the build-time tools (tools/) stay plain, since they only run
 # during the build. Only the headless tests are built and run there (the
 # target headless_tests); the Windows tree and the fuzz target belong to the
-# main tree. A window test can be built there by hand (its Mesa driver then
+# main tree. A GL test can be built there by hand (its Mesa driver then
 # stays loaded to the end, see tests/support/keep_libraries_loaded.cpp).
 option(TAMBERLOW_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 

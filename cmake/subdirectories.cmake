@@ -13,20 +13,21 @@ function(tamberlow_add_subfolders)
 endfunction()
 
 # A GoogleTest executable registered with ctest:
-#   tamberlow_add_test(NAME name SOURCES a.cpp ... [LIBRARIES lib ...] [WINDOW] [ART])
-# WINDOW: it opens windows (on its own Xvfb); ART: it reads the drawn art or
-# runs the art generator. Every other test is headless: it carries the ctest
-# label "headless" and joins the target headless_tests, which is what the
-# sanitizer tree builds and runs (a window test can be built there by hand).
+#   tamberlow_add_test(NAME name SOURCES a.cpp ... [LIBRARIES lib ...] [GL] [ART])
+# GL: it draws through OpenGL on Mesa (a window on its own Xvfb, or
+# offscreen); ART: it reads the drawn art or runs the art generator. Every
+# other test is headless: it carries the ctest label "headless" and joins the
+# target headless_tests, which is what the sanitizer tree builds and runs (a
+# GL test can be built there by hand).
 function(tamberlow_add_test)
-  cmake_parse_arguments(T "WINDOW;ART" "NAME" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(T "GL;ART" "NAME" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBRARIES} GTest::gtest_main)
-  if(TAMBERLOW_SANITIZE AND T_WINDOW)
+  if(TAMBERLOW_SANITIZE AND T_GL)
     target_sources(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/keep_libraries_loaded.cpp)
   endif()
   set(labels "")
-  if(NOT T_WINDOW AND NOT T_ART)
+  if(NOT T_GL AND NOT T_ART)
     add_dependencies(headless_tests ${T_NAME})
     set(labels PROPERTIES LABELS headless)
   endif()
@@ -34,23 +35,44 @@ function(tamberlow_add_test)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${labels})
 endfunction()
 
+# The files objgen writes for a set of objects into `dir`: <base>_generated.h,
+# <base>_generated.cpp and objects/<name>.h for every object of the index
+# (read here, so a new object reconfigures the build).
+function(tamberlow_object_files out_var index dir base)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${index})
+  file(STRINGS ${index} lines REGEX "^TAMBERLOW_OBJECT\\(")
+  set(files ${dir}/${base}_generated.h ${dir}/${base}_generated.cpp)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^TAMBERLOW_OBJECT\\([^,]*, *([A-Za-z0-9_]+).*" "\\1" name "${line}")
+    list(APPEND files ${dir}/objects/${name}.h)
+  endforeach()
+  set(${out_var} ${files} PARENT_SCOPE)
+endfunction()
+
 # Classes for a small set of objects of its own (test probes, benches), made
-# by the game's generator from the set's tables in the current folder:
+# by the game's generator from the set's tables in the current folder (their
+# parents may be the game's objects):
 #   tamberlow_object_set(SET name INDEX a.def FACTS a.txt BODIES b.txt)
-# writes <name>_generated.h and .cpp into <name>_objects in the build folder
-# and sets <name>_objects_dir to it for the caller.
+# writes <name>_generated.h and .cpp and the class headers into
+# <name>_objects in the build folder and sets <name>_objects_dir to it and
+# <name>_objects_stamp to the file a target lists among its sources to be
+# built after them. The generator leaves unchanged files untouched.
 function(tamberlow_object_set)
   cmake_parse_arguments(O "" "SET;INDEX;FACTS;BODIES" "" ${ARGN})
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${O_SET}_objects)
-  file(MAKE_DIRECTORY ${dir})
+  tamberlow_object_files(files ${CMAKE_CURRENT_SOURCE_DIR}/${O_INDEX} ${dir} ${O_SET})
   add_custom_command(
-    OUTPUT ${dir}/${O_SET}_generated.h ${dir}/${O_SET}_generated.cpp
-    COMMAND objgen --set ${O_SET} ${CMAKE_CURRENT_SOURCE_DIR}/${O_INDEX}
+    OUTPUT ${dir}/${O_SET}.stamp
+    BYPRODUCTS ${files}
+    COMMAND objgen --set ${O_SET} --within ${CMAKE_SOURCE_DIR}/runtime/object_index.def
+            ${CMAKE_CURRENT_SOURCE_DIR}/${O_INDEX}
             ${CMAKE_CURRENT_SOURCE_DIR}/${O_FACTS} ${dir} ${CMAKE_CURRENT_SOURCE_DIR}/${O_BODIES}
-    DEPENDS objgen ${O_INDEX} ${O_FACTS} ${O_BODIES}
+    COMMAND ${CMAKE_COMMAND} -E touch ${dir}/${O_SET}.stamp
+    DEPENDS objgen ${CMAKE_SOURCE_DIR}/runtime/object_index.def ${O_INDEX} ${O_FACTS} ${O_BODIES}
     COMMENT "Generating the ${O_SET} object classes"
     VERBATIM)
   set(${O_SET}_objects_dir ${dir} PARENT_SCOPE)
+  set(${O_SET}_objects_stamp ${dir}/${O_SET}.stamp PARENT_SCOPE)
 endfunction()
 
 # A program with the resource block appended, as the game carries it:

@@ -4,14 +4,9 @@
 // its area's tiles refers to the same tile table.
 #pragma once
 
-#include <cstdint>
+#include "engine/room/room.h"
 
 namespace engine {
-
-// {id, object, x, y}, ascending id.
-using PlacedInstanceRecord = std::int32_t[4];
-// {tile id, background, left, top, depth, height, width, x, y}.
-using TileRecord = std::int32_t[9];
 
 struct RoomTables {
   const PlacedInstanceRecord* instances = nullptr;
@@ -20,7 +15,7 @@ struct RoomTables {
   int tile_count = 0;
 };
 
-// The tables of the room with that id (0..35); empty for ids without a room.
+// The tables of the room with that id; empty for ids without a room.
 RoomTables room_tables(int room_id);
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 // Rocks and bushes sort with the characters by their feet: a character lower
 // on the screen is drawn over them, one higher up behind them.
-#include "runtime/objects.h"
+#include "runtime/objects/obj_bush_1.h"
+#include "runtime/objects/obj_rocks_1.h"
+#include "runtime/objects/obj_rocks_2.h"
+#include "runtime/objects/obj_rocks_3.h"
 
 namespace engine {
 namespace {

@@ -24,6 +24,18 @@ object_locals& glaccess(int designator) {
   return found ? *static_cast<object_locals*>(found) : ldummy();
 }
 
+namespace {
+ExtraVariables extra_variables = nullptr;
+}  // namespace
+
+void set_extra_variables(ExtraVariables lookup) { extra_variables = lookup; }
+
+var& extra_variable(object_basic& instance, std::string_view name) {
+  if (extra_variables)
+    if (var* found = extra_variables(instance, name)) return *found;
+  return dummy_0();
+}
+
 InstanceList& event_alarm = instances().events[ev_alarm];
 InstanceList& event_beginstep = instances().events[ev_beginstep];
 InstanceList& event_collision = instances().events[ev_collision];

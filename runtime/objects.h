@@ -1,8 +1,12 @@
-// What event bodies and the rest of the game see of the object runtime: the
-// 78 generated classes, variable access by designator, the shared dummy,
-// the placeholder instance, the global-variable instance and the step.
+// What event bodies and the rest of the game see of the object runtime:
+// variable access by designator, the shared dummy, the placeholder instance,
+// the global-variable instance and the step. Each of the 78 generated
+// classes has its own header, runtime/objects/<object name>.h, which
+// includes this one; a file includes the classes it names, so a new body
+// rebuilds only those files.
 #pragma once
 
+#include <string_view>
 #include <type_traits>
 
 #include "runtime/object_locals.h"
@@ -21,6 +25,15 @@ ENGINE_global_structure& ENGINE_global_instance();
 
 // The designated instance for its built-in fields, or ldummy.
 object_locals& glaccess(int designator);
+
+// Locals of classes made outside the game's table (the tests' probe objects),
+// by name; nullptr when the instance's class has no such local. The game
+// installs none.
+using ExtraVariables = var* (*)(object_basic& instance, std::string_view name);
+void set_extra_variables(ExtraVariables lookup);
+// What variable access falls back on for a class it does not know: the
+// installed lookup's variable, else dummy_0.
+var& extra_variable(object_basic& instance, std::string_view name);
 
 }  // namespace engine
 

@@ -1,5 +1,5 @@
 #include "appearance/tables/character_tables.h"
-#include "runtime/objects.h"
+#include "runtime/objects/obj_character_maker.h"
 
 namespace engine {
 

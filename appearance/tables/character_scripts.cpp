@@ -1,7 +1,9 @@
 #include "appearance/tables/character_scripts.h"
 
+#include "appearance/character/global_forms.h"
 #include "appearance/tables/character_tables.h"
 #include "runtime/objects.h"
+#include "runtime/rooms/script_table.h"
 
 namespace engine {
 
@@ -17,6 +19,10 @@ struct CurrentCharacter {
   var& ani_state = varaccess_ani_state(-1);
 };
 
+variant direction_name_form(const script_arguments& arguments) {
+  return scr_get_direction_name(arguments[0]);
+}
+
 }  // namespace
 
 variant scr_get_direction_name(const variant& angle) {
@@ -27,6 +33,12 @@ variant scr_set_drawing_state() {
   CurrentCharacter self;
   set_drawing_state(self, ENGINE_global_instance());
   return variant(0);
+}
+
+void register_character_scripts() {
+  register_script(0, &scr_initialize_character_sprites_form);
+  register_script(1, &scr_draw_character_form);
+  register_script(2, &direction_name_form);
 }
 
 }  // namespace engine

@@ -11,4 +11,9 @@ variant scr_get_direction_name(const variant& angle);
 // ani_state of the current instance from its state; returns 0.
 variant scr_set_drawing_state();
 
+// Gives the runtime's script table the numbered forms of appearance (entries
+// 0 to 2: scr_initialize_character_sprites, scr_draw_character,
+// scr_get_direction_name); called once by the game's start-up.
+void register_character_scripts();
+
 }  // namespace engine

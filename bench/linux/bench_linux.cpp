@@ -25,6 +25,7 @@
 #include "engine/platform/x11/x11_synthetic.h"
 #include "engine/resources/resource_store.h"
 #include "engine/room/room.h"
+#include "program/game_start.h"
 #include "tests/linux/xvfb_display.h"
 
 namespace {
@@ -121,8 +122,7 @@ int main() {
   }
   std::printf("bench_linux (Xvfb %s, Mesa software rendering)\n", display.name().c_str());
 
-  // Start-up as the game does it (engine::start_game), each stage timed, to
-  // the first frame shown.
+  // The game's own start-up, each stage timed, to the first frame shown.
   const Clock::time_point program_start = Clock::now();
   Clock::time_point mark = program_start;
   std::string stages;
@@ -132,17 +132,13 @@ int main() {
     stages += text;
     mark = Clock::now();
   };
-  auto window = std::make_unique<engine::X11Platform>();
-  if (!window->open_window(500, 500)) return 1;
-  engine::set_platform(std::move(window));
-  stage("window and GL");
-  engine::event_system_initialize();
-  engine::input_reset();
-  stage("event system");
-  engine::load_resource_block();
-  stage("resource block");
-  engine::rooms_load();
-  engine::game_start();
+  engine::StartOptions start;
+  start.load_pictures = [&] {
+    stage("window, GL and event system");
+    engine::load_resource_block();
+    stage("resource block");
+  };
+  if (!engine::start_game(std::make_unique<engine::X11Platform>(), start)) return 1;
   stage("first room");
   engine::ENGINE_events();
   stage("first step");
@@ -210,6 +206,18 @@ int main() {
     std::printf("  the game's step in a %zu-tile room (step, screen_redraw, present): mean %.2f ms, "
                 "median %.2f, 95th %.2f; mean is %.1f%% of 33.3 ms\n",
                 records.size(), total / 300, step_ms[150], step_ms[285], total / 300 / 33.333 * 100);
+
+    // The pointer and caption upkeep a step makes: once after each of the
+    // ten phases and once after the present.
+    std::vector<double> upkeep_ms;
+    for (int f = 0; f < 300; ++f) {
+      auto t = Clock::now();
+      for (int phase = 0; phase < 11; ++phase) engine::update_globals();
+      upkeep_ms.push_back(ms_since(t));
+    }
+    std::sort(upkeep_ms.begin(), upkeep_ms.end());
+    std::printf("  pointer and caption upkeep, 11 times a step: median %.1f us, 95th %.1f\n",
+                upkeep_ms[150] * 1000, upkeep_ms[285] * 1000);
   }
 
   // What a frame costs with nothing drawn: clearing and presenting alone.

@@ -18,7 +18,12 @@ struct LoopHooks {
 // pass, so an event storm cannot starve the steps.
 inline constexpr int max_events_per_pass = 256;
 
-// Returns once the platform reports a close request (no step runs after it).
+// One pass: the waiting events (at most max_events_per_pass), then one step
+// and the copy after it. False, without a step, when the platform reported a
+// close request (the events after it stay waiting).
+bool run_main_loop_pass(Platform& platform, const LoopHooks& hooks);
+
+// Passes until the platform reports a close request (no step runs after it).
 void run_main_loop(Platform& platform, const LoopHooks& hooks);
 
 }  // namespace engine

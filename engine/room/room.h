@@ -11,6 +11,9 @@
 
 namespace engine {
 
+// Room ids are 0 to room_idmax - 1; the room index has one entry per id.
+inline constexpr int room_idmax = 36;
+
 // {id, object, x, y}, ascending id.
 using PlacedInstanceRecord = std::int32_t[4];
 // {tile id, background, left, top, depth, height, width, x, y}.
@@ -88,7 +91,7 @@ struct RoomState {
   std::vector<TileLayer> tile_layers;  // highest depth first
   std::string shown_caption;           // what the window shows
   int window_width = 0, window_height = 0;
-  const roomstruct* by_id[36] = {};
+  const roomstruct* by_id[room_idmax] = {};
   std::vector<const roomstruct*> by_order;
 };
 
@@ -99,7 +102,7 @@ inline View& view(int k) { return room_state().views[k >= 0 && k < 8 ? k : 0]; }
 // Back to before the first room (tests).
 void room_reset();
 
-// Indexes a room table by id (0..35) and by order.
+// Indexes a room table by id (0 to room_idmax - 1) and by order.
 void set_room_table(const roomstruct* records, int count);
 const roomstruct* room_by_id(int id);
 const roomstruct* room_by_order(int order);

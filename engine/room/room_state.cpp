@@ -10,11 +10,11 @@ RoomState& room_state() {
 
 void room_reset() {
   RoomState& s = room_state();
-  const roomstruct* by_id[36];
-  for (int k = 0; k < 36; ++k) by_id[k] = s.by_id[k];
+  const roomstruct* by_id[room_idmax];
+  for (int k = 0; k < room_idmax; ++k) by_id[k] = s.by_id[k];
   auto by_order = s.by_order;
   s = RoomState{};
-  for (int k = 0; k < 36; ++k) s.by_id[k] = by_id[k];
+  for (int k = 0; k < room_idmax; ++k) s.by_id[k] = by_id[k];
   s.by_order = by_order;
 }
 
@@ -24,13 +24,13 @@ void set_room_table(const roomstruct* records, int count) {
   s.by_order.assign(static_cast<std::size_t>(count > 0 ? count : 0), nullptr);
   for (int k = 0; k < count; ++k) {
     const roomstruct& r = records[k];
-    if (r.id >= 0 && r.id < 36) s.by_id[r.id] = &r;
+    if (r.id >= 0 && r.id < room_idmax) s.by_id[r.id] = &r;
     s.by_order[static_cast<std::size_t>(k)] = &r;
   }
 }
 
 const roomstruct* room_by_id(int id) {
-  if (id < 0 || id >= 36) return nullptr;
+  if (id < 0 || id >= room_idmax) return nullptr;
   return room_state().by_id[id];
 }
 

@@ -2,8 +2,10 @@
 #include "engine/ds/ds_list.h"
 #include "levels/startup/initializer.h"
 #include "engine/room/room.h"
-#include "runtime/objects.h"
-#include "runtime/rooms/room_ids.h"
+#include "levels/rooms/room_ids.h"
+#include "runtime/objects/obj_initializer.h"
+#include "runtime/objects/obj_room_init.h"
+#include "runtime/objects/obj_settings_room.h"
 
 namespace engine {
 

@@ -1,20 +1,28 @@
 #include "runtime/rooms/room_records.h"
 
-#include "levels/room_tables.h"
-#include "runtime/rooms/room_creation_code.h"
-#include "runtime/rooms/room_settings.h"
+#include <vector>
+
 #include "runtime/rooms/static_startup.h"
 
 namespace engine {
 
-static_assert(sizeof(RoomState::by_id) / sizeof(RoomState::by_id[0]) == room_idmax);
-
 namespace {
+
+struct RoomTable {
+  std::span<const RoomSource> sources;
+  std::vector<roomstruct> records;
+};
+
+RoomTable& table() {
+  static RoomTable rooms;
+  return rooms;
+}
 
 // Every room shows its colour at 30 steps a second through view 0 alone,
 // 500 x 500 on a 500 x 500 port; views 1 to 7 are off with the engine's
 // defaults; no background picture is shown (the world is tiles).
-roomstruct make_record(const RoomSettings& settings) {
+roomstruct make_record(const RoomSource& source) {
+  const RoomSettings& settings = source.settings;
   roomstruct r;
   r.id = settings.id;
   r.order = settings.order;
@@ -22,7 +30,7 @@ roomstruct make_record(const RoomSettings& settings) {
   r.caption = "";
   r.background_color = settings.background_colour;
   r.background_showcolor = 1;
-  r.creation_code = room_creation_code_of(settings.order);
+  r.creation_code = source.creation_code;
   r.width = settings.width;
   r.height = settings.height;
   r.speed = 30;
@@ -32,30 +40,37 @@ roomstruct make_record(const RoomSettings& settings) {
   for (int k = 1; k < 8; ++k)
     r.views[k] = ViewRecord{0, 0, 0, 640, 480, 0, 0, 640, 480, -1, 32, 32, -1, -1};
   for (auto& background : r.backgrounds) background = BackgroundRecord{0, 0, -1, 0, 0, 0, 0, 1, 1, 0};
-  const RoomTables tables = room_tables(settings.id);
-  r.instance_count = tables.instance_count;
-  r.instances = tables.instances;
-  r.tile_count = tables.tile_count;
-  r.tiles = tables.tiles;
+  r.instance_count = source.instance_count;
+  r.instances = source.instances;
+  r.tile_count = source.tile_count;
+  r.tiles = source.tiles;
   return r;
-}
-
-std::array<roomstruct, room_loadtimecount> build_room_records() {
-  std::array<roomstruct, room_loadtimecount> records;
-  for (std::size_t k = 0; k < records.size(); ++k) records[k] = make_record(room_settings_table[k]);
-  return records;
 }
 
 }  // namespace
 
-const std::array<roomstruct, room_loadtimecount>& grd_rooms() {
-  static const std::array<roomstruct, room_loadtimecount> records = build_room_records();
-  return records;
+void register_rooms(std::span<const RoomSource> rooms) {
+  RoomTable& t = table();
+  // The same list again (a second start in one process) keeps its records,
+  // which the engine's room index may point at.
+  if (rooms.data() == t.sources.data() && rooms.size() == t.sources.size()) return;
+  t.sources = rooms;
+  t.records.clear();
+}
+
+std::span<const roomstruct> grd_rooms() {
+  RoomTable& t = table();
+  if (t.records.size() != t.sources.size()) {
+    t.records.clear();
+    for (const RoomSource& source : t.sources) t.records.push_back(make_record(source));
+  }
+  return t.records;
 }
 
 void rooms_load() {
   static_startup();
-  set_room_table(grd_rooms().data(), room_loadtimecount);
+  const std::span<const roomstruct> records = grd_rooms();
+  set_room_table(records.data(), static_cast<int>(records.size()));
 }
 
 void game_start() {

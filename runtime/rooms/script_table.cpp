@@ -1,30 +1,27 @@
 #include "runtime/rooms/script_table.h"
 
-#include "appearance/tables/character_scripts.h"
-
 namespace engine {
 
 namespace {
 
-variant direction_name_form(const script_arguments& arguments) {
-  return scr_get_direction_name(arguments[0]);
-}
-
-std::array<ScriptEntry, script_count> build_script_table() {
-  std::array<ScriptEntry, script_count> table{};
-  // Entries 0 and 1 (scr_initialize_character_sprites, scr_draw_character)
-  // get their functions with the layered drawing.
-  table[0] = {nullptr, script_argument_limit};
-  table[1] = {nullptr, script_argument_limit};
-  table[2] = {&direction_name_form, script_argument_limit};
-  return table;
+std::array<ScriptEntry, script_count>& table() {
+  static std::array<ScriptEntry, script_count> entries = [] {
+    std::array<ScriptEntry, script_count> made{};
+    // scr_initialize_character_sprites, scr_draw_character, scr_get_direction_name.
+    for (int k = 0; k < 3; ++k) made[static_cast<std::size_t>(k)].argument_count = script_argument_limit;
+    return made;
+  }();
+  return entries;
 }
 
 }  // namespace
 
-const std::array<ScriptEntry, script_count>& callable_scripts() {
-  static const std::array<ScriptEntry, script_count> table = build_script_table();
-  return table;
+const std::array<ScriptEntry, script_count>& callable_scripts() { return table(); }
+
+void register_script(int number, script_function function) {
+  if (number < 0 || number >= script_count) return;
+  ScriptEntry& entry = table()[static_cast<std::size_t>(number)];
+  if (entry.argument_count >= 0) entry.function = function;
 }
 
 variant script_execute(int number, const script_arguments& arguments) {

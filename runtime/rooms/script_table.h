@@ -1,6 +1,7 @@
 // The script table: the scripts callable by number, each with its argument
-// count. Only the three global script forms have entries; the game never
-// calls a script by number.
+// count. Only the three global script forms have entries (0 to 2, 16
+// arguments each); the subsystems that write them register their functions.
+// The game never calls a script by number.
 #pragma once
 
 #include <array>
@@ -21,6 +22,10 @@ struct ScriptEntry {
 inline constexpr int script_count = 28;
 
 const std::array<ScriptEntry, script_count>& callable_scripts();
+
+// Gives an entry that has an argument count its function; any other number
+// is left alone.
+void register_script(int number, script_function function);
 
 // Runs the script under that number (a missing one gives real 0).
 variant script_execute(int number, const script_arguments& arguments);

@@ -4,16 +4,19 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tools/mapc/catalogue.h"
 #include "tools/mapc/checks.h"
 #include "tools/mapc/compose.h"
 #include "tools/mapc/map_source.h"
 #include "tools/mapc/names.h"
+#include "tools/mapc/rooms_file.h"
 
 namespace {
 
@@ -107,5 +110,96 @@ TEST(MapCompilerSource, NamesTheLineOfAFault) {
         << e.what();
   }
 }
+
+// A room that draws its map less some tiles, one of them renumbered and moved
+// to the end of the table (as a twin of a shared map does).
+TEST(MapCompilerVariant, RemovesAndRenumbersTilesOfItsMap) {
+  auto dir = scratch_dir();
+  std::filesystem::create_directories(dir);
+  const auto path = (dir / "variant.map").string();
+  std::ofstream(path) << "map tiny 320 320\ntile_ids 1 100\nscenery_ids 201001 201100\n"
+                         "layer 500 bkg_grass_1 cover all holes none\n"
+                         "variant less remove 0 0 500\nvariant less renumber 64 32 500 555\n"
+                         "variant wrong remove 0 0 300\n";
+  const auto catalogue = mapc::Catalogue::load(std::string(TAMBERLOW_SOURCE_DIR) + "/levels/tilesets/pieces.txt");
+  const mapc::Map map = mapc::build_map(path, catalogue, {});
+  mapc::Room room;
+  room.name = "rm_tiny", room.map = "tiny";
+  ASSERT_EQ(mapc::compose(room, &map).tiles.size(), 100u);
+  room.variant = "less";
+  const auto tiles = mapc::compose(room, &map).tiles;
+  ASSERT_EQ(tiles.size(), 99u);
+  for (const auto& t : tiles) EXPECT_FALSE(t.c == 0 && t.r == 0) << t.id;
+  EXPECT_EQ(tiles.back().id, 555);
+  EXPECT_EQ(tiles.back().c, 2);
+  EXPECT_EQ(tiles.back().r, 1);
+  // A variant without figures of its own is reported, not taken for the map's.
+  std::vector<std::string> faults;
+  mapc::check_room(mapc::compose(room, &map), {{"tiny", mapc::Figures{}}}, faults);
+  EXPECT_NE(std::find(faults.begin(), faults.end(), "rm_tiny: no figures for tiny/less"), faults.end());
+  room.variant = "wrong";
+  try {
+    mapc::compose(room, &map);
+    FAIL() << "no error";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "tiny/wrong: no tile at 0 0 depth 300");
+  }
+}
+
+// The room list: what a room line and the lines after it may say, and the
+// rules over every room.
+struct RoomsCase {
+  const char* name;
+  const char* text;   // a rooms.txt
+  const char* fault;  // expected fault text, "" for none
+};
+
+const RoomsCase kRoomsCases[] = {
+    {"well formed", "room 7 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\nview none 32\n", ""},
+    {"size of a room with a map", "room 3 rm_a map menu count 0 ids 0 0\nsize 500 500\n",
+     "rooms.txt:2: rm_a takes its size from its map"},
+    {"colour out of range", "room 7 rm_a map - count 0 ids 0 0\ncolour 16777216\n", "rooms.txt:2: expected colour"},
+    {"unknown followed object", "room 7 rm_a map - count 0 ids 0 0\nview obj_nothing 32\n",
+     "rooms.txt:2: unknown object obj_nothing"},
+    {"setting before any room", "colour 0\n", "rooms.txt:1: colour before any room"},
+    {"id past the room ids", "room 36 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\nview none 32\n",
+     "rm_a: id 36 outside 0..35"},
+    {"no size", "room 7 rm_a map - count 0 ids 0 0\ncolour 0\nview none 32\n",
+     "rm_a: a room without a map needs a size line"},
+    {"no view", "room 7 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\n", "rm_a: no view line"},
+    {"name twice",
+     "room 7 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\nview none 32\n"
+     "room 8 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\nview none 32\n",
+     "room name rm_a used twice"},
+};
+
+class RoomList : public ::testing::TestWithParam<RoomsCase> {};
+
+TEST_P(RoomList, ReportsEachFault) {
+  const RoomsCase& c = GetParam();
+  std::string folder = c.name;
+  std::replace(folder.begin(), folder.end(), ' ', '_');
+  const auto dir = scratch_dir() / folder;
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "rooms.txt").string();
+  std::ofstream(path) << c.text;
+  std::string all;
+  try {
+    const auto rooms = mapc::read_rooms(path);
+    std::vector<mapc::RoomData> data;
+    for (const auto& room : rooms) data.push_back(mapc::compose(room, nullptr));
+    std::vector<std::string> faults;
+    mapc::check_game(data, faults);
+    for (const auto& f : faults) all += f + "\n";
+  } catch (const std::exception& e) {
+    all = e.what();
+  }
+  if (!*c.fault)
+    EXPECT_EQ(all, "");
+  else
+    EXPECT_NE(all.find(c.fault), std::string::npos) << "got\n" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoomList, ::testing::ValuesIn(kRoomsCases), test_support::case_name);
 
 }  // namespace

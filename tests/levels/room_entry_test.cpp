@@ -7,14 +7,12 @@
 #include "engine/instance/instance_store.h"
 #include "engine/room/room.h"
 #include "levels/room_tables.h"
+#include "runtime/names/resource_ids.h"
 #include "runtime/objects.h"
+#include "runtime/rooms/room_records.h"
 #include "tests/rooms/game_start_fixture.h"
 
 namespace {
-
-enum { OBJ_ROCKS_1 = 37, OBJ_ROCKS_2 = 38, OBJ_ROCKS_3 = 52, OBJ_BUSH_1 = 48 };
-
-const int kRoomIds[] = {7, 3, 35, 0, 16, 11, 17, 12, 18, 13, 19, 15, 20, 21, 22, 23, 24, 28, 31, 29, 32, 25, 27};
 
 class RoomEntry : public ::testing::Test {
  protected:
@@ -26,11 +24,11 @@ class RoomEntry : public ::testing::Test {
 };
 
 TEST_F(RoomEntry, EveryRoomCreatesItsPlacedInstances) {
-  for (int id : kRoomIds) {
-    SCOPED_TRACE(id);
-    const engine::roomstruct* record = engine::room_by_id(id);
-    ASSERT_NE(record, nullptr);
-    record->gotome();
+  ASSERT_FALSE(engine::grd_rooms().empty());
+  for (const engine::roomstruct& record : engine::grd_rooms()) {
+    const int id = record.id;
+    SCOPED_TRACE(record.name);
+    record.gotome();
     ASSERT_EQ(engine::room(), id);
     auto tables = engine::room_tables(id);
     std::set<int> placed;
@@ -55,8 +53,8 @@ TEST_F(RoomEntry, RocksAndBushesTakeTheirDepthFromTheirFeet) {
   for (int id : {0, 11, 15}) {
     engine::room_by_id(id)->gotome();
     int seen = 0;
-    for (int object : {OBJ_ROCKS_1, OBJ_ROCKS_2, OBJ_ROCKS_3, OBJ_BUSH_1})
-      engine::with_instances(object, [&](engine::object_basic& it) {
+    for (const char* object : {"obj_rocks_1", "obj_rocks_2", "obj_rocks_3", "obj_bush_1"})
+      engine::with_instances(engine::object_index_of(object), [&](engine::object_basic& it) {
         auto& planar = static_cast<engine::object_graphics&>(it);
         EXPECT_EQ(planar.depth(), -static_cast<double>(planar.y)) << it.id;
         ++seen;

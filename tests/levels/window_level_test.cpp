@@ -8,6 +8,7 @@
 #include "engine/resources/resource_store.h"
 #include "engine/room/room.h"
 #include "levels/room_tables.h"
+#include "levels/rooms/level_rooms.h"
 #include "runtime/objects.h"
 #include "runtime/rooms/room_records.h"
 #include "tests/linux/window_fixture.h"
@@ -31,6 +32,7 @@ class LevelWindow : public tamberlow_test::WindowTest {
       b = std::move(e.background);
       b.exists = true;
     }
+    engine::register_level_rooms();
     engine::event_system_initialize();
     engine::rooms_load();
   }

@@ -2,7 +2,6 @@
 
 #include "engine/resources/resource_store.h"
 #include "runtime/names/names.h"
-#include "runtime/rooms/room_records.h"
 #include "tests/support/runtime_harness.h"
 
 namespace rooms_test {
@@ -17,12 +16,7 @@ void unload_sprites() {
   for (auto& sprite : engine::resources().sprites) sprite.exists = false;
 }
 
-void start_game() {
-  test_support::reset_runtime(1);
-  load_named_sprites();
-  engine::rooms_load();
-  engine::game_start();
-}
+void start_game() { test_support::start_game(1, &load_named_sprites); }
 
 void run_steps(int count) { test_support::run_steps(count); }
 

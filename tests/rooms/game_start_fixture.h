@@ -8,7 +8,7 @@ namespace rooms_test {
 void load_named_sprites();
 void unload_sprites();
 // A fresh headless runtime (seeded random numbers), the named sprites, then
-// rooms_load and game_start.
+// the room table and the first room (the game's own start-up).
 void start_game();
 // Runs that many steps as the main loop does.
 void run_steps(int count);

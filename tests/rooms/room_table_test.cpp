@@ -1,6 +1,7 @@
-#include "runtime/rooms/room_creation_code.h"
-#include "runtime/rooms/room_ids.h"
-#include "runtime/rooms/room_settings.h"
+#include "levels/rooms/room_creation_code.h"
+#include "levels/rooms/room_ids.h"
+#include "levels/rooms/room_settings.h"
+#include "engine/room/room.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ TEST(RoomTable, FollowedObjectsAndBorders) {
 
 }  // namespace
 
+#include "appearance/tables/character_scripts.h"
 #include "runtime/names/names.h"
 #include "runtime/rooms/font_table.h"
 #include "runtime/rooms/script_table.h"
@@ -69,11 +71,13 @@ TEST(FontTable, FourFontsInIdOrderCoveringSpaceOnwards) {
 }
 
 TEST(ScriptTable, ThreeGlobalFormsThenNothing) {
+  engine::register_character_scripts();
   const auto& scripts = engine::callable_scripts();
   ASSERT_EQ(scripts.size(), 28u);
-  for (std::size_t k = 0; k < scripts.size(); ++k)
+  for (std::size_t k = 0; k < scripts.size(); ++k) {
     EXPECT_EQ(scripts[k].argument_count, k < 3 ? 16 : -1) << k;
-  EXPECT_NE(scripts[2].function, nullptr);
+    EXPECT_EQ(scripts[k].function != nullptr, k < 3) << k;
+  }
   EXPECT_EQ(engine::script_execute(27, {}).real(), 0);
   EXPECT_EQ(engine::script_execute(-1, {}).real(), 0);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "probe.h"
+#include "runtime/objects/obj_skeleton.h"
+#include "runtime/objects/obj_spells.h"
 #include "tests/support/runtime_harness.h"
 
 using engine::object_basic;
@@ -68,6 +70,14 @@ TEST(Designators, VariableAccessSelectsHolderGlobalOrDummy) {
   engine::varaccess_unit_list(-5) = variant(3);
   EXPECT_EQ(&engine::varaccess_unit_list(skeleton->id), &engine::dummy_0());
   EXPECT_EQ(&engine::varaccess_unit_list(-5), &engine::ENGINE_global_instance().unit_list);
+  // A probe's class is not in the game's table: access reaches its locals
+  // through the probes' lookup, and what it lacks is the dummy.
+  auto* probe = engine::instance_as<engine::OBJ_obj_probe>(
+      engine::instance_create(0, 0, probe::obj_probe));
+  ASSERT_NE(probe, nullptr);
+  EXPECT_EQ(&engine::varaccess_i(probe->id), &probe->i);
+  EXPECT_EQ(&engine::varaccess_count(probe::obj_probe), &probe->count);
+  EXPECT_EQ(&engine::varaccess_team(probe->id), &engine::dummy_0());
 }
 
 TEST(Designators, SharedDummyKeepsTheLastMissedWrite) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "probe.h"
+#include "runtime/objects/obj_player.h"
+#include "runtime/objects/obj_skeleton.h"
 #include "tests/support/runtime_harness.h"
 
 using engine::object_locals;

@@ -32,7 +32,8 @@ void reset(unsigned seed, std::unique_ptr<engine::Renderer> renderer) {
   hooks().clear();
   entries().clear();
   test_support::reset_runtime(seed, std::move(renderer));
-  test_support::set_extra_objects(&engine::construct_probe_object, engine::probe_object_parent);
+  test_support::set_extra_objects(&engine::construct_probe_object, engine::probe_object_parent,
+                                  &engine::probe_variable);
 }
 
 void fire(engine::object_locals& self, const char* event) {

@@ -1,16 +1,14 @@
 #include "tests/support/runtime_harness.h"
 
 #include <cstdlib>
-#include <map>
+#include <functional>
 #include <memory>
 
-#include "engine/draw/draw.h"
 #include "engine/collision/spatial_index.h"
-#include "engine/ds/ds_list.h"
-#include "engine/ds/ds_map.h"
-#include "engine/input/input.h"
+#include "engine/headless/input_script.h"
 #include "engine/random/random.h"
 #include "engine/resources/resource_store.h"
+#include "program/game_start.h"
 
 namespace test_support {
 
@@ -19,8 +17,7 @@ namespace {
 struct HarnessState {
   engine::HeadlessPlatform* platform = nullptr;
   int steps = 0;
-  std::multimap<int, engine::WindowEvent> script;
-  std::multimap<int, std::array<int, 2>> pointer_script;
+  engine::InputScript script;
   engine::InstanceFactory extra_factory = nullptr;
   int parents[engine::object_index_limit] = {};
 };
@@ -45,54 +42,52 @@ void install_factory() {
   engine::set_object_parents(merged);
 }
 
-void queue(int step, engine::WindowEventKind kind, int code) {
-  engine::WindowEvent event;
-  event.kind = kind;
-  event.code = code;
-  harness().script.emplace(step, event);
-}
-
 // Every instance a test left alive is deleted at exit, as the game's own
 // shutdown deletes them, while the lists that hold them still exist: the
 // leak checker then finds only what was really lost.
 void dispose_instances_at_exit() { engine::instances_reset(); }
 
+engine::HeadlessPlatform& start(std::uint64_t seed, std::unique_ptr<engine::Renderer> renderer,
+                                std::function<void()> load_pictures, bool enter_game) {
+  static const bool disposed_at_exit = std::atexit(&dispose_instances_at_exit) == 0;
+  (void)disposed_at_exit;
+  HarnessState& h = harness();
+  h.extra_factory = nullptr;  // a test that wants extra classes installs them again
+  engine::set_extra_variables(nullptr);
+  for (int& parent : h.parents) parent = -1;
+  h.steps = 0;
+  h.script.clear();
+  auto platform = std::make_unique<engine::HeadlessPlatform>(std::move(renderer));
+  h.platform = platform.get();
+  engine::StartOptions options;
+  options.seed = seed;
+  options.load_pictures = std::move(load_pictures);
+  options.enter_game = enter_game;
+  engine::start_game(std::move(platform), options);
+  install_factory();
+  return *h.platform;
+}
+
 }  // namespace
 
 engine::HeadlessPlatform& reset_runtime(std::uint64_t seed,
                                         std::unique_ptr<engine::Renderer> renderer) {
-  static const bool disposed_at_exit = std::atexit(&dispose_instances_at_exit) == 0;
-  (void)disposed_at_exit;
-  HarnessState& h = harness();
-  auto platform = std::make_unique<engine::HeadlessPlatform>(std::move(renderer));
-  platform->open_window(500, 500);
-  h.platform = platform.get();
-  engine::set_platform(std::move(platform));
-  engine::event_system_initialize();
-  h.extra_factory = nullptr;  // a test that wants extra classes installs them again
-  for (int& parent : h.parents) parent = -1;
-  install_factory();
-  engine::room_reset();
-  engine::input_reset();
-  engine::resources() = engine::ResourceStore{};
-  engine::draw_forget_textures();
-  engine::draw_reset_state();
-  engine::ds_lists_reset();
-  engine::ds_maps_reset();
-  engine::reset_global_objects();
-  engine::random_seed(seed);
-  h.steps = 0;
-  h.script.clear();
-  h.pointer_script.clear();
-  return *h.platform;
+  return start(seed, std::move(renderer), nullptr, false);
+}
+
+engine::HeadlessPlatform& start_game(std::uint64_t seed, std::function<void()> load_pictures,
+                                     std::unique_ptr<engine::Renderer> renderer) {
+  return start(seed, std::move(renderer), std::move(load_pictures), true);
 }
 
 engine::HeadlessPlatform& headless() { return *harness().platform; }
 
 void set_extra_objects(engine::InstanceFactory factory,
-                       const int (&parent)[engine::object_index_limit]) {
+                       const int (&parent)[engine::object_index_limit],
+                       engine::ExtraVariables variables) {
   HarnessState& h = harness();
   h.extra_factory = factory;
+  engine::set_extra_variables(variables);
   for (int k = 0; k < engine::object_index_limit; ++k) h.parents[k] = parent[k];
   install_factory();
 }
@@ -101,30 +96,19 @@ void seed_random(std::uint64_t seed) { engine::random_seed(seed); }
 
 int steps_run() { return harness().steps; }
 
-void queue_key_down(int step, int code) { queue(step, engine::WindowEventKind::key_down, code); }
-void queue_key_up(int step, int code) { queue(step, engine::WindowEventKind::key_up, code); }
-void queue_button_down(int step, int button) {
-  queue(step, engine::WindowEventKind::button_down, button);
-}
-void queue_button_up(int step, int button) {
-  queue(step, engine::WindowEventKind::button_up, button);
-}
+void queue_key_down(int step, int code) { harness().script.key_down(step, code); }
+void queue_key_up(int step, int code) { harness().script.key_up(step, code); }
+void queue_button_down(int step, int button) { harness().script.button_down(step, button); }
+void queue_button_up(int step, int button) { harness().script.button_up(step, button); }
 void queue_pointer(int step, int window_x, int window_y) {
-  harness().pointer_script.emplace(step, std::array<int, 2>{window_x, window_y});
+  harness().script.pointer(step, window_x, window_y);
 }
 
 void run_steps(int count) {
   HarnessState& h = harness();
   for (int n = 0; n < count; ++n) {
-    auto pointers = h.pointer_script.equal_range(h.steps);
-    for (auto it = pointers.first; it != pointers.second; ++it)
-      h.platform->place_pointer(it->second[0], it->second[1]);
-    auto events = h.script.equal_range(h.steps);
-    for (auto it = events.first; it != events.second; ++it) h.platform->queue(it->second);
-    engine::WindowEvent event;
-    while (h.platform->poll_event(event)) engine::input_handle_event(event);
-    engine::ENGINE_events();
-    engine::input_end_step();
+    h.script.deliver(h.steps, *h.platform);
+    engine::run_game_pass();
     ++h.steps;
   }
 }

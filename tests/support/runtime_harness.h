@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,18 +19,27 @@
 
 namespace test_support {
 
-// Everything back to a fresh start: instances (ids from 270480 again),
-// rooms, input, the drawing state, resources, lists and maps, dummy_0 and the
-// global-variable instance; a new headless platform; the random generator
-// seeded. Returns the platform.
+// Everything back to a fresh start through the game's start-up, stopped
+// before its rooms: instances (ids from 270480 again), rooms, input, the
+// drawing state, resources, lists and maps, dummy_0 and the global-variable
+// instance; a new headless platform; the random generator seeded. Returns
+// the platform.
 // `renderer` (default: one that draws nothing) receives the draw pass.
 engine::HeadlessPlatform& reset_runtime(std::uint64_t seed = 1,
                                         std::unique_ptr<engine::Renderer> renderer = nullptr);
+// The game started as its programs start it (the same start-up sequence, on
+// a headless platform): `load_pictures` (none: no pictures) fills the
+// resource store, then the room table and the first room, rm_init, with its
+// game-start events.
+engine::HeadlessPlatform& start_game(std::uint64_t seed = 1, std::function<void()> load_pictures = nullptr,
+                                     std::unique_ptr<engine::Renderer> renderer = nullptr);
 engine::HeadlessPlatform& headless();
 
-// Extra classes (the tests' probe objects) tried before the game's.
+// Extra classes (the tests' probe objects) tried before the game's, and the
+// lookup through which variable access reaches their locals.
 void set_extra_objects(engine::InstanceFactory factory,
-                       const int (&parent)[engine::object_index_limit]);
+                       const int (&parent)[engine::object_index_limit],
+                       engine::ExtraVariables variables = nullptr);
 
 void seed_random(std::uint64_t seed);
 
@@ -41,8 +51,9 @@ void queue_key_up(int step, int code);
 void queue_button_down(int step, int button);
 void queue_button_up(int step, int button);
 void queue_pointer(int step, int window_x, int window_y);
-// Runs steps as the main loop does: the step's window events, the step,
-// then current input becomes previous.
+// Runs steps through the game's main loop: each step's scripted input, then
+// one pass (at most 256 waiting events, the step, current input becomes
+// previous).
 void run_steps(int count);
 
 // Instances of an object's list (descendants included) in list order.

@@ -1,15 +1,13 @@
 // The Windows game under Wine against the Linux game under Xvfb: both run
 // the same rooms on the same Mesa, so at every stage (the menu room after
-// start-up, then after Space and after Down) the Windows window must show
+// start-up, then with Space and with Down held) the Windows window must show
 // the picture the Linux window shows; after start-up it shows the menu
-// room's tiles as the map compiler's preview of that room has them; the
-// game reacts to the keys as the Linux game does; and closing the window
-// ends it with status 0. The Windows game runs from
+// room's tiles as the map compiler's preview of that room has them; and
+// closing the window ends it with status 0. The Windows game runs from
 // a folder whose name is not plain ASCII, as a player's folder may be, so the
 // pictures also show that it finds its own resource block there.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -97,7 +95,7 @@ GameRun run_game(const std::string& exe, const std::string& prefix, const std::s
 
 }  // namespace
 
-TEST(WineGame, ShowsWhatTheLinuxGameShowsReactsToKeysAndClosesWithStatusZero) {
+TEST(WineGame, ShowsWhatTheLinuxGameShowsAndClosesWithStatusZero) {
   const std::filesystem::path folder = std::filesystem::current_path() / "T\u00e4mberlow Spiel";
   std::filesystem::create_directories(folder);
   const auto exe = folder / "tamberlow-win.exe";
@@ -110,24 +108,20 @@ TEST(WineGame, ShowsWhatTheLinuxGameShowsReactsToKeysAndClosesWithStatusZero) {
 
   // The menu room's tiles show wherever the menu objects leave them free; a
   // picture of anything else matches a grass map in next to no pixels.
-  if (*wine_test::menu_preview) {
-    const auto preview = wine_test::read_png(wine_test::menu_preview, 500, 500);
-    ASSERT_TRUE(preview) << "cannot read " << wine_test::menu_preview;
-    EXPECT_GT(sameness(windows.pictures.front(), *preview), 0.15)
-        << "the menu room's tiles are not where the map puts them";
-  }
+  const auto preview = wine_test::read_png(wine_test::menu_preview, 500, 500);
+  ASSERT_TRUE(preview) << "cannot read " << wine_test::menu_preview;
+  EXPECT_GT(sameness(windows.pictures.front(), *preview), 0.15)
+      << "the menu room's tiles are not where the map puts them";
 
   const GameRun linux_game = run_game(wine_test::linux_game_exe, "", "", "linux");
   ASSERT_EQ(linux_game.pictures.size(), stage_count);
   for (size_t i = 0; i < stage_count; ++i)
     EXPECT_LT(difference(windows.pictures[i], linux_game.pictures[i]), 0.002)
         << "the Windows picture differs from the Linux one at stage " << stages[i].name;
-
-  // The keys change the picture in the Windows game when they do in the
-  // Linux one (the per-stage pictures above say how); a game whose menus
-  // are not in yet shows no change in either.
-  const bool linux_reacts = difference(linux_game.pictures.front(), linux_game.pictures.back()) > 0;
-  const bool windows_reacts = difference(windows.pictures.front(), windows.pictures.back()) > 0;
-  EXPECT_EQ(windows_reacts, linux_reacts) << "the Windows game reacts to the keys differently";
-  if (!linux_reacts) std::printf("note: the game shows no reaction to Space and Down yet\n");
 }
+
+// A case that the keys change the picture goes here once the title menu
+// reacts to Space and Down: in both games the "space" and "down" pictures
+// must then differ from the "menu" one. Until the menus are in, the pictures
+// of all three stages are the same and such a case would check nothing, so
+// it is not registered.

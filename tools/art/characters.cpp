@@ -549,8 +549,16 @@ void draw_armor_hands(cairo_t* cr, const Figure& g) {
 
 enum class Part { bodymalewhite, bodyskeleton, shoes, robe, robepants, hood, beltrope, redgloweyes, armorhands };
 
+// The rendered layers of one pose; owns its surfaces.
 struct Frame {
     std::map<Part, cairo_surface_t*> layer;
+    Frame() = default;
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+    Frame(Frame&& o) noexcept : layer(std::move(o.layer)) { o.layer.clear(); }
+    ~Frame() {
+        for (auto& [part, surface] : layer) cairo_surface_destroy(surface);
+    }
 };
 
 void paint_part(cairo_t* cr, Part part, const Figure& g, int frame) {

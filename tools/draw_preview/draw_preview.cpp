@@ -1,5 +1,6 @@
-// Draws sample screens through the engine's drawing functions into PNGs, to
-// look at fonts, text layout, sprite placement and texture repeat:
+// Draws sample screens through the engine's drawing functions and the game's
+// own OpenGL renderer (offscreen, on Mesa) into PNGs, to look at fonts, text
+// layout, sprite placement and texture repeat:
 //   draw-preview <folder>   writes text.png and sprites.png there
 #include <cmath>
 #include <cstdio>
@@ -8,18 +9,19 @@
 
 #include "engine/draw/draw.h"
 #include "engine/headless/headless_platform.h"
-#include "tools/draw_preview/png_writer.h"
-#include "tools/draw_preview/software_renderer.h"
+#include "engine/render/gl/offscreen_gl.h"
 #include "tools/fonts/font_baker.h"
+#include "tools/pack/png_file.h"
 
 namespace {
 
 constexpr int screen = 500;
 
-// A fresh 500 x 500 software screen as the engine's renderer.
-preview::SoftwareRenderer& fresh_screen() {
-  auto owned = std::make_unique<preview::SoftwareRenderer>(screen, screen);
-  preview::SoftwareRenderer& renderer = *owned;
+// A fresh 500 x 500 screen: the game's renderer drawing into the offscreen
+// framebuffer, with no picture uploaded yet.
+engine::Renderer& fresh_screen(const engine::OffscreenGl& gl) {
+  auto owned = gl.make_renderer();
+  engine::Renderer& renderer = *owned;
   engine::set_platform(std::make_unique<engine::HeadlessPlatform>(std::move(owned)));
   engine::draw_forget_textures();
   engine::draw_reset_state();
@@ -35,7 +37,7 @@ void outlined(double x, double y, const std::string& text, engine::Colour colour
   engine::draw_text_ext(x, y, text, -1, wrap);
 }
 
-void draw_texts(preview::SoftwareRenderer& r) {
+void draw_texts(engine::Renderer& r) {
   using namespace engine;
   r.clear(make_color_rgb(222, 200, 150));  // parchment tone
 
@@ -101,7 +103,7 @@ engine::Picture arrow_picture(int width, int height) {
   return p;
 }
 
-void draw_sprites(preview::SoftwareRenderer& r) {
+void draw_sprites(engine::Renderer& r) {
   using namespace engine;
   r.clear(make_color_rgb(40, 44, 52));
   Sprite& arrow = resources().sprites[10];
@@ -150,10 +152,20 @@ void draw_sprites(preview::SoftwareRenderer& r) {
   draw_reset_state();
 }
 
-bool save(const preview::SoftwareRenderer& r, const std::string& path) {
-  if (preview::write_png(path, screen, screen, r.pixels())) return true;
-  std::fprintf(stderr, "draw-preview: cannot write %s\n", path.c_str());
-  return false;
+bool save(const engine::OffscreenGl& gl, const std::string& path) {
+  engine::platform().renderer().end_frame();
+  engine::Picture picture;
+  picture.width = gl.width();
+  picture.height = gl.height();
+  picture.rgba = gl.read_pixels();
+  for (std::size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;  // a screen is opaque
+  try {
+    tamberlow_pack::write_png(path, picture);
+    return true;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "draw-preview: %s\n", e.what());
+    return false;
+  }
 }
 
 }  // namespace
@@ -170,11 +182,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
-  preview::SoftwareRenderer& text = fresh_screen();
-  draw_texts(text);
-  if (!save(text, folder + "/text.png")) return 1;
-  preview::SoftwareRenderer& sprites = fresh_screen();
-  draw_sprites(sprites);
-  if (!save(sprites, folder + "/sprites.png")) return 1;
+  std::string failure;
+  auto gl = engine::OffscreenGl::open(screen, screen, failure);
+  if (!gl) {
+    std::fprintf(stderr, "draw-preview: %s\n", failure.c_str());
+    return 1;
+  }
+  draw_texts(fresh_screen(*gl));
+  if (!save(*gl, folder + "/text.png")) return 1;
+  draw_sprites(fresh_screen(*gl));
+  if (!save(*gl, folder + "/sprites.png")) return 1;
+  engine::set_platform(nullptr);  // the renderer goes before its context
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/room/room.h"
 #include "tools/mapc/names.h"
 
 namespace mapc {
@@ -170,7 +171,7 @@ void check_room(const RoomData& d, const std::map<std::string, Figures>& figures
   Figures f;
   if (figures.count(d.map->name)) f = figures.at(d.map->name);
   if (!room.variant.empty()) {
-    if (!figures.count(key)) fault("no figures for " + key);
+    if (!figures.count(key)) return fault("no figures for " + key);
     const Figures& v = figures.at(key);
     f.tiles = v.tiles, f.first = v.first, f.last = v.last;
     for (const auto& [k, c] : v.layers) f.layers[k] = c;
@@ -234,18 +235,24 @@ void check_room(const RoomData& d, const std::map<std::string, Figures>& figures
 void check_game(const std::vector<RoomData>& rooms, std::vector<std::string>& faults) {
   std::map<int, std::pair<int, std::string>> owner;
   std::set<int> ids;
+  std::set<std::string> names;
   for (const auto& d : rooms) {
-    if (!ids.insert(d.room->id).second) faults.push_back("room id " + std::to_string(d.room->id) + " used twice");
+    const Room& room = *d.room;
+    if (!ids.insert(room.id).second) faults.push_back("room id " + std::to_string(room.id) + " used twice");
+    if (room.id < 0 || room.id >= engine::room_idmax)
+      faults.push_back(room.name + ": id " + std::to_string(room.id) + " outside 0.." +
+                       std::to_string(engine::room_idmax - 1));
+    if (!names.insert(room.name).second) faults.push_back("room name " + room.name + " used twice");
+    if (!d.map && room.width <= 0) faults.push_back(room.name + ": a room without a map needs a size line");
+    if (room.colour < 0) faults.push_back(room.name + ": no colour line");
+    if (room.followed.empty()) faults.push_back(room.name + ": no view line");
     for (const auto& i : d.instances) {
-      auto [it, fresh] = owner.insert({i.id, {i.object, d.room->name}});
+      auto [it, fresh] = owner.insert({i.id, {i.object, room.name}});
       if (!fresh && it->second.first != i.object)
         faults.push_back("id " + std::to_string(i.id) + " is " + object_name(it->second.first) + " in " + it->second.second +
-                         " but " + object_name(i.object) + " in " + d.room->name);
+                         " but " + object_name(i.object) + " in " + room.name);
     }
   }
-  if (rooms.size() != 23) faults.push_back(std::to_string(rooms.size()) + " rooms, wants 23");
-  std::set<int> want = {0, 3, 7, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 29, 31, 32, 35};
-  if (ids != want) faults.push_back("room ids differ from the room list");
 }
 
 }  // namespace mapc

@@ -51,12 +51,17 @@ struct Map {
   std::map<std::string, Cells> sets;  // named sets, kept for checks and previews
 };
 
+// A room, as levels/maps/rooms.txt gives it; the line order is the room order.
 struct Room {
   int id = 0;
   std::string name;
   std::string map;      // "" for none
   std::string variant;  // "" for the full map
   int count = 0, id_min = 0, id_max = 0;
+  int width = 0, height = 0;  // a room without a map; the others take their map's size
+  int colour = -1;            // background colour; -1 not given
+  std::string followed;       // the object view 0 follows, "none" for nothing; "" not given
+  int border = -1;            // view 0's borders
   std::vector<Instance> placed;  // actors and controllers
 };
 

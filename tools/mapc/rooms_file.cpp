@@ -25,12 +25,47 @@ int background_or_fail(const std::string& name, const std::string& path, int lin
   return id;
 }
 
+using ControllerSets = std::map<std::string, std::vector<Instance>>;
+
+bool is_room_statement(const std::string& word) {
+  return word == "size" || word == "colour" || word == "view" || word == "controllers" || word == "inst";
+}
+
+// One line that follows a room line and adds to that room.
+void read_room_statement(const std::string& word, std::istringstream& words, Room& room, const ControllerSets& sets,
+                         const std::string& path, int line) {
+  if (word == "size") {
+    if (!(words >> room.width >> room.height) || room.width <= 0 || room.height <= 0)
+      fail(path, line, "expected size <width> <height>, both above 0");
+    if (!room.map.empty()) fail(path, line, room.name + " takes its size from its map");
+  } else if (word == "colour") {
+    if (!(words >> room.colour) || room.colour < 0 || room.colour > 0xffffff)
+      fail(path, line, "expected colour <red + green * 256 + blue * 65536>");
+  } else if (word == "view") {
+    if (!(words >> room.followed >> room.border) || room.border < 0)
+      fail(path, line, "expected view <followed object or none> <border>");
+    if (room.followed != "none") object_or_fail(room.followed, path, line);
+  } else if (word == "controllers") {
+    std::string name;
+    words >> name;
+    const auto set = sets.find(name);
+    if (set == sets.end()) fail(path, line, "unknown controller set " + name);
+    room.placed.insert(room.placed.end(), set->second.begin(), set->second.end());
+  } else {
+    Instance i;
+    std::string object;
+    if (!(words >> i.id >> object >> i.x >> i.y)) fail(path, line, "expected inst <id> <object> <x> <y>");
+    i.object = object_or_fail(object, path, line);
+    room.placed.push_back(i);
+  }
+}
+
 }  // namespace
 
 std::vector<Room> read_rooms(const std::string& path) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error("cannot read " + path);
-  std::map<std::string, std::vector<Instance>> sets;
+  ControllerSets sets;
   std::vector<Room> rooms;
   std::string text;
   int number = 0;
@@ -61,20 +96,9 @@ std::vector<Room> read_rooms(const std::string& path) {
         room.map = room.map.substr(0, slash);
       }
       rooms.push_back(room);
-    } else if (word == "controllers" || word == "inst") {
+    } else if (is_room_statement(word)) {
       if (rooms.empty()) fail(path, number, word + " before any room");
-      if (word == "controllers") {
-        std::string name;
-        words >> name;
-        if (!sets.count(name)) fail(path, number, "unknown controller set " + name);
-        for (const auto& i : sets[name]) rooms.back().placed.push_back(i);
-      } else {
-        Instance i;
-        std::string object;
-        if (!(words >> i.id >> object >> i.x >> i.y)) fail(path, number, "expected inst <id> <object> <x> <y>");
-        i.object = object_or_fail(object, path, number);
-        rooms.back().placed.push_back(i);
-      }
+      read_room_statement(word, words, rooms.back(), sets, path, number);
     } else {
       fail(path, number, "unknown statement " + word);
     }

@@ -3,17 +3,12 @@
 // shows to a PNG, so the renderer's output can be looked at.
 //   linux_scene <output.png>
 // Carries its resource block like the game; starts its own Xvfb.
-#include <cstdio>
 #include <map>
-#include <memory>
 #include <string>
 
 #include "engine/draw/draw.h"
-#include "engine/loop/screen_refresh.h"
-#include "engine/platform/x11/x11_platform.h"
-#include "engine/resources/block_reader.h"
-#include "tests/linux/xvfb_display.h"
-#include "tools/pack/png_file.h"
+#include "engine/platform/platform.h"
+#include "tests/linux/scene/scene_shot.h"
 
 namespace {
 
@@ -73,28 +68,5 @@ void scene() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: linux_scene <output.png>\n", stderr);
-    return 2;
-  }
-  tamberlow_test::XvfbDisplay display;
-  if (!display.ok()) {
-    std::printf("linux_scene: %s\n", display.failure().c_str());
-    return 1;
-  }
-  auto owned = std::make_unique<engine::X11Platform>();
-  engine::X11Platform& window = *owned;
-  if (!window.open_window(500, 500)) return 1;
-  engine::set_platform(std::move(owned));
-  engine::load_resource_block();
-  scene();
-  engine::Picture shot;
-  shot.width = shot.height = 500;
-  shot.rgba = window.read_pixels(0, 0, 500, 500);
-  for (std::size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
-  engine::screen_refresh();
-  tamberlow_pack::write_png(argv[1], shot);
-  window.close_window();
-  std::printf("linux_scene: wrote %s\n", argv[1]);
-  return 0;
+  return tamberlow_test::shoot_scene("linux_scene", argc, argv, &scene);
 }

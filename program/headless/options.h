@@ -1,0 +1,30 @@
+// Command line of the headless game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct HeadlessOptions {
+  int steps = 60;
+  std::optional<std::uint64_t> seed;  // none: from the clock
+  std::string resources;              // program file holding the resource block
+  std::string room;                   // room entered after game start, "" none
+  std::string input;                  // scripted input file, "" none
+  bool trace = false;                 // one line per step
+  bool dump = false;                  // every live instance after the last step
+  bool hash = false;                  // one line hashing the state after the last step
+  bool help = false;                  // the options, and nothing run
+};
+
+// What --help prints.
+extern const char* const headless_usage;
+
+// Parses the options of headless_usage; on a bad line returns nothing and
+// fills `problem`.
+std::optional<HeadlessOptions> parse_headless_options(int argc, const char* const* argv,
+                                                      std::string& problem);
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "appearance_fixture.h"
+
+#include <memory>
+
+#include "appearance/tables/character_tables.h"
+#include "engine/draw/draw.h"
+#include "engine/resources/resource_store.h"
+#include "runtime/names/names.h"
+#include "runtime/objects.h"
+#include "tests/support/runtime_harness.h"
+
+namespace appearance_test {
+
+void AppearanceTest::SetUp() {
+  auto recording = std::make_unique<test_support::RecordingRenderer>();
+  renderer = recording.get();
+  test_support::reset_runtime(1, std::move(recording));
+  test_support::FixtureRoom().enter();
+}
+
+void AppearanceTest::TearDown() { engine::game_ending(); }
+
+void AppearanceTest::add_sprite(int id, int width, int height, int xorigin, int yorigin,
+                                int frames) {
+  test_support::add_sprite(id, width, height, xorigin, yorigin, 0, 0, width - 1, height - 1,
+                           frames);
+}
+
+std::vector<Drawn> AppearanceTest::drawn() const {
+  std::vector<Drawn> out;
+  const auto& sprites = engine::resources().sprites;
+  for (const auto& call : renderer->of_kind(test_support::CallKind::quad)) {
+    Drawn d{.quad = call.quad, .colour = call.colour, .alpha = call.alpha};
+    for (int id = 0; id < static_cast<int>(sprites.size()) && d.sprite < 0; ++id)
+      for (int f = 0; f < static_cast<int>(sprites[id].frames.size()); ++f)
+        if (sprites[id].frames[f].texture == call.texture) {
+          d.sprite = id;
+          d.frame = f;
+          break;
+        }
+    out.push_back(d);
+  }
+  return out;
+}
+
+void AppearanceTest::build_character_tables() {
+  auto& sprites = engine::resources().sprites;
+  for (int id = 0; id < static_cast<int>(sprites.size()); ++id)
+    sprites[id].exists = engine::sprite_get_name(id) != "<undefined>";
+  struct {
+    engine::var a, sprite_max;
+  } maker;
+  engine::build_character_tables(maker, engine::ENGINE_global_instance());
+}
+
+}  // namespace appearance_test

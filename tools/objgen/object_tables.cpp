@@ -1,0 +1,192 @@
+#include "tools/objgen/object_tables.h"
+
+#include <algorithm>
+#include <regex>
+
+namespace objgen {
+
+namespace {
+
+const std::vector<std::string> plain_events = {
+    "create",  "destroy",          "gamestart",        "draw",
+    "roomend", "roomstart",        "beginstep",        "step",
+    "endstep", "globalleftbutton", "globalrightbutton"};
+
+struct NumberedKind {
+  const char* name;
+  int last;  // highest number
+};
+const NumberedKind numbered_kinds[] = {
+    {"alarm", 11}, {"keyboard", 254}, {"keypress", 254}, {"collision", object_index_limit - 1}};
+
+// Why an event name is not one of the table's events; "" when it is.
+std::string event_fault(const std::string& event) {
+  if (is_plain_event(event)) return "";
+  for (const NumberedKind& kind : numbered_kinds) {
+    const std::string prefix = std::string(kind.name) + "_";
+    if (!starts_with(event, prefix)) continue;
+    int n = 0;
+    if (whole_number(event.substr(prefix.size()), kind.last, n)) return "";
+    return std::string(kind.name) + " numbers run from 0 to " + std::to_string(kind.last);
+  }
+  return "no such event";
+}
+
+bool is_comment_or_blank(const std::string& line, const char* comment) {
+  const std::string s = trim(line);
+  return s.empty() || starts_with(s, comment);
+}
+
+}  // namespace
+
+Object* ObjectSet::find(const std::string& name) {
+  auto found = by_name.find(name);
+  return found == by_name.end() ? nullptr : &objects[found->second];
+}
+
+const Object* ObjectSet::find(const std::string& name) const {
+  auto found = by_name.find(name);
+  return found == by_name.end() ? nullptr : &objects[found->second];
+}
+
+bool is_plain_event(const std::string& event) {
+  return std::find(plain_events.begin(), plain_events.end(), event) != plain_events.end();
+}
+
+int number_of(const std::string& event) {
+  int n = 0;
+  whole_number(event.substr(event.find('_') + 1), 1 << 30, n);
+  return n;
+}
+
+std::vector<std::string> numbered(const Object& object, const std::string& kind) {
+  std::vector<std::string> out;
+  for (const auto& e : object.events)
+    if (starts_with(e, kind + "_")) out.push_back(e);
+  std::sort(out.begin(), out.end(),
+            [](const std::string& a, const std::string& b) { return number_of(a) < number_of(b); });
+  return out;
+}
+
+void read_index(const std::string& path, ObjectSet& set) {
+  static const std::regex object_line(
+      R"(TAMBERLOW_OBJECT\(\s*([^,\s]*)\s*,\s*(\w+)\s*,\s*(\w+)\s*\))");
+  std::map<int, std::size_t> by_index;
+  for_each_line(path, [&](const std::string& line, const Place& place) {
+    if (is_comment_or_blank(line, "//")) return;
+    std::smatch m;
+    const std::string s = trim(line);
+    if (!std::regex_match(s, m, object_line))
+      fail_at(place, "expected TAMBERLOW_OBJECT(<index>, <name>, <parent or none>)");
+    Object o;
+    if (!whole_number(m[1], object_index_limit - 1, o.index))
+      fail_at(place, "object index " + m[1].str() + " is outside 0.." +
+                         std::to_string(object_index_limit - 1));
+    o.name = m[2];
+    o.parent = m[3];
+    o.declared = place;
+    if (const Object* twin = set.find(o.name))
+      fail_at(place, "object " + o.name + " is listed twice (first at line " +
+                         std::to_string(twin->declared.line) + ")");
+    if (auto twin = by_index.find(o.index); twin != by_index.end()) {
+      const Object& first = set.objects[twin->second];
+      fail_at(place, "object index " + std::to_string(o.index) + " is given twice (" + first.name +
+                         " at line " + std::to_string(first.declared.line) + ")");
+    }
+    by_index[o.index] = set.objects.size();
+    set.by_name[o.name] = set.objects.size();
+    set.objects.push_back(o);
+  });
+}
+
+void read_facts(const std::string& path, ObjectSet& set) {
+  for_each_line(path, [&](const std::string& line, const Place& place) {
+    if (is_comment_or_blank(line, "#")) return;
+    const auto cells = split(line, '|');
+    if (cells.size() != 7)
+      fail_at(place,
+              "7 fields expected (object | sprite | mask | depth | visible | locals | events)");
+    Object* found = set.find(cells[0]);
+    if (!found) fail_at(place, "unknown object " + cells[0]);
+    Object& o = *found;
+    if (o.has_facts) fail_at(place, "facts given twice for " + o.name);
+    o.has_facts = true;
+    o.sprite = cells[1];
+    o.mask = cells[2];
+    if (!real_number(cells[3]))
+      fail_at(place, "depth of " + o.name + " is not a number: " + cells[3]);
+    o.depth = cells[3];
+    if (cells[4] != "0" && cells[4] != "1") fail_at(place, "visible of " + o.name + " is 0 or 1");
+    o.visible = cells[4] == "1";
+    o.locals = words(cells[5]);
+    std::sort(o.locals.begin(), o.locals.end());
+    if (auto twin = std::adjacent_find(o.locals.begin(), o.locals.end()); twin != o.locals.end())
+      fail_at(place, "local " + *twin + " is listed twice for " + o.name);
+    o.events = words(cells[6]);
+    std::set<std::string> seen;
+    for (const auto& e : o.events) {
+      if (const std::string fault = event_fault(e); !fault.empty())
+        fail_at(place, "event " + e + " of " + o.name + ": " + fault);
+      if (!seen.insert(e).second) fail_at(place, "event " + e + " is listed twice for " + o.name);
+    }
+  });
+  for (const auto& o : set.objects)
+    if (!o.has_facts) fail_at(o.declared, "no facts for " + o.name + " in " + path);
+}
+
+void read_vocabulary(const std::string& path, ObjectSet& set) {
+  std::map<std::string, int> seen;
+  for_each_line(path, [&](const std::string& line, const Place& place) {
+    if (is_comment_or_blank(line, "#")) return;
+    const std::string name = trim(line);
+    if (auto twin = seen.find(name); twin != seen.end())
+      fail_at(place,
+              name + " is listed twice (first at line " + std::to_string(twin->second) + ")");
+    seen[name] = place.line;
+    set.vocabulary.push_back(name);
+  });
+}
+
+void read_bodies(const std::string& path, ObjectSet& set) {
+  for_each_line(path, [&](const std::string& line, const Place& place) {
+    if (is_comment_or_blank(line, "#")) return;
+    const auto w = words(line);
+    if (w.size() != 2 || !starts_with(w[1], "myevent_"))
+      fail_at(place, "expected '<object> myevent_<event>'");
+    Object* found = set.find(w[0]);
+    if (!found) fail_at(place, "unknown object " + w[0]);
+    Object& o = *found;
+    const std::string event = w[1].substr(8);
+    if (std::find(o.events.begin(), o.events.end(), event) == o.events.end())
+      fail_at(place, o.name + " has no event " + event + " in its facts");
+    if (!o.bodies.insert(event).second)
+      fail_at(place, "body " + o.name + " " + w[1] + " listed twice");
+  });
+}
+
+void link_parents(ObjectSet& set, const ObjectSet* outer) {
+  auto parent_of = [&](const Object& o) -> const Object* {
+    if (const Object* found = set.find(o.parent)) return found;
+    return outer ? outer->find(o.parent) : nullptr;
+  };
+  for (Object& o : set.objects) {
+    if (o.parent == "none") continue;
+    const Object* parent = parent_of(o);
+    if (!parent)
+      fail_at(o.declared, "parent " + o.parent + " of " + o.name + " is not in the index");
+    o.parent_index = parent->index;
+  }
+  for (Object& o : set.objects) {
+    o.lineage = {o.index};
+    for (const Object* at = &o; at->parent != "none";) {
+      at = parent_of(*at);
+      if (!at) fail_at(o.declared, "an ancestor of " + o.name + " is not in any index");
+      o.lineage.push_back(at->index);
+      if (static_cast<int>(o.lineage.size()) > max_ancestry)
+        fail_at(o.declared, o.name + " has more than " + std::to_string(max_ancestry - 1) +
+                                " ancestors (a parent loop?)");
+    }
+  }
+}
+
+}  // namespace objgen
