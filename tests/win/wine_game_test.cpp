@@ -1,15 +1,14 @@
 // The Windows game under Wine against the Linux game under Xvfb: both run
-// the same rooms on the same Mesa, so at every stage (the menu room after
-// start-up, then after Space and after Down) the Windows window must show
-// the picture the Linux window shows; after start-up it shows the menu
-// room's tiles as the map compiler's preview of that room has them; the
-// game reacts to the keys as the Linux game does; and closing the window
-// ends it with status 0. The Windows game runs from
-// a folder whose name is not plain ASCII, as a player's folder may be, so the
-// pictures also show that it finds its own resource block there.
+// the same rooms on the same Mesa, so at every stage (the title screen after
+// start-up, then the main menu after Space, then its second item after Down)
+// the Windows window must show the picture the Linux window shows; around
+// the menus' parchment it shows the menu room's tiles as the map compiler's
+// preview of that room has them; each key moves the menus on, in both games
+// alike; and closing the window ends it with status 0. The Windows game
+// runs from a folder whose name is not plain ASCII, as a player's folder may
+// be, so the pictures also show that it finds its own resource block there.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -36,9 +35,21 @@ double difference(const wine_test::Picture& a, const wine_test::Picture& b) {
   return static_cast<double>(differ) / static_cast<double>(a.pixels.size());
 }
 
-// Share of pixels equal (within 8 on every channel) in both pictures.
-double sameness(const wine_test::Picture& a, const wine_test::Picture& b) {
-  return 1 - difference(a, b);
+// Share of the pixels in the window's outer band (outside the parchment,
+// which leaves 8 pixels free on every side) equal within 8 on every channel.
+double band_sameness(const wine_test::Picture& a, const wine_test::Picture& b) {
+  if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) return 0;
+  constexpr int band = 8;
+  size_t same = 0, all = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      if (x >= band && x < a.width - band && y >= band && y < a.height - band) continue;
+      const auto& p = a.at(x, y);
+      const auto& q = b.at(x, y);
+      ++all;
+      same += std::abs(p.r - q.r) <= 8 && std::abs(p.g - q.g) <= 8 && std::abs(p.b - q.b) <= 8;
+    }
+  return static_cast<double>(same) / static_cast<double>(all);
 }
 
 // Waits until the picture holds still for a while (the start-up room has
@@ -97,7 +108,7 @@ GameRun run_game(const std::string& exe, const std::string& prefix, const std::s
 
 }  // namespace
 
-TEST(WineGame, ShowsWhatTheLinuxGameShowsReactsToKeysAndClosesWithStatusZero) {
+TEST(WineGame, ShowsWhatTheLinuxGameShowsMovesThroughTheMenusAndClosesWithStatusZero) {
   const std::filesystem::path folder = std::filesystem::current_path() / "T\u00e4mberlow Spiel";
   std::filesystem::create_directories(folder);
   const auto exe = folder / "tamberlow-win.exe";
@@ -108,12 +119,12 @@ TEST(WineGame, ShowsWhatTheLinuxGameShowsReactsToKeysAndClosesWithStatusZero) {
   EXPECT_EQ(windows.status, std::optional<int>(0));
   ASSERT_EQ(windows.pictures.size(), stage_count);
 
-  // The menu room's tiles show wherever the menu objects leave them free; a
-  // picture of anything else matches a grass map in next to no pixels.
+  // The menu room's tiles show around the parchment; a picture of anything
+  // else matches a grass map there in next to no pixels.
   if (*wine_test::menu_preview) {
     const auto preview = wine_test::read_png(wine_test::menu_preview, 500, 500);
     ASSERT_TRUE(preview) << "cannot read " << wine_test::menu_preview;
-    EXPECT_GT(sameness(windows.pictures.front(), *preview), 0.15)
+    EXPECT_GT(band_sameness(windows.pictures.front(), *preview), 0.5)
         << "the menu room's tiles are not where the map puts them";
   }
 
@@ -123,11 +134,13 @@ TEST(WineGame, ShowsWhatTheLinuxGameShowsReactsToKeysAndClosesWithStatusZero) {
     EXPECT_LT(difference(windows.pictures[i], linux_game.pictures[i]), 0.002)
         << "the Windows picture differs from the Linux one at stage " << stages[i].name;
 
-  // The keys change the picture in the Windows game when they do in the
-  // Linux one (the per-stage pictures above say how); a game whose menus
-  // are not in yet shows no change in either.
-  const bool linux_reacts = difference(linux_game.pictures.front(), linux_game.pictures.back()) > 0;
-  const bool windows_reacts = difference(windows.pictures.front(), windows.pictures.back()) > 0;
-  EXPECT_EQ(windows_reacts, linux_reacts) << "the Windows game reacts to the keys differently";
-  if (!linux_reacts) std::printf("note: the game shows no reaction to Space and Down yet\n");
+  // Each key moves the menus on: Space opens the main menu over the title,
+  // Down moves its highlight. The same happens in both games (the pictures
+  // above are alike at every stage).
+  for (size_t i = 1; i < stage_count; ++i) {
+    EXPECT_GT(difference(linux_game.pictures[i - 1], linux_game.pictures[i]), 0.002)
+        << "the Linux game did not react to " << stages[i].name;
+    EXPECT_GT(difference(windows.pictures[i - 1], windows.pictures[i]), 0.002)
+        << "the Windows game did not react to " << stages[i].name;
+  }
 }
