@@ -57,8 +57,8 @@ bool object_locals::alarm_due(int n) {
 
 namespace detail {
 int collision_depth = 0;
-std::vector<object_basic*>& collision_buffer(int depth) {
-  static std::deque<std::vector<object_basic*>> buffers;
+std::vector<object_collisions*>& collision_buffer(int depth) {
+  static std::deque<std::vector<object_collisions*>> buffers;
   while (static_cast<int>(buffers.size()) <= depth) buffers.emplace_back();
   return buffers[static_cast<std::size_t>(depth)];
 }

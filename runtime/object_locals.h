@@ -77,7 +77,7 @@ class object_locals : public event_parent {
 
 namespace detail {
 // Collision lists by nesting depth, reused from step to step.
-std::vector<object_basic*>& collision_buffer(int depth);
+std::vector<object_collisions*>& collision_buffer(int depth);
 extern int collision_depth;
 }  // namespace detail
 
@@ -85,15 +85,15 @@ template <class Body>
 void object_locals::collide(int partner, Body&& body) {
   if (instance_number(partner) <= 0) return;
   // The list of every meeting instance, taken once (empty: nothing happens).
-  std::vector<object_basic*>& found = detail::collision_buffer(detail::collision_depth++);
+  std::vector<object_collisions*>& found = detail::collision_buffer(detail::collision_depth++);
   place_meeting_inst_all(*this, x, y, partner, found);
   const unsigned epoch = instances().room_epoch;
   // A body that changed the room ends the dispatch: the rest of the list
   // belongs to the room that was left.
   for (std::size_t k = 0; k < found.size() && instances().room_epoch == epoch; ++k) {
-    object_basic* touched = found[k];
+    object_collisions* touched = found[k];
     instances().other = touched;
-    if (solid || static_cast<object_collisions*>(touched)->solid) {
+    if (solid || touched->solid) {
       x = xprevious;
       y = yprevious;
     }

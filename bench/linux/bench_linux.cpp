@@ -206,6 +206,18 @@ int main() {
     std::printf("  the game's step in a %zu-tile room (step, screen_redraw, present): mean %.2f ms, "
                 "median %.2f, 95th %.2f; mean is %.1f%% of 33.3 ms\n",
                 records.size(), total / 300, step_ms[150], step_ms[285], total / 300 / 33.333 * 100);
+
+    // The pointer and caption upkeep a step makes: once after each of the
+    // ten phases and once after the present.
+    std::vector<double> upkeep_ms;
+    for (int f = 0; f < 300; ++f) {
+      auto t = Clock::now();
+      for (int phase = 0; phase < 11; ++phase) engine::update_globals();
+      upkeep_ms.push_back(ms_since(t));
+    }
+    std::sort(upkeep_ms.begin(), upkeep_ms.end());
+    std::printf("  pointer and caption upkeep, 11 times a step: median %.1f us, 95th %.1f\n",
+                upkeep_ms[150] * 1000, upkeep_ms[285] * 1000);
   }
 
   // What a frame costs with nothing drawn: clearing and presenting alone.

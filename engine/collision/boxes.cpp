@@ -16,29 +16,25 @@ bool sprite_box_offsets(int sprite, Box& offsets) {
   return true;
 }
 
-bool box_at(const object_basic& instance, double x, double y, Box& box) {
-  if (!instance.box_cached) {
-    auto& c = const_cast<object_collisions&>(static_cast<const object_collisions&>(instance));
-    const int source = c.mask_index.get() != -1 ? c.mask_index.get() : c.sprite_index.get();
-    Box offsets;
-    c.has_box = source != -1 && sprite_box_offsets(source, offsets);
-    c.box_left = offsets.left;
-    c.box_top = offsets.top;
-    c.box_right = offsets.right;
-    c.box_bottom = offsets.bottom;
-    c.box_cached = true;
+bool box_at(const object_collisions& instance, double x, double y, Box& box) {
+  BoxCache& cache = instance.box_cache;
+  if (!cache.valid) {
+    const int source =
+        instance.mask_index.get() != -1 ? instance.mask_index.get() : instance.sprite_index.get();
+    cache.offsets = Box{};
+    cache.has_box = source != -1 && sprite_box_offsets(source, cache.offsets);
+    cache.valid = true;
   }
-  if (!instance.has_box) return false;
-  box.left = x + instance.box_left;
-  box.right = x + instance.box_right;
-  box.top = y + instance.box_top;
-  box.bottom = y + instance.box_bottom;
+  if (!cache.has_box) return false;
+  box.left = x + cache.offsets.left;
+  box.right = x + cache.offsets.right;
+  box.top = y + cache.offsets.top;
+  box.bottom = y + cache.offsets.bottom;
   return true;
 }
 
-bool box_now(const object_basic& instance, Box& box) {
-  const auto& c = static_cast<const object_collisions&>(instance);
-  return box_at(instance, c.x.get(), c.y.get(), box);
+bool box_now(const object_collisions& instance, Box& box) {
+  return box_at(instance, instance.x.get(), instance.y.get(), box);
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class object_basic;
+class object_collisions;
 
 struct Box {
   double left = 0, top = 0, right = -1, bottom = -1;
@@ -19,8 +19,8 @@ struct Box {
 bool sprite_box_offsets(int sprite, Box& offsets);
 
 // The instance's box at (x, y); false when it has none.
-bool box_at(const object_basic& instance, double x, double y, Box& box);
-bool box_now(const object_basic& instance, Box& box);
+bool box_at(const object_collisions& instance, double x, double y, Box& box);
+bool box_now(const object_collisions& instance, Box& box);
 
 inline bool boxes_meet(const Box& a, const Box& b) {
   return a.left < b.right + 1 && b.left < a.right + 1 && a.top < b.bottom + 1 &&

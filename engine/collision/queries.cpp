@@ -26,9 +26,9 @@ bool names_anything(int designator) {
 
 // Calls hit(instance) for every meeting instance; stops when it returns true.
 template <class Hit>
-void meetings(const object_basic& self, const Box& box, int designator, Hit&& hit) {
+void meetings(const object_collisions& self, const Box& box, int designator, Hit&& hit) {
   bool done = false;
-  spatial_index().for_each_near(box, [&](object_basic* candidate) {
+  spatial_index().for_each_near(box, [&](object_collisions* candidate) {
     if (done || candidate == &self || !candidate->in_lists) return;
     if (!designator_names(designator, *candidate)) return;
     Box other;
@@ -37,55 +37,56 @@ void meetings(const object_basic& self, const Box& box, int designator, Hit&& hi
   });
 }
 
-bool by_list_order(const object_basic* a, const object_basic* b) {
+bool by_list_order(const object_collisions* a, const object_collisions* b) {
   return a->link_order < b->link_order;
 }
 
 }  // namespace
 
-bool place_meeting(const object_basic& self, double x, double y, int designator) {
+bool place_meeting(const object_collisions& self, double x, double y, int designator) {
   Box box;
   if (!names_anything(designator) || !box_at(self, x, y, box)) return false;
   bool met = false;
-  meetings(self, box, designator, [&](object_basic*) { return met = true; });
+  meetings(self, box, designator, [&](object_collisions*) { return met = true; });
   return met;
 }
 
-bool box_meeting(const object_basic& self, const Box& box, int designator) {
+bool box_meeting(const object_collisions& self, const Box& box, int designator) {
   if (!names_anything(designator)) return false;
   bool met = false;
-  meetings(self, box, designator, [&](object_basic*) { return met = true; });
+  meetings(self, box, designator, [&](object_collisions*) { return met = true; });
   return met;
 }
 
-object_basic* place_meeting_inst(const object_basic& self, double x, double y, int designator) {
+object_collisions* place_meeting_inst(const object_collisions& self, double x, double y,
+                                      int designator) {
   Box box;
   if (!names_anything(designator) || !box_at(self, x, y, box)) return nullptr;
-  object_basic* first = nullptr;
-  meetings(self, box, designator, [&](object_basic* instance) {
+  object_collisions* first = nullptr;
+  meetings(self, box, designator, [&](object_collisions* instance) {
     if (!first || by_list_order(instance, first)) first = instance;
     return false;
   });
   return first;
 }
 
-void place_meeting_inst_all(const object_basic& self, double x, double y, int designator,
-                            std::vector<object_basic*>& found) {
+void place_meeting_inst_all(const object_collisions& self, double x, double y, int designator,
+                            std::vector<object_collisions*>& found) {
   found.clear();
   Box box;
   if (!names_anything(designator) || !box_at(self, x, y, box)) return;
-  meetings(self, box, designator, [&](object_basic* instance) {
+  meetings(self, box, designator, [&](object_collisions* instance) {
     found.push_back(instance);
     return false;
   });
   std::sort(found.begin(), found.end(), by_list_order);
 }
 
-object_basic* instance_position(double x, double y, int designator) {
+object_collisions* instance_position(double x, double y, int designator) {
   if (!names_anything(designator)) return nullptr;
   Box point{x, y, x, y};
-  object_basic* first = nullptr;
-  spatial_index().for_each_near(point, [&](object_basic* candidate) {
+  object_collisions* first = nullptr;
+  spatial_index().for_each_near(point, [&](object_collisions* candidate) {
     if (!candidate->in_lists || !designator_names(designator, *candidate)) return;
     Box other;
     if (!box_now(*candidate, other) || !boxes_meet(point, other)) return;

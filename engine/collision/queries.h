@@ -8,21 +8,23 @@
 namespace engine {
 
 class object_basic;
+class object_collisions;
 struct Box;
 
 // Whether self's box, moved to (x, y), meets an instance the designator names.
-bool place_meeting(const object_basic& self, double x, double y, int designator);
+bool place_meeting(const object_collisions& self, double x, double y, int designator);
 // The first such instance in list order, or nullptr.
-object_basic* place_meeting_inst(const object_basic& self, double x, double y, int designator);
+object_collisions* place_meeting_inst(const object_collisions& self, double x, double y,
+                                      int designator);
 // Every such instance, in the order of the designator's list.
-void place_meeting_inst_all(const object_basic& self, double x, double y, int designator,
-                            std::vector<object_basic*>& found);
+void place_meeting_inst_all(const object_collisions& self, double x, double y, int designator,
+                            std::vector<object_collisions*>& found);
 // The first instance the designator names whose box holds the point, or
 // nullptr.
-object_basic* instance_position(double x, double y, int designator);
+object_collisions* instance_position(double x, double y, int designator);
 
 // Whether any instance the designator names (self excluded) meets the box.
-bool box_meeting(const object_basic& self, const Box& box, int designator);
+bool box_meeting(const object_collisions& self, const Box& box, int designator);
 
 // Whether an instance counts for a designator in these queries.
 bool designator_names(int designator, const object_basic& instance);

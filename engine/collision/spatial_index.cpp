@@ -23,16 +23,17 @@ void SpatialIndex::set_area(int width, int height) {
   refile_all();
 }
 
-void SpatialIndex::mark_dirty(object_basic* instance) {
-  if (instance->box_dirty) return;
-  instance->box_dirty = true;
+void SpatialIndex::mark_dirty(object_collisions* instance) {
+  if (instance->grid.dirty) return;
+  instance->grid.dirty = true;
   dirty_.push_back(instance);
 }
 
-void SpatialIndex::unfile(object_basic* instance) {
-  if (!instance->indexed) return;
-  for (int cy = instance->cell_y0; cy <= instance->cell_y1; ++cy) {
-    for (int cx = instance->cell_x0; cx <= instance->cell_x1; ++cx) {
+void SpatialIndex::unfile(object_collisions* instance) {
+  GridEntry& entry = instance->grid;
+  if (!entry.filed) return;
+  for (int cy = entry.y0; cy <= entry.y1; ++cy) {
+    for (int cx = entry.x0; cx <= entry.x1; ++cx) {
       auto& cell = cells_[static_cast<std::size_t>(cy) * columns_ + cx];
       auto found = std::find(cell.begin(), cell.end(), instance);
       if (found != cell.end()) {
@@ -41,10 +42,10 @@ void SpatialIndex::unfile(object_basic* instance) {
       }
     }
   }
-  instance->indexed = false;
+  entry.filed = false;
 }
 
-void SpatialIndex::file(object_basic* instance) {
+void SpatialIndex::file(object_collisions* instance) {
   Box box;
   if (!instance->in_lists || !box_now(*instance, box)) {
     unfile(instance);
@@ -52,33 +53,32 @@ void SpatialIndex::file(object_basic* instance) {
   }
   const int x0 = cell_x(box.left), x1 = cell_x(box.right + 1);
   const int y0 = cell_y(box.top), y1 = cell_y(box.bottom + 1);
-  if (instance->indexed && x0 == instance->cell_x0 && x1 == instance->cell_x1 &&
-      y0 == instance->cell_y0 && y1 == instance->cell_y1)
-    return;
+  GridEntry& entry = instance->grid;
+  if (entry.filed && x0 == entry.x0 && x1 == entry.x1 && y0 == entry.y0 && y1 == entry.y1) return;
   unfile(instance);
   for (int cy = y0; cy <= y1; ++cy)
     for (int cx = x0; cx <= x1; ++cx)
       cells_[static_cast<std::size_t>(cy) * columns_ + cx].push_back(instance);
-  instance->cell_x0 = x0;
-  instance->cell_x1 = x1;
-  instance->cell_y0 = y0;
-  instance->cell_y1 = y1;
-  instance->indexed = true;
+  entry.x0 = x0;
+  entry.x1 = x1;
+  entry.y0 = y0;
+  entry.y1 = y1;
+  entry.filed = true;
 }
 
 void SpatialIndex::flush_dirty() {
   for (std::size_t k = 0; k < dirty_.size(); ++k) {
-    object_basic* instance = dirty_[k];
-    instance->box_dirty = false;
+    object_collisions* instance = dirty_[k];
+    instance->grid.dirty = false;
     file(instance);
   }
   dirty_.clear();
 }
 
-void SpatialIndex::remove(object_basic* instance) {
+void SpatialIndex::remove(object_collisions* instance) {
   unfile(instance);
-  if (instance->box_dirty) {
-    instance->box_dirty = false;
+  if (instance->grid.dirty) {
+    instance->grid.dirty = false;
     auto found = std::find(dirty_.begin(), dirty_.end(), instance);
     if (found != dirty_.end()) dirty_.erase(found);
   }
@@ -86,17 +86,15 @@ void SpatialIndex::remove(object_basic* instance) {
 
 void SpatialIndex::clear() {
   for (auto& cell : cells_) cell.clear();
-  for (object_basic* instance : dirty_) instance->box_dirty = false;
+  for (object_collisions* instance : dirty_) instance->grid.dirty = false;
   dirty_.clear();
 }
 
 void SpatialIndex::refile_all() {
-  for (auto& cell : cells_) cell.clear();
-  for (object_basic* instance : dirty_) instance->box_dirty = false;
-  dirty_.clear();
+  clear();
   for (Link* entry = instances().all.first(); entry; entry = entry->next) {
-    entry->instance->indexed = false;
-    entry->instance->box_cached = false;  // the pictures may have changed
+    entry->instance->grid.filed = false;
+    entry->instance->box_cache.valid = false;  // the pictures may have changed
     mark_dirty(entry->instance);
   }
 }

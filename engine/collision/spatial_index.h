@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class object_basic;
+class object_collisions;
 
 class SpatialIndex {
  public:
@@ -17,8 +17,8 @@ class SpatialIndex {
 
   // Sizes the grid for a room; every instance is filed again.
   void set_area(int width, int height);
-  void mark_dirty(object_basic* instance);
-  void remove(object_basic* instance);
+  void mark_dirty(object_collisions* instance);
+  void remove(object_collisions* instance);
   void clear();
   // Everything filed since the resources changed; for tests and start-up.
   void refile_all();
@@ -33,8 +33,8 @@ class SpatialIndex {
     if (!dirty_.empty()) flush_dirty();
   }
   void flush_dirty();
-  void file(object_basic* instance);
-  void unfile(object_basic* instance);
+  void file(object_collisions* instance);
+  void unfile(object_collisions* instance);
   // The cell column or row of a coordinate, clamped to the grid (NaN: 0).
   int cell_x(double x) const { return cell_of(x, columns_); }
   int cell_y(double y) const { return cell_of(y, rows_); }
@@ -46,8 +46,9 @@ class SpatialIndex {
   }
 
   int columns_ = 16, rows_ = 16;
-  std::vector<std::vector<object_basic*>> cells_ = std::vector<std::vector<object_basic*>>(256);
-  std::vector<object_basic*> dirty_;
+  std::vector<std::vector<object_collisions*>> cells_ =
+      std::vector<std::vector<object_collisions*>>(256);
+  std::vector<object_collisions*> dirty_;
   unsigned stamp_ = 0;
 };
 
@@ -72,9 +73,9 @@ void SpatialIndex::for_each_near(const Box& box, Visit&& visit) {
       // callers only read), but stay safe if a cell grows.
       auto& cell = cells_[static_cast<std::size_t>(cy) * columns_ + cx];
       for (std::size_t k = 0; k < cell.size(); ++k) {
-        object_basic* candidate = cell[k];
-        if (candidate->query_stamp == stamp) continue;
-        candidate->query_stamp = stamp;
+        object_collisions* candidate = cell[k];
+        if (candidate->grid.stamp == stamp) continue;
+        candidate->grid.stamp = stamp;
         visit(candidate);
       }
     }

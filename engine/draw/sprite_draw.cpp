@@ -1,10 +1,10 @@
 // Sprites and background rectangles as textured quads.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/draw/draw.h"
 #include "engine/draw/draw_context.h"
+#include "engine/math/numbers.h"
 
 namespace engine {
 
@@ -55,7 +55,7 @@ void draw_whole(int sprite_id, double frame, double x, double y, double xscale, 
   Picture* picture = frame_of(*sprite, frame);
   if (!picture) return;
   const double w = picture->width, h = picture->height;
-  const double radians = angle * std::numbers::pi / 180.0;
+  const double radians = degtorad(angle);
   const double cosine = std::cos(radians), sine = std::sin(radians);
   const double u[4] = {0, w, w, 0};
   const double v[4] = {0, 0, h, h};

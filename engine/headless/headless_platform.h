@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/platform/platform.h"
+#include "engine/render/renderer.h"  // the default argument destroys a Renderer pointer
 
 namespace engine {
 

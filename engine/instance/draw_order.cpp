@@ -6,26 +6,24 @@ namespace engine {
 
 DrawOrder draw_order_instance;
 
-void DrawOrder::add(object_basic* instance) {
-  auto* graphics = static_cast<object_graphics*>(instance);
-  graphics->draw_slot = static_cast<int>(items_.size());
-  items_.push_back({graphics->depth_layer(), graphics->depth_order, graphics});
+void DrawOrder::add(object_graphics* instance) {
+  instance->draw_slot = static_cast<int>(items_.size());
+  items_.push_back({instance->depth_layer(), instance->depth_order(), instance});
   dirty_ = true;
 }
 
-void DrawOrder::remove(object_basic* instance) {
+void DrawOrder::remove(object_graphics* instance) {
   if (instance->draw_slot < 0) return;
   items_[static_cast<std::size_t>(instance->draw_slot)].instance = nullptr;
   instance->draw_slot = -1;
   ++holes_;
 }
 
-void DrawOrder::moved(object_basic* instance) {
+void DrawOrder::moved(object_graphics* instance) {
   if (instance->draw_slot < 0) return;
-  auto* graphics = static_cast<object_graphics*>(instance);
   Item& item = items_[static_cast<std::size_t>(instance->draw_slot)];
-  item.layer = graphics->depth_layer();
-  item.order = graphics->depth_order;
+  item.layer = instance->depth_layer();
+  item.order = instance->depth_order();
   dirty_ = true;
 }
 

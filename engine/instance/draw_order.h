@@ -9,14 +9,13 @@
 
 namespace engine {
 
-class object_basic;
 class object_graphics;
 
 class DrawOrder {
  public:
-  void add(object_basic* instance);
-  void remove(object_basic* instance);
-  void moved(object_basic* instance);
+  void add(object_graphics* instance);
+  void remove(object_graphics* instance);
+  void moved(object_graphics* instance);
   // Sorts if needed; afterwards at(k) walks the live instances in drawing
   // order.
   void sort();

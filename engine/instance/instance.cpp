@@ -5,6 +5,7 @@
 #include "engine/collision/spatial_index.h"
 #include "engine/instance/draw_order.h"
 #include "engine/instance/instance_store.h"
+#include "engine/math/numbers.h"
 
 namespace engine {
 
@@ -64,72 +65,22 @@ object_basic::object_basic(int instance_id, int index) : id(instance_id), object
 
 object_basic::~object_basic() = default;
 
-void object_basic::box_changed() {
-  if (in_lists && !box_dirty) spatial_index().mark_dirty(this);
-}
-
 void object_basic::unlink() {
   instances().destroyed.push_back(this);
   deactivate();
 }
 
-void object_basic::deactivate() {
-  if (!in_lists) return;
-  InstanceStore& store = instances();
-  InstanceLinks& l = links();
-  store.all.remove(l.id_entry);
-  if (facts) {
-    for (int k = 0; k < facts->lineage_count; ++k)
-      store.objects[facts->lineage[k]].remove(l.object_entry[k]);
-  }
-  for (int kind = 0; kind < event_kind_count; ++kind) store.events[kind].remove(l.event_entry[kind]);
-  auto found = store.by_id.find(id);
-  if (found != store.by_id.end() && found->second == this) store.by_id.erase(found);
-  in_lists = false;
-  spatial_index().remove(this);
-  draw_order().remove(this);
-}
-
-void object_basic::activate() {
-  if (in_lists) return;
-  InstanceStore& store = instances();
-  // The id-ordered list: usually the end, so search from the back.
-  Link* position = store.all.last();
-  while (position && position->instance->id > id) position = position->prev;
-  InstanceLinks& l = links();
-  store.all.insert_before(position ? position->next : store.all.first(), l.id_entry);
-  store.by_id[id] = this;
-  link_order = store.next_link_order++;
-  if (facts) {
-    for (int k = 0; k < facts->lineage_count; ++k)
-      store.objects[facts->lineage[k]].append(l.object_entry[k]);
-    std::uint32_t kinds = facts->events | (1u << ev_beginstep) | (1u << ev_localsweep);
-    kinds &= ~(1u << ev_draw);
-    for (int kind = 0; kind < event_kind_count; ++kind)
-      if (kinds & (1u << kind)) store.events[kind].append(l.event_entry[kind]);
-  }
-  in_lists = true;
-  draw_order().add(this);
-  if (facts) static_cast<object_graphics*>(this)->set_depth(facts->depth);
-  spatial_index().mark_dirty(this);
-}
-
-object_planar::object_planar(int instance_id, int index) : object_basic(instance_id, index) {}
-
-namespace {
-constexpr double degrees = 3.14159265358979323846 / 180.0;
-}
+object_planar::object_planar(int instance_id, int index, object_collisions* self)
+    : object_basic(instance_id, index), x(self), y(self) {}
 
 void object_planar::components_from_polar() {
-  hspeed_ = speed_ * std::cos(direction_ * degrees);
-  vspeed_ = -speed_ * std::sin(direction_ * degrees);
+  hspeed_ = speed_ * dcos(direction_);
+  vspeed_ = -speed_ * dsin(direction_);
 }
 
 void object_planar::polar_from_components() {
   speed_ = std::sqrt(hspeed_ * hspeed_ + vspeed_ * vspeed_);
-  double d = std::atan2(-vspeed_, hspeed_) / degrees;
-  if (d < 0) d += 360;
-  direction_ = d;
+  direction_ = direction_of(hspeed_, vspeed_);
 }
 
 void object_planar::set_speed(double speed) {
@@ -155,22 +106,69 @@ void object_planar::set_motion_raw(double speed, double direction, double hspeed
   vspeed_ = vspeed;
 }
 
-object_graphics::object_graphics(int instance_id, int index) : object_planar(instance_id, index) {}
+object_graphics::object_graphics(int instance_id, int index, object_collisions* self)
+    : object_planar(instance_id, index, self), sprite_index(self, -1) {}
 
 void object_graphics::set_depth(double depth) {
   depth_ = std::floor(depth);
   layer_ = to_int(depth_);
-  depth_order = instances().next_depth_order++;
+  depth_order_ = instances().next_depth_order++;
   draw_order().moved(this);
 }
 
-object_transform::object_transform(int instance_id, int index) : object_graphics(instance_id, index) {}
+object_transform::object_transform(int instance_id, int index, object_collisions* self)
+    : object_graphics(instance_id, index, self) {}
 
 object_collisions::object_collisions(int instance_id, int index)
-    : object_transform(instance_id, index) {
+    : object_transform(instance_id, index, this) {
   links_.id_entry.instance = this;
   for (Link& entry : links_.object_entry) entry.instance = this;
   for (Link& entry : links_.event_entry) entry.instance = this;
+}
+
+void object_collisions::box_changed() {
+  if (in_lists && !grid.dirty) spatial_index().mark_dirty(this);
+}
+
+void object_collisions::deactivate() {
+  if (!in_lists) return;
+  InstanceStore& store = instances();
+  InstanceLinks& l = links_;
+  store.all.remove(l.id_entry);
+  if (facts) {
+    for (int k = 0; k < facts->lineage_count; ++k)
+      store.objects[facts->lineage[k]].remove(l.object_entry[k]);
+  }
+  for (int kind = 0; kind < event_kind_count; ++kind) store.events[kind].remove(l.event_entry[kind]);
+  auto found = store.by_id.find(id);
+  if (found != store.by_id.end() && found->second == this) store.by_id.erase(found);
+  in_lists = false;
+  spatial_index().remove(this);
+  draw_order().remove(this);
+}
+
+void object_collisions::activate() {
+  if (in_lists) return;
+  InstanceStore& store = instances();
+  // The id-ordered list: usually the end, so search from the back.
+  Link* position = store.all.last();
+  while (position && position->instance->id > id) position = position->prev;
+  InstanceLinks& l = links_;
+  store.all.insert_before(position ? position->next : store.all.first(), l.id_entry);
+  store.by_id[id] = this;
+  link_order = store.next_link_order++;
+  if (facts) {
+    for (int k = 0; k < facts->lineage_count; ++k)
+      store.objects[facts->lineage[k]].append(l.object_entry[k]);
+    std::uint32_t kinds = facts->events | (1u << ev_beginstep) | (1u << ev_localsweep);
+    kinds &= ~(1u << ev_draw);
+    for (int kind = 0; kind < event_kind_count; ++kind)
+      if (kinds & (1u << kind)) store.events[kind].append(l.event_entry[kind]);
+  }
+  in_lists = true;
+  draw_order().add(this);
+  if (facts) set_depth(facts->depth);
+  spatial_index().mark_dirty(this);
 }
 
 }  // namespace engine

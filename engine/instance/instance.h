@@ -1,12 +1,15 @@
 // The engine's instance layers: object_basic (id, object index, the first ten
-// event slots and the list entries), object_planar (position and motion),
-// object_graphics (sprite, frame, depth, visibility), object_transform
-// (scale, angle, blend, alpha) and object_collisions (mask, solid, the
-// spatial index entry). The game's classes stand on top of these.
+// event slots and its place in the instance lists), object_planar (position
+// and motion), object_graphics (sprite, frame, depth, visibility and its
+// place in the draw order), object_transform (scale, angle, blend, alpha) and
+// object_collisions (mask, solid, the collision layer's entry and the list
+// entries; it links and unlinks the whole instance). Each layer keeps its own
+// bookkeeping. The game's classes stand on top of these.
 #pragma once
 
 #include <cstdint>
 
+#include "engine/collision/collision_entry.h"
 #include "engine/instance/link_list.h"
 #include "engine/value/variant.h"
 
@@ -49,7 +52,7 @@ struct ObjectFacts {
   int lineage_count = 0;
 };
 
-class object_basic;
+class object_collisions;
 
 // An instance's entries in the lists it belongs to. They sit at the end of
 // the instance, after the fields that events touch.
@@ -59,11 +62,13 @@ struct InstanceLinks {
   Link event_entry[event_kind_count];
 };
 
-// A number field whose writes tell the collision index that the instance's
-// box may have moved.
+// A number field whose writes tell the instance's collision layer that its
+// box may have moved. The owner is the instance being built: it is only
+// stored here, and told only once the instance is complete.
 class tracked_real {
  public:
-  explicit tracked_real(object_basic* owner, double value = 0) : value_(value), owner_(owner) {}
+  explicit tracked_real(object_collisions* owner, double value = 0)
+      : value_(value), owner_(owner) {}
   tracked_real(const tracked_real&) = delete;
   operator double() const { return value_; }
   double get() const { return value_; }
@@ -76,12 +81,12 @@ class tracked_real {
 
  private:
   double value_;
-  object_basic* owner_;
+  object_collisions* owner_;
 };
 
 class tracked_int {
  public:
-  explicit tracked_int(object_basic* owner, int value = 0) : value_(value), owner_(owner) {}
+  explicit tracked_int(object_collisions* owner, int value = 0) : value_(value), owner_(owner) {}
   tracked_int(const tracked_int&) = delete;
   operator int() const { return value_; }
   int get() const { return value_; }
@@ -90,7 +95,7 @@ class tracked_int {
 
  private:
   int value_;
-  object_basic* owner_;
+  object_collisions* owner_;
 };
 
 class object_basic {
@@ -103,49 +108,31 @@ class object_basic {
   int id;
   int object_index;
 
-  // Slots 1 to 10.
+  // Slots 1 to 10. unlink queues the instance for disposal, then deactivates
+  // it; activate and deactivate belong to the complete engine instance
+  // (object_collisions), which knows every list it is in.
   virtual void unlink();
-  virtual void deactivate();
-  virtual void activate();
+  virtual void deactivate() = 0;
+  virtual void activate() = 0;
   virtual variant myevent_create() { return 0; }
   virtual variant myevent_gamestart() { return 0; }
   virtual variant myevent_draw() { return 0; }
   virtual variant myevent_roomend() { return 0; }
   virtual variant myevent_destroy() { return 0; }
 
-  // Engine bookkeeping.
+  // The instance lists' bookkeeping.
   const ObjectFacts* facts = nullptr;
   bool destroy_started = false;  // instance_destroy has begun on it
   bool in_lists = false;         // linked into its lists
   std::uint64_t link_order = 0;  // construction order (order in every list)
-  // Collision box offsets from the mask or sprite, kept until either changes.
-  bool box_cached = false;
-  bool has_box = false;
-  double box_left = 0, box_top = 0, box_right = 0, box_bottom = 0;
-  // Spatial index state.
-  bool box_dirty = false;
-  bool indexed = false;
-  int cell_x0 = 0, cell_y0 = 0, cell_x1 = -1, cell_y1 = -1;
-  unsigned query_stamp = 0;
-  // Draw order state.
-  std::uint64_t depth_order = 0;
-  int draw_slot = -1;
-
-  InstanceLinks& links();
-
-  // Called by tracked fields: the position moved, or the box's source.
-  void box_changed();
-  void box_source_changed() {
-    box_cached = false;
-    box_changed();
-  }
 };
 
 class object_planar : public object_basic {
  public:
-  object_planar(int id, int object_index);
+  // `self` is the instance's own collision layer, under construction.
+  object_planar(int id, int object_index, object_collisions* self);
 
-  tracked_real x{this}, y{this};
+  tracked_real x, y;
   double xprevious = 0, yprevious = 0, xstart = 0, ystart = 0;
   bool persistent = false;
   double gravity = 0, gravity_direction = 270, friction = 0;
@@ -171,9 +158,9 @@ class object_planar : public object_basic {
 
 class object_graphics : public object_planar {
  public:
-  object_graphics(int id, int object_index);
+  object_graphics(int id, int object_index, object_collisions* self);
 
-  tracked_int sprite_index{this, -1};
+  tracked_int sprite_index;
   double image_index = 0, image_speed = 1;
   bool visible = true;
 
@@ -183,27 +170,50 @@ class object_graphics : public object_planar {
   void set_depth(double depth);
   // The layer the instance draws in: floor(depth) as a whole number.
   int depth_layer() const { return layer_; }
+  // When the depth was last assigned: the order within a layer.
+  std::uint64_t depth_order() const { return depth_order_; }
+
+  // Its slot in the draw order (draw_order.h), -1 when not in it.
+  int draw_slot = -1;
 
  private:
   double depth_ = 0;
   int layer_ = 0;
+  std::uint64_t depth_order_ = 0;
 };
 
 class object_transform : public object_graphics {
  public:
-  object_transform(int id, int object_index);
+  object_transform(int id, int object_index, object_collisions* self);
   double image_xscale = 1, image_yscale = 1, image_angle = 0, image_alpha = 1;
   int image_blend = 16777215;
 };
 
+// The complete engine instance: the collision layer, and the one that links
+// the instance into every list (instance, per-object, event, depth, grid).
 class object_collisions : public object_transform {
  public:
   object_collisions(int id, int object_index);
   tracked_int mask_index{this, -1};
   bool solid = false;
+
+  void deactivate() override;
+  void activate() override;
+
+  // Called by the tracked fields: the position moved, or the box's source.
+  void box_changed();
+  void box_source_changed() {
+    box_cache.valid = false;
+    box_changed();
+  }
+
+  // The collision layer's entry (collision_entry.h); boxes are read through
+  // const instances, so the cache may be filled by any reader.
+  mutable BoxCache box_cache;
+  GridEntry grid;
+
+ private:
   InstanceLinks links_;
 };
-
-inline InstanceLinks& object_basic::links() { return static_cast<object_collisions*>(this)->links_; }
 
 }  // namespace engine

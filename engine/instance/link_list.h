@@ -5,12 +5,12 @@
 
 namespace engine {
 
-class object_basic;
+class object_collisions;
 
 struct Link {
   Link* next = nullptr;
   Link* prev = nullptr;
-  object_basic* instance = nullptr;
+  object_collisions* instance = nullptr;  // the complete engine instance
   bool linked = false;
 };
 

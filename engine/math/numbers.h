@@ -2,6 +2,9 @@
 // Angles are degrees counter-clockwise from the right, y growing downward.
 #pragma once
 
+#include <cmath>
+#include <numbers>
+
 // round_half_even and to_int live with the value types.
 #include "engine/value/variant.h"
 
@@ -19,9 +22,23 @@ double point_distance(double x1, double y1, double x2, double y2);
 double lengthdir_x(double length, double direction);
 double lengthdir_y(double length, double direction);
 
-double degtorad(double degrees);
-double dsin(double degrees);  // sine of an angle in degrees
-double dcos(double degrees);
+// Degrees and radians: the one conversion the engine and the game share
+// (inline: the motion step converts every moving instance's angles).
+constexpr double radians_per_degree = std::numbers::pi / 180.0;
+constexpr double degtorad(double degrees) { return degrees * radians_per_degree; }
+constexpr double radtodeg(double radians) { return radians / radians_per_degree; }
+inline double dsin(double degrees) { return std::sin(degtorad(degrees)); }  // sine in degrees
+inline double dcos(double degrees) { return std::cos(degtorad(degrees)); }
+
+// The direction of a motion (dx, dy) on the screen, y growing downward:
+// atan2 in degrees, plus 360 when negative (the motion fields' rule; a
+// direction a hair below 0 rounds up to 360).
+inline double direction_of(double dx, double dy) {
+  const double d = radtodeg(std::atan2(-dy, dx));
+  return d < 0 ? d + 360 : d;
+}
+// An angle taken into [0, 360); 0 for a NaN or infinite angle.
+double wrap_degrees(double angle);
 
 // Of the number parts (a never-assigned value counts as its number part, 0
 // unless += moved it); the result is an ordinary number.

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class object_basic;
+class object_collisions;
 class object_planar;
 
 // One motion step: friction, then gravity, then x += hspeed, y += vspeed.
@@ -16,13 +16,13 @@ void propagate_locals(object_planar& instance);
 // 30 degrees a step, trying 10-degree turns with a 3-step look-ahead, and
 // may turn on the spot. An instance already on its goal stays put.
 // `direction` ends in [0, 360). Returns whether the instance reached the goal.
-bool mp_potential_step_object(object_planar& instance, double x, double y, double step,
+bool mp_potential_step_object(object_collisions& instance, double x, double y, double step,
                               int designator, bool solid_only);
 
 // Turns toward (x, y) and moves `step` pixels or onto the point, unless the
 // new place meets an instance the designator names. Returns whether it is on
 // the point.
-bool mp_linear_step_object(object_planar& instance, double x, double y, double step,
+bool mp_linear_step_object(object_collisions& instance, double x, double y, double step,
                            int designator, bool solid_only);
 
 }  // namespace engine

@@ -6,24 +6,16 @@
 #include "engine/collision/queries.h"
 #include "engine/collision/spatial_index.h"
 #include "engine/instance/instance.h"
+#include "engine/math/numbers.h"
 #include "engine/motion/motion.h"
 
 namespace engine {
 
 namespace {
 
-constexpr double degrees = 3.14159265358979323846 / 180.0;
 constexpr double max_turn = 30;
 constexpr double turn_step = 10;
 constexpr int look_ahead = 3;
-
-double wrap360(double angle) {
-  if (!std::isfinite(angle)) return 0;
-  double a = std::fmod(angle, 360.0);
-  if (a < 0) a += 360;
-  if (a >= 360) a = 0;
-  return a;
-}
 
 // Signed smallest turn from `from` to `to`, in (-180, 180].
 double turn_between(double from, double to) {
@@ -35,14 +27,14 @@ double turn_between(double from, double to) {
 
 double heading_to(double x0, double y0, double x1, double y1) {
   if (x0 == x1 && y0 == y1) return 0;
-  return wrap360(std::atan2(y0 - y1, x1 - x0) / degrees);
+  return wrap_degrees(direction_of(x1 - x0, y1 - y0));
 }
 
 // Whether the mover may stand at (x, y): it meets nothing there that it does
 // not already meet where it stands (it may leave an overlap, never enter one).
 class Clearance {
  public:
-  Clearance(const object_planar& mover, int designator)
+  Clearance(const object_collisions& mover, int designator)
       : mover_(mover), designator_(designator), overlapping_(buffer(0)), scratch_(buffer(1)) {
     overlapping_.clear();
     if (place_meeting(mover, mover.x, mover.y, designator))
@@ -62,9 +54,9 @@ class Clearance {
   bool free_at(double x, double y) {
     if (overlapping_.empty()) return !place_meeting(mover_, x, y, designator_);
     place_meeting_inst_all(mover_, x, y, designator_, scratch_);
-    for (object_basic* hit : scratch_) {
+    for (object_collisions* hit : scratch_) {
       bool already = false;
-      for (object_basic* old : overlapping_) already = already || old == hit;
+      for (object_collisions* old : overlapping_) already = already || old == hit;
       if (!already) return false;
     }
     return true;
@@ -72,19 +64,19 @@ class Clearance {
 
  private:
   // Reused from call to call, so planning allocates nothing once warm.
-  static std::vector<object_basic*>& buffer(int k) {
-    static std::vector<object_basic*> buffers[2];
+  static std::vector<object_collisions*>& buffer(int k) {
+    static std::vector<object_collisions*> buffers[2];
     return buffers[k];
   }
-  const object_planar& mover_;
+  const object_collisions& mover_;
   int designator_;
-  std::vector<object_basic*>& overlapping_;
-  std::vector<object_basic*>& scratch_;
+  std::vector<object_collisions*>& overlapping_;
+  std::vector<object_collisions*>& scratch_;
 };
 
 
 bool clear_path(Clearance& clearance, double x, double y, double heading, double step, int steps) {
-  const double dx = std::cos(heading * degrees) * step, dy = -std::sin(heading * degrees) * step;
+  const double dx = dcos(heading) * step, dy = -dsin(heading) * step;
   if (clearance.free_along(x + dx, y + dy, x + dx * steps, y + dy * steps)) return true;
   for (int k = 1; k <= steps; ++k)
     if (!clearance.free_at(x + dx * k, y + dy * k)) return false;
@@ -93,10 +85,10 @@ bool clear_path(Clearance& clearance, double x, double y, double heading, double
 
 }  // namespace
 
-bool mp_potential_step_object(object_planar& mover, double gx, double gy, double step,
+bool mp_potential_step_object(object_collisions& mover, double gx, double gy, double step,
                               int designator, bool /*solid_only*/) {
   const double x = mover.x, y = mover.y;
-  const double facing = wrap360(mover.direction());
+  const double facing = wrap_degrees(mover.direction());
   if (x == gx && y == gy) {
     if (facing != mover.direction()) mover.set_direction(facing);
     return true;
@@ -114,7 +106,7 @@ bool mp_potential_step_object(object_planar& mover, double gx, double gy, double
       return true;
     }
     // Close but facing away: turn toward it first.
-    mover.set_direction(wrap360(facing + (turn > 0 ? max_turn : -max_turn)));
+    mover.set_direction(wrap_degrees(facing + (turn > 0 ? max_turn : -max_turn)));
     return false;
   }
   // Headings nearest the goal's first; a move may turn at most max_turn.
@@ -122,13 +114,13 @@ bool mp_potential_step_object(object_planar& mover, double gx, double gy, double
     const int steps = pass == 0 ? look_ahead : 1;
     for (int k = 0; k <= 18; ++k) {
       for (int side = 0; side < (k == 0 || k == 18 ? 1 : 2); ++side) {
-        const double heading = wrap360(goal_heading + (side ? -1 : 1) * turn_step * k);
+        const double heading = wrap_degrees(goal_heading + (side ? -1 : 1) * turn_step * k);
         if (std::fabs(turn_between(facing, heading)) > max_turn + 1e-9) continue;
         const double length = std::min(step, distance);
         if (!clear_path(clearance, x, y, heading, length, steps)) continue;
         mover.set_direction(heading);
-        mover.x = x + std::cos(heading * degrees) * length;
-        mover.y = y - std::sin(heading * degrees) * length;
+        mover.x = x + dcos(heading) * length;
+        mover.y = y - dsin(heading) * length;
         return false;
       }
     }
@@ -137,12 +129,12 @@ bool mp_potential_step_object(object_planar& mover, double gx, double gy, double
   // nearest the goal's.
   for (int k = 0; k <= 18; ++k) {
     for (int side = 0; side < (k == 0 || k == 18 ? 1 : 2); ++side) {
-      const double heading = wrap360(goal_heading + (side ? -1 : 1) * turn_step * k);
+      const double heading = wrap_degrees(goal_heading + (side ? -1 : 1) * turn_step * k);
       if (!clear_path(clearance, x, y, heading, step, look_ahead)) continue;
       double turn = turn_between(facing, heading);
       if (turn > max_turn) turn = max_turn;
       if (turn < -max_turn) turn = -max_turn;
-      mover.set_direction(wrap360(facing + turn));
+      mover.set_direction(wrap_degrees(facing + turn));
       return false;
     }
   }
@@ -150,7 +142,7 @@ bool mp_potential_step_object(object_planar& mover, double gx, double gy, double
   return false;
 }
 
-bool mp_linear_step_object(object_planar& mover, double gx, double gy, double step,
+bool mp_linear_step_object(object_collisions& mover, double gx, double gy, double step,
                            int designator, bool /*solid_only*/) {
   const double x = mover.x, y = mover.y;
   if (x == gx && y == gy) return true;
@@ -159,8 +151,8 @@ bool mp_linear_step_object(object_planar& mover, double gx, double gy, double st
   const double distance = std::hypot(gx - x, gy - y);
   double nx = gx, ny = gy;
   if (distance > step) {
-    nx = x + std::cos(heading * degrees) * step;
-    ny = y - std::sin(heading * degrees) * step;
+    nx = x + dcos(heading) * step;
+    ny = y - dsin(heading) * step;
   }
   if (place_meeting(mover, nx, ny, designator)) return false;
   mover.x = nx;

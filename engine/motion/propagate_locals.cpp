@@ -1,12 +1,12 @@
 #include <cmath>
 
 #include "engine/instance/instance.h"
+#include "engine/math/numbers.h"
 #include "engine/motion/motion.h"
 
 namespace engine {
 
 namespace {
-constexpr double degrees = 3.14159265358979323846 / 180.0;
 
 double sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 bool crossed(double before, double after) {
@@ -21,11 +21,11 @@ void propagate_locals(object_planar& p) {
     double h = old_h, v = old_v;
     const double d = p.direction();
     if (h != 0) {
-      h -= s * p.friction * std::cos(d * degrees);
+      h -= s * p.friction * dcos(d);
       if (crossed(old_h, h)) h = 0;
     }
     if (v != 0) {
-      v += s * p.friction * std::sin(d * degrees);
+      v += s * p.friction * dsin(d);
       if (crossed(old_v, v)) v = 0;
     }
     const double gd = p.gravity_direction;
@@ -38,11 +38,10 @@ void propagate_locals(object_planar& p) {
     else if (gd == 0)
       h += p.gravity;
     else {
-      h += p.gravity * std::cos(gd * degrees);
-      v -= p.gravity * std::sin(gd * degrees);
+      h += p.gravity * dcos(gd);
+      v -= p.gravity * dsin(gd);
     }
-    double direction = std::atan2(-v, h) / degrees;
-    if (direction < 0) direction += 360;
+    const double direction = direction_of(h, v);
     const float hf = static_cast<float>(h), vf = static_cast<float>(v);
     double speed = std::sqrt(hf * hf + vf * vf);
     if (p.speed() < 0) speed = -speed;

@@ -69,6 +69,15 @@ class var {
   variant& operator()(int i, int j) { return at(i, j); }
   variant& operator()(const variant& i, const variant& j) { return at(i.to_int(), j.to_int()); }
 
+  // Every element that exists, the plain value first, then by (i, j):
+  // visit(i, j, value). A one-index element i is (0, i).
+  template <class Visit>
+  void for_each_element(Visit&& visit) const {
+    visit(0, 0, plain_);
+    if (cells_)
+      for (const auto& [at, value] : *cells_) visit(at.first, at.second, value);
+  }
+
   var& operator+=(const variant& v) {
     plain_ += v;
     return *this;

@@ -10,13 +10,20 @@ namespace engine {
 struct HeadlessOptions {
   int steps = 60;
   std::optional<std::uint64_t> seed;  // none: from the clock
-  bool trace = false;                 // one line per step
   std::string resources;              // program file holding the resource block
+  std::string room;                   // room entered after game start, "" none
+  std::string input;                  // scripted input file, "" none
+  bool trace = false;                 // one line per step
+  bool dump = false;                  // every live instance after the last step
+  bool hash = false;                  // one line hashing the state after the last step
+  bool help = false;                  // the options, and nothing run
 };
 
-// Parses "--steps N", "--seed N", "--resources FILE" and "--trace"; on a
-// bad line returns
-// nothing and fills `problem`.
+// What --help prints.
+extern const char* const headless_usage;
+
+// Parses the options of headless_usage; on a bad line returns nothing and
+// fills `problem`.
 std::optional<HeadlessOptions> parse_headless_options(int argc, const char* const* argv,
                                                       std::string& problem);
 

@@ -39,6 +39,16 @@ void put_u32(Bytes& b, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
+using Contents = engine::block::BlockContents;
+
+// The sample image written from the sample contents after `change`.
+template <class Change>
+Bytes written(Change change) {
+  Contents c = tamberlow_test::sample_contents();
+  change(c);
+  return tamberlow_test::sample_image(c, program);
+}
+
 // Where the first sprite record's fields sit in the sample image.
 std::size_t first_sprite_width() { return program + engine::block::header_size + 4 + 2 + 7; }
 std::size_t first_sprite_pixels() { return first_sprite_width() + 9 * 4 + 4; }
@@ -189,6 +199,43 @@ const Damage damages[] = {
        return b;
      },
      "absurd counts", false, false, false},
+    // Blocks written whole from contents with one thing wrong.
+    {"second sprite repeats the first one's id",
+     [](Bytes) { return written([](Contents& c) { c.sprites[1].id = 2; }); },
+     "sprite record 1 (id 2) repeats an id already read", true, false, true},
+    {"second background repeats an id",
+     [](Bytes) {
+       return written([](Contents& c) { c.backgrounds.push_back(c.backgrounds[0]); });
+     },
+     "background record 1 (id 3) repeats an id already read", true, true, true},
+    {"bytes after the last font",
+     [](Bytes b) {
+       const long trailer = static_cast<long>(engine::block::trailer_size);
+       b.insert(b.end() - trailer, {1, 2, 3, 4, 5});
+       return b;
+     },
+     "has 5 unexplained bytes at its end", true, true, true},
+    {"absurd origin",
+     [](Bytes) { return written([](Contents& c) { c.sprites[0].sprite.xorigin = 1 << 20; }); },
+     "sprite record 0 (id 2) has an absurd origin or bounding box", false, true, true},
+    {"absurd bounding box",
+     [](Bytes) { return written([](Contents& c) { c.sprites[0].sprite.bbox_bottom = -(1 << 20); }); },
+     "absurd origin or bounding box", false, true, true},
+    {"glyph outside its atlas",
+     [](Bytes) { return written([](Contents& c) { c.fonts[2].glyphs[10].x = 14; }); },
+     "font record 2 has absurd sizes or glyph metrics", true, true, false},
+    {"absurd glyph advance",
+     [](Bytes) { return written([](Contents& c) { c.fonts[0].glyphs[0].advance = 5000; }); },
+     "font record 0 has absurd sizes or glyph metrics", true, true, false},
+    {"record larger than the byte budget of one record",
+     [](Bytes) {
+       // 4096 x 4096 in 2 frames: 128 MiB of pixels, over the 64 MiB of a record.
+       return written([](Contents& c) {
+         c.sprites[0].sprite.width = c.sprites[0].sprite.height = 4096;
+         c.sprites[0].sprite.frames.push_back(c.sprites[0].sprite.frames[0]);
+       });
+     },
+     "sprite record 0 (id 2) asks for 134217728 bytes of pixels; skipped", false, true, true},
 };
 
 class DamagedBlock : public testing::TestWithParam<Damage> {};
@@ -205,6 +252,31 @@ TEST_P(DamagedBlock, IsReportedAndTheRestStillReads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedBlock, testing::ValuesIn(damages), test_support::case_name);
+
+TEST(BlockReader, StopsAtTheByteBudgetOfTheWholeBlock) {
+  // Eight more sprites of 64 MiB each: with the two small ones the seventh
+  // reaches the 512 MiB of a block and the eighth is refused before anything
+  // is inflated. The pictures within the budget hold too few bytes and read
+  // as damaged; the fonts, which come after, are still read.
+  Bytes image = written([](Contents& c) {
+    for (int id = 20; id < 28; ++id) {
+      engine::block::SpriteEntry big = c.sprites[0];
+      big.id = id;
+      big.sprite.width = big.sprite.height = 4096;
+      c.sprites.push_back(big);
+    }
+  });
+  Reading r = read(image);
+  EXPECT_FALSE(r.clean);
+  EXPECT_NE(r.all().find("sprite record 9 (id 27) asks for 67108864 bytes of pixels; skipped"),
+            std::string::npos)
+      << r.all();
+  EXPECT_EQ(r.all().find("record 8 (id 26) asks for"), std::string::npos) << r.all();
+  EXPECT_TRUE(r.store.sprites[2].exists);
+  EXPECT_TRUE(r.store.sprites[7].exists);
+  for (int id = 20; id < 28; ++id) EXPECT_FALSE(r.store.sprites[id].exists) << id;
+  for (const auto& f : r.store.fonts) EXPECT_TRUE(f.exists);
+}
 
 TEST(BlockReader, OnlyExactlyFourFontsAreLoaded) {
   for (int fonts : {0, 3, 5}) {

@@ -1,6 +1,7 @@
-// The packed game as its own process under Xvfb: it opens its window, reads
-// its own resource block, and exits with status 0 when the window is closed,
-// also when its block is missing or damaged (after a clear error line).
+// The packed game as its own process under Xvfb: it opens its window, which
+// names the program and its process, reads its own resource block, keeps
+// presenting frames, and exits with status 0 when the window is closed, also
+// when its block is missing or damaged (after a clear error line).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -38,14 +39,19 @@ std::uint32_t block_offset(const Bytes& program) {
 }
 
 struct ProcessRun {
+  pid_t pid = -1;
   bool window_opened = false;
+  engine::x11::TopWindow window;  // as a window manager reads it
+  int frames = 0;                 // of those waited for, how many came
   bool exited = false;
   int status = -1;
   std::string output;
 };
 
-// Starts the program, waits for its window, closes it like a window manager
-// and collects its exit status and standard output.
+constexpr int frames_to_wait_for = 3;
+
+// Starts the program, waits for its window and for a few frames, closes it
+// like a window manager and collects its exit status and standard output.
 ProcessRun run_and_close(const std::string& program) {
   ProcessRun run;
   int out[2];
@@ -65,12 +71,19 @@ ProcessRun run_and_close(const std::string& program) {
     ssize_t n;
     while ((n = read(out[0], buffer, sizeof buffer)) > 0) run.output.append(buffer, static_cast<std::size_t>(n));
   };
+  run.pid = pid;
   for (int waited = 0; waited < 10000 && !run.window_opened; waited += 20) {
     collect();
-    run.window_opened = engine::x11::count_top_windows() > 0;
-    if (!run.window_opened) usleep(20'000);
+    auto windows = engine::x11::top_windows();
+    run.window_opened = !windows.empty();
+    if (run.window_opened)
+      run.window = windows[0];
+    else
+      usleep(20'000);
   }
-  usleep(300'000);  // let it run some steps
+  // Steps run: each presents a frame over whatever the window showed.
+  for (int frame = 0; frame < frames_to_wait_for && run.window_opened; ++frame)
+    run.frames += engine::x11::wait_for_next_frame(run.window.id, 5000);
   engine::x11::request_close_of_top_windows();
   int status = 0;
   for (int waited = 0; waited < 10000; waited += 20) {
@@ -141,7 +154,12 @@ TEST_P(GameProcess, OpensItsWindowAndExitsZeroWhenClosed) {
   }
   ProcessRun run = run_and_close(program);
   if (c.make) unlink(program.c_str());
-  EXPECT_TRUE(run.window_opened) << run.output;
+  ASSERT_TRUE(run.window_opened) << run.output;
+  EXPECT_EQ(run.window.instance, "tamberlow");
+  EXPECT_EQ(run.window.class_name, "Tamberlow");
+  EXPECT_EQ(run.window.pid, static_cast<long>(run.pid));
+  EXPECT_EQ(run.window.name, "");
+  EXPECT_EQ(run.frames, frames_to_wait_for) << "the game stopped presenting frames\n" << run.output;
   EXPECT_TRUE(run.exited) << "still running after the close request";
   EXPECT_EQ(run.status, 0) << run.output;
   if (*c.message) {

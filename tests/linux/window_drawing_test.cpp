@@ -1,9 +1,12 @@
 // Pixels drawn through the OpenGL renderer into the real window, read back.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <ostream>
 #include <string>
 
+#include "engine/platform/x11/x11_synthetic.h"
 #include "engine/render/renderer.h"
 #include "tests/linux/window_fixture.h"
 #include "tests/support/case_name.h"
@@ -58,20 +61,43 @@ std::string show(const Rgb& c) {
   return "(" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " + std::to_string(c[2]) + ")";
 }
 
-TEST_F(Window, IsFixedAt500By500WithoutAlphaAndAnEmptyCaption) {
+TEST_F(Window, IsFixedAt500By500WithoutAlpha) {
   int w = 0, h = 0;
   window().window_size(w, h);
   EXPECT_EQ(w, 500);
   EXPECT_EQ(h, 500);
   EXPECT_EQ(window().framebuffer_alpha_bits(), 0);
-  EXPECT_EQ(window().caption(), "");
+}
+
+// What the X server holds of the window, as a window manager reads it.
+TEST_F(Window, NamesItsProgramAndProcessAndShowsTheCaptionAsSet) {
+  auto windows = engine::x11::top_windows();
+  ASSERT_EQ(windows.size(), 1u);
+  const engine::x11::TopWindow& w = windows[0];
+  EXPECT_EQ(w.name, "");
+  EXPECT_EQ(w.instance, "tamberlow");
+  EXPECT_EQ(w.class_name, "Tamberlow");
+  EXPECT_EQ(w.pid, static_cast<long>(getpid()));
+  char host[256] = {};
+  ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+  EXPECT_EQ(w.machine, host);
+
+  // The game sets the caption after every phase: only a new one reaches the
+  // server.
+  engine::x11::WindowWatch watch(w.id);
+  ASSERT_TRUE(watch.ok());
   window().set_caption("");
-  EXPECT_EQ(window().caption_changes(), 0) << "an unchanged caption is not set again";
-  window().set_caption("x");
-  window().set_caption("x");
-  EXPECT_EQ(window().caption_changes(), 1);
+  window().sync();
+  EXPECT_EQ(watch.property_changes("WM_NAME"), 0) << "an unchanged caption was set again";
+  window().set_caption("Tamberlow 1");
+  window().set_caption("Tamberlow 1");
+  window().sync();
+  EXPECT_EQ(watch.property_changes("WM_NAME"), 1);
+  EXPECT_EQ(engine::x11::top_windows()[0].name, "Tamberlow 1");
   window().set_caption("");
-  EXPECT_EQ(window().caption_changes(), 2);
+  window().sync();
+  EXPECT_EQ(watch.property_changes("WM_NAME"), 2);
+  EXPECT_EQ(engine::x11::top_windows()[0].name, "");
 }
 
 TEST_F(Window, UntintedPictureLandsPixelForPixel) {

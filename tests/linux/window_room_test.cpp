@@ -61,6 +61,15 @@ class Room : public tamberlow_test::WindowTest {
                                static_cast<std::uint8_t>(cell == 1 ? 255 : 0), 255});
       }
   }
+  // Hands every waiting window event to the game's input state.
+  void pump() {
+    for (int i = 0; i < 10; ++i) {
+      window().sync();
+      engine::WindowEvent e;
+      while (window().poll_event(e)) engine::input_handle_event(e);
+      usleep(5000);
+    }
+  }
   void enter(const engine::roomstruct& r) {
     static engine::roomstruct table[1];
     table[0] = r;
@@ -109,27 +118,28 @@ TEST_F(Room, ViewAreaIsScaledOntoItsPort) {
   EXPECT_EQ(pixel(100, 164), backdrop);
 }
 
-TEST_F(Room, PointerMapsThroughTheView) {
+TEST_F(Room, PointerMapsThroughTheViewAfterEveryPhaseWithoutAskingTheServer) {
   enter(room_with_view(2, {-1, 150, 150, 250, 250, 0, 0, 500, 500, -1, 32, 32, -1, -1}));
   for (auto [wx, wy] : {std::pair{0, 0}, {100, 60}, {499, 250}}) {
     window().warp_pointer(wx, wy);
-    engine::update_globals();
+    pump();
+    const unsigned long requests = window().requests_sent();
+    for (int phase = 0; phase < 11; ++phase) engine::update_globals();
+    EXPECT_EQ(window().requests_sent(), requests) << "a phase's upkeep made a request";
     EXPECT_DOUBLE_EQ(engine::input().mouse_x, 150 + wx * 0.5) << wx;
     EXPECT_DOUBLE_EQ(engine::input().mouse_y, 150 + wy * 0.5) << wy;
+    // The view moves (as it does in the draw): the next phase maps through
+    // it where it stands now.
+    engine::room_state().views[0].xview = 10;
+    engine::update_globals();
+    EXPECT_DOUBLE_EQ(engine::input().mouse_x, 10 + wx * 0.5) << wx;
+    engine::room_state().views[0].xview = 150;
   }
 }
 
 TEST_F(Room, KeysAndButtonsReachTheGamesInputState) {
   enter(room_with_view(3, {-1, 0, 0, 500, 500, 0, 0, 500, 500, -1, 32, 32, -1, -1}));
   window().warp_pointer(250, 250);
-  auto pump = [&] {
-    for (int i = 0; i < 10; ++i) {
-      window().sync();
-      engine::WindowEvent e;
-      while (window().poll_event(e)) engine::input_handle_event(e);
-      usleep(5000);
-    }
-  };
   pump();
   window().synthesize_key('D', true);
   window().synthesize_button(2, true);
@@ -156,6 +166,9 @@ TEST_F(Room, KeysAndButtonsReachTheGamesInputState) {
   EXPECT_TRUE(engine::keyboard_check_pressed('D'));
   window().synthesize_key('D', false);
   pump();
+  // Let go before a step saw it: held for that step, up after it.
+  EXPECT_TRUE(engine::keyboard_check('D'));
+  engine::input_end_step();
   EXPECT_FALSE(engine::keyboard_check('D'));
 }
 

@@ -2,15 +2,16 @@
 // line and fails the run with status 1; a good table writes one header per
 // class and leaves the files whose text did not change untouched.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "tests/support/command_output.h"
 
 namespace {
 
@@ -28,11 +29,6 @@ constexpr const char* good_facts =
 constexpr const char* good_bodies =
     "obj_a myevent_create\n"
     "obj_b myevent_step\n";
-
-struct Outcome {
-  std::string output;
-  int status = -1;
-};
 
 class Tables {
  public:
@@ -55,17 +51,9 @@ class Tables {
   fs::path path(const std::string& file) const { return dir_ / file; }
 
   // Run in the tables' folder, so messages name the files as given.
-  Outcome generate() const {
-    const std::string command = "cd '" + dir_.string() + "' && " + TAMBERLOW_OBJGEN +
-                                " --set t index.def facts.txt out bodies.txt 2>&1";
-    Outcome run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+  test_support::CommandOutput generate() const {
+    return test_support::run_command("cd '" + dir_.string() + "' && " + TAMBERLOW_OBJGEN +
+                                     " --set t index.def facts.txt out bodies.txt");
   }
 
  private:
@@ -157,7 +145,7 @@ TEST_P(BadInput, NamesTheLineAndFails) {
   const BadTable& bad = GetParam();
   Tables tables;
   tables.write(bad.file, bad.text);
-  const Outcome run = tables.generate();
+  const test_support::CommandOutput run = tables.generate();
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.output, std::string("objgen: ") + bad.message + "\n");
 }

@@ -34,6 +34,13 @@ TEST(Numbers, PointDirectionIsInZeroTo360) {
   EXPECT_NEAR(engine::lengthdir_x(10, 180), -10, 1e-12);
 }
 
+TEST(Numbers, WrappedAnglesStayInZeroTo360) {
+  const struct { double in, out; } cases[] = {
+      {-10, 350}, {725, 5}, {360, 0}, {-1e-20, 0}, {NAN, 0}, {INFINITY, 0}, {-INFINITY, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(engine::wrap_degrees(c.in), c.out) << c.in;
+}
+
 TEST(Numbers, MinAndMaxReadNumberParts) {
   engine::variant unset;
   EXPECT_EQ(engine::max(unset, 50), 50);  // an unset count reads as 0

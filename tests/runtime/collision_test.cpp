@@ -93,9 +93,9 @@ TEST(Collision, ListOfMeetingInstancesFollowsListOrder) {
   object_locals& b = make(probe::obj_probe_block, 405, 395);
   object_locals& w2 = make(probe::obj_probe_wall, 395, 405);
   make(probe::obj_probe_wall, 420, 420);
-  std::vector<engine::object_basic*> found;
+  std::vector<engine::object_collisions*> found;
   engine::place_meeting_inst_all(mover, 400, 400, probe::obj_probe_wall, found);
-  EXPECT_EQ(found, (std::vector<engine::object_basic*>{&w1, &b, &w2}));
+  EXPECT_EQ(found, (std::vector<engine::object_collisions*>{&w1, &b, &w2}));
   EXPECT_EQ(engine::place_meeting_inst(mover, 400, 400, probe::obj_probe_wall), &w1);
 }
 
@@ -123,7 +123,7 @@ TEST(Collision, IndexAgreesWithAFullScanWhileInstancesMove) {
     }
     const double qx = coordinate(random), qy = coordinate(random);
     for (int designator : {probe::obj_probe_wall, probe::obj_probe_block}) {
-      std::vector<engine::object_basic*> expected, found;
+      std::vector<engine::object_collisions*> expected, found;
       engine::Box query;
       ASSERT_TRUE(engine::box_at(mover, qx, qy, query));
       for (object_locals* other : all) {

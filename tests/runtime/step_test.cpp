@@ -378,3 +378,61 @@ TEST(Step, RoomChangeEndsAWithBlockAndButtonsCountAsUpAfterwards) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the held-key, key-press and left-button phases see of the window's
+// events, which arrive in a batch before each step. A key-down in a batch is
+// a press in the next step, and a key or button let go in the same batch
+// still counts as held in that one step, so a tap shorter than a step is
+// never lost.
+struct Batch {
+  int step;  // delivered just before this step
+  engine::WindowEventKind kind;
+  int code;
+};
+
+struct TapCase {
+  const char* name;
+  std::vector<Batch> events;
+  std::vector<int> pressed, held, left_button;  // steps in which each event ran
+};
+
+TEST(Step, KeysAndButtonsLetGoWithinOneStepStillCountInIt) {
+  using K = engine::WindowEventKind;
+  const TapCase cases[] = {
+      {"space tapped within one step", {{0, K::key_down, 32}, {0, K::key_up, 32}}, {0}, {0}, {}},
+      {"space held over three steps", {{0, K::key_down, 32}, {3, K::key_up, 32}}, {0}, {0, 1, 2}, {}},
+      {"let go and pressed again between two steps",
+       {{0, K::key_down, 32}, {2, K::key_up, 32}, {2, K::key_down, 32}, {4, K::key_up, 32}},
+       {0, 2}, {0, 1, 2, 3}, {}},
+      {"tapped twice within one step",
+       {{1, K::key_down, 32}, {1, K::key_up, 32}, {1, K::key_down, 32}, {1, K::key_up, 32}},
+       {1}, {1}, {}},
+      {"pressed, let go and pressed within one step, then held",
+       {{0, K::key_down, 32}, {0, K::key_up, 32}, {0, K::key_down, 32}, {2, K::key_up, 32}},
+       {0}, {0, 1}, {}},
+      {"a key-up without a key-down", {{0, K::key_up, 32}}, {}, {}, {}},
+      {"left button clicked within one step", {{1, K::button_down, 1}, {1, K::button_up, 1}},
+       {}, {}, {1}},
+  };
+  for (const TapCase& c : cases) {
+    probe::reset();
+    test_support::FixtureRoom().enter();
+    make_probe();
+    for (const Batch& e : c.events) {
+      switch (e.kind) {
+        case K::key_down: test_support::queue_key_down(e.step, e.code); break;
+        case K::key_up: test_support::queue_key_up(e.step, e.code); break;
+        case K::button_down: test_support::queue_button_down(e.step, e.code); break;
+        default: test_support::queue_button_up(e.step, e.code); break;
+      }
+    }
+    run_steps(6);
+    EXPECT_EQ(steps_of("keypress_32"), c.pressed) << c.name;
+    EXPECT_EQ(steps_of("keyboard_32"), c.held) << c.name;
+    EXPECT_EQ(steps_of("globalleftbutton"), c.left_button) << c.name;
+  }
+}
+
+}  // namespace

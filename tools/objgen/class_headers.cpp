@@ -70,7 +70,7 @@ std::string class_header(const Object& o, const Layout& layout) {
 std::string set_header(const ObjectSet& set, const Layout& layout) {
   std::ostringstream h;
   h << banner << "#pragma once\n\n";
-  if (!layout.game()) h << "#include <string_view>\n\n";
+  h << "#include <string_view>\n\n";
   h << "#include \"runtime/object_locals.h\"\n";
   if (!layout.game())
     for (const auto& o : set.objects) h << "#include \"" << layout.class_include(o) << "\"\n";
@@ -80,6 +80,10 @@ std::string set_header(const ObjectSet& set, const Layout& layout) {
     h << "// The class table.\nobject_basic* construct_object(int object, int x, int y, int id);\n";
     h << "extern const int object_parent[object_index_limit];\n";
     h << "extern const char* const object_names[object_index_limit];\n";
+    h << "// Calls visit(context, name, value) for every local of a game instance,\n"
+         "// in ASCII order of the names.\n"
+         "using LocalVisitor = void (*)(void* context, std::string_view name, const var& value);\n"
+         "void visit_locals(const object_basic& instance, LocalVisitor visit, void* context);\n";
   } else {
     h << "object_basic* construct_" << layout.set_name
       << "_object(int object, int x, int y, int id);\n";

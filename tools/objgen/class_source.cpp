@@ -98,6 +98,21 @@ void define_local_lookup(std::ostream& c, const ObjectSet& set, const Layout& la
   c << "    default: return nullptr;\n  }\n}\n";
 }
 
+// Every local of a game instance in ASCII order, for tools that show or
+// compare the state (tamberlow-headless --dump and --hash).
+void define_local_walk(std::ostream& c, const ObjectSet& set) {
+  c << "\nvoid visit_locals(const object_basic& instance, LocalVisitor visit, void* context) {\n"
+       "  switch (instance.object_index) {\n";
+  for (const auto& o : set.objects) {
+    if (o.locals.empty()) continue;
+    c << "    case " << o.index << ": {\n      auto& o = static_cast<const OBJ_" << o.name
+      << "&>(instance);\n";
+    for (const auto& l : o.locals) c << "      visit(context, \"" << l << "\", o." << l << ");\n";
+    c << "      return;\n    }\n";
+  }
+  c << "    default: return;\n  }\n}\n";
+}
+
 void define_variable_access(std::ostream& c, const ObjectSet& set) {
   for (const auto& name : set.vocabulary) {
     c << "var& varaccess_" << name
@@ -134,9 +149,10 @@ std::string set_source(const ObjectSet& set, const Layout& layout) {
     c << "\n";
   }
   define_tables(c, set, layout);
-  if (layout.game())
+  if (layout.game()) {
     define_variable_access(c, set);
-  else
+    define_local_walk(c, set);
+  } else
     define_local_lookup(c, set, layout);
   c << "\n}  // namespace engine\n";
   return c.str();

@@ -7,7 +7,9 @@
 //                             the vocabulary only); for an extra set, its
 //                             classes and class table;
 //   <base>_generated.cpp      the designed facts, the dispatchers, the class
-//                             table, the parent table and variable access.
+//                             table, the parent table and variable access;
+//                             for the game also visit_locals, the walk over
+//                             an instance's locals.
 // A file whose text is unchanged is left untouched, so nothing that
 // includes it is rebuilt.
 #pragma once

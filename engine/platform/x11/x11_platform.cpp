@@ -1,6 +1,7 @@
 #include "engine/platform/x11/x11_platform.h"
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <unistd.h>
 
@@ -46,6 +47,40 @@ GLXFBConfig choose_config(Display* display, int screen, int& alpha_bits) {
   return chosen;
 }
 
+// What window managers, task bars and tools read to tell which program and
+// which process a window belongs to.
+void name_the_program(Display* display, Window window) {
+  char instance[] = "tamberlow", program_class[] = "Tamberlow";
+  XClassHint class_hint{instance, program_class};
+  XSetClassHint(display, window, &class_hint);
+  char host[256] = {};
+  if (gethostname(host, sizeof host - 1) == 0) {
+    char* hosts[] = {host};
+    XTextProperty machine{};
+    if (XStringListToTextProperty(hosts, 1, &machine)) {
+      XSetWMClientMachine(display, window, &machine);
+      XFree(machine.value);
+    }
+  }
+  const long pid = static_cast<long>(getpid());
+  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+}
+
+// XKB's event type when the server has XKB, after asking for the events that
+// say the keyboard's description changed; -1 without XKB.
+int watch_keyboard_changes(Display* display) {
+  int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+  if (!XkbQueryExtension(display, &opcode, &event, &error, &major, &minor)) return -1;
+  const unsigned changes = XkbNewKeyboardNotifyMask | XkbMapNotifyMask;
+  XkbSelectEvents(display, XkbUseCoreKbd, changes, changes);
+  return event;
+}
+
+// Raw X events looked at per poll, so a stream of pointer motion cannot keep
+// the main loop from its step.
+constexpr int x_events_per_poll = 256;
+
 }  // namespace
 
 X11Platform::X11Platform() : s_(std::make_unique<State>()) {}
@@ -73,6 +108,7 @@ bool X11Platform::open_window(int width, int height) {
   attributes.background_pixel = 0;
   attributes.border_pixel = 0;
   attributes.event_mask = KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
+                          PointerMotionMask | EnterWindowMask | LeaveWindowMask |
                           StructureNotifyMask | FocusChangeMask;
   Window window = XCreateWindow(display, root, 0, 0, static_cast<unsigned>(width),
                                 static_cast<unsigned>(height), 0, visual->depth, InputOutput,
@@ -82,11 +118,14 @@ bool X11Platform::open_window(int width, int height) {
   XFree(visual);
   fix_size(display, window, width, height);
   XStoreName(display, window, "");
+  name_the_program(display, window);
   s_->wm_delete = XInternAtom(display, "WM_DELETE_WINDOW", False);
   XSetWMProtocols(display, window, &s_->wm_delete, 1);
   // A held key reports one press and one release, not a stream of pairs.
   Bool supported = False;
   XkbSetDetectableAutoRepeat(display, True, &supported);
+  s_->xkb_event = watch_keyboard_changes(display);
+  s_->key_codes = x11::read_key_table(display);
 
   GLXContext context = glXCreateNewContext(display, config, GLX_RGBA_TYPE, nullptr, True);
   if (!context) {
@@ -103,6 +142,12 @@ bool X11Platform::open_window(int width, int height) {
     usleep(5000);
   }
   glXMakeCurrent(display, window, context);
+  // Where the pointer is before it first moves; its events tell the rest.
+  Window root_return = 0, child = 0;
+  int root_x = 0, root_y = 0;
+  unsigned mask = 0;
+  XQueryPointer(display, window, &root_return, &child, &root_x, &root_y, &s_->pointer_x,
+                &s_->pointer_y, &mask);
 
   s_->display = display;
   s_->window = window;
@@ -131,13 +176,12 @@ void X11Platform::resize_window(int width, int height) {
 void X11Platform::set_caption(const std::string& caption) {
   if (!s_->display || caption == s_->caption) return;
   s_->caption = caption;
-  ++s_->caption_changes;
   XStoreName(s_->display, s_->window, caption.c_str());
 }
 
 bool X11Platform::poll_event(WindowEvent& out) {
   if (!s_->display) return false;
-  for (;;) {
+  for (int looked = 0; looked < x_events_per_poll; ++looked) {
     if (!s_->pending.empty()) {
       out = s_->pending.front();
       s_->pending.pop_front();
@@ -146,64 +190,80 @@ bool X11Platform::poll_event(WindowEvent& out) {
     if (XPending(s_->display) <= 0) return false;
     XEvent event;
     XNextEvent(s_->display, &event);
-    switch (event.type) {
-      case KeyPress:
-      case KeyRelease: {
-        int code = x11::game_key_code(XLookupKeysym(&event.xkey, 0));
-        if (code < 0) break;
-        bool down = event.type == KeyPress;
-        if (s_->key_down[code] == down) break;  // a repeat, or a release of nothing
-        s_->key_down[code] = down;
-        out = {down ? WindowEventKind::key_down : WindowEventKind::key_up, code};
-        return true;
-      }
-      case ButtonPress:
-      case ButtonRelease: {
-        unsigned button = event.xbutton.button;
-        if (button == 4 || button == 5) {
-          if (event.type != ButtonPress) break;
-          out = {WindowEventKind::wheel, button == 4 ? 1 : -1};
-          return true;
-        }
-        int code = x11::game_button(button);
-        if (code == 0) break;
-        out = {event.type == ButtonPress ? WindowEventKind::button_down : WindowEventKind::button_up,
-               code};
-        return true;
-      }
-      case FocusOut:
-        // Keys released while another window has the focus never reach us:
-        // let go of every held key now, so none sticks and the next press
-        // is not taken for a repeat.
-        for (int code = 0; code < 256; ++code) {
-          if (!s_->key_down[code]) continue;
-          s_->key_down[code] = false;
-          s_->pending.push_back({WindowEventKind::key_up, code});
-        }
-        break;
-      case ClientMessage:
-        if (static_cast<Atom>(event.xclient.data.l[0]) == s_->wm_delete) {
-          out = {WindowEventKind::close, 0};
-          return true;
-        }
-        break;
-      default:
-        break;
+    if (s_->translate(event, out)) return true;
+  }
+  return false;
+}
+
+bool X11Platform::State::translate(XEvent& event, WindowEvent& out) {
+  switch (event.type) {
+    case MotionNotify:
+      follow_pointer(event.xmotion.x, event.xmotion.y);
+      return false;
+    case EnterNotify:
+    case LeaveNotify:
+      follow_pointer(event.xcrossing.x, event.xcrossing.y);
+      return false;
+    case KeyPress:
+    case KeyRelease: {
+      follow_pointer(event.xkey.x, event.xkey.y);
+      int code = event.xkey.keycode < 256 ? key_codes[event.xkey.keycode] : -1;
+      if (code < 0) return false;
+      bool down = event.type == KeyPress;
+      if (key_down[static_cast<std::size_t>(code)] == down)
+        return false;  // a repeat, or a release of nothing
+      key_down[static_cast<std::size_t>(code)] = down;
+      out = {down ? WindowEventKind::key_down : WindowEventKind::key_up, code};
+      return true;
     }
+    case ButtonPress:
+    case ButtonRelease: {
+      follow_pointer(event.xbutton.x, event.xbutton.y);
+      unsigned button = event.xbutton.button;
+      if (button == 4 || button == 5) {
+        if (event.type != ButtonPress) return false;
+        out = {WindowEventKind::wheel, button == 4 ? 1 : -1};
+        return true;
+      }
+      int code = x11::game_button(button);
+      if (code == 0) return false;
+      out = {event.type == ButtonPress ? WindowEventKind::button_down : WindowEventKind::button_up,
+             code};
+      return true;
+    }
+    case FocusOut:
+      // Keys released while another window has the focus never reach us:
+      // let go of every held key now, so none sticks and the next press
+      // is not taken for a repeat.
+      for (int code = 0; code < 256; ++code) {
+        if (!key_down[static_cast<std::size_t>(code)]) continue;
+        key_down[static_cast<std::size_t>(code)] = false;
+        pending.push_back({WindowEventKind::key_up, code});
+      }
+      return false;
+    case MappingNotify:
+      // Another keyboard or layout: the keys' places are read again.
+      XRefreshKeyboardMapping(&event.xmapping);
+      if (event.xmapping.request == MappingKeyboard) key_codes = x11::read_key_table(display);
+      return false;
+    case ClientMessage:
+      if (static_cast<Atom>(event.xclient.data.l[0]) != wm_delete) return false;
+      out = {WindowEventKind::close, 0};
+      return true;
+    default:
+      if (event.type == xkb_event) key_codes = x11::read_key_table(display);
+      return false;
   }
 }
 
+void X11Platform::State::follow_pointer(int x, int y) {
+  pointer_x = x;
+  pointer_y = y;
+}
+
 void X11Platform::pointer_position(int& x, int& y) {
-  x = y = 0;
-  if (!s_->display) return;
-  Window root_return, child;
-  int root_x, root_y, win_x = 0, win_y = 0;
-  unsigned mask;
-  if (XQueryPointer(s_->display, s_->window, &root_return, &child, &root_x, &root_y, &win_x, &win_y,
-                    &mask)) {
-    x = win_x;
-    y = win_y;
-  }
+  x = s_->display ? s_->pointer_x : 0;
+  y = s_->display ? s_->pointer_y : 0;
 }
 
 void X11Platform::present() {
@@ -251,8 +311,9 @@ std::vector<std::uint8_t> X11Platform::read_pixels(int x, int y, int width, int 
   return s_->renderer->read_pixels(x, y, width, height);
 }
 
-std::string X11Platform::caption() const { return s_->caption; }
-int X11Platform::caption_changes() const { return s_->caption_changes; }
+unsigned long X11Platform::requests_sent() const {
+  return s_->display ? XNextRequest(s_->display) - 1 : 0;
+}
 int X11Platform::framebuffer_alpha_bits() const { return s_->alpha_bits; }
 
 void X11Platform::window_size(int& width, int& height) {

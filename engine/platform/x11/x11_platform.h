@@ -1,6 +1,9 @@
 // The Linux platform: one fixed-size X11 window with a double-buffered GLX
-// context (no alpha), its keyboard and mouse, a monotonic clock and the
-// program's own path. X11 types stay inside the implementation.
+// context (no alpha), its keyboard (keys by their place, whatever the layout)
+// and mouse (the pointer as the window's own events report it, so reading it
+// costs no round trip), a monotonic clock and the program's own path. The
+// window names its program (WM_CLASS "tamberlow", "Tamberlow") and process
+// (_NET_WM_PID, WM_CLIENT_MACHINE). X11 types stay inside the implementation.
 #pragma once
 
 #include <cstdint>
@@ -31,11 +34,11 @@ class X11Platform final : public Platform {
   Renderer& renderer() override;
   void close_window() override;
 
-  // For tests and tools: the window's back buffer and the caption as set.
+  // For tests and tools: the window's back buffer and size.
   std::vector<std::uint8_t> read_pixels(int x, int y, int width, int height);
-  std::string caption() const;
-  int caption_changes() const;
   void window_size(int& width, int& height);
+  // Requests sent to the X server on this connection so far.
+  unsigned long requests_sent() const;
   // Whether the visual in use has alpha bits (it is asked for none).
   int framebuffer_alpha_bits() const;
   // Flushes requests and waits until the server has handled them.
@@ -43,6 +46,9 @@ class X11Platform final : public Platform {
 
   // Synthetic input through XTest (tests only; tamberlow_x11_synthetic).
   void synthesize_key(int game_code, bool down);
+  // The key whose unshifted symbol on the current layout is `keysym`, as a
+  // player who reads the key's label presses it; false when no key has it.
+  bool synthesize_labelled_key(unsigned long keysym, bool down);
   void synthesize_button(int game_button, bool down);
   void warp_pointer(int x, int y);
   void synthesize_close_request();  // as the window manager does

@@ -2,7 +2,47 @@
 // the display named by DISPLAY.
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace engine::x11 {
+
+// What a window manager reads of a top-level window.
+struct TopWindow {
+  unsigned long id = 0;
+  std::string name;                  // WM_NAME: the caption
+  std::string instance, class_name;  // WM_CLASS
+  std::string machine;               // WM_CLIENT_MACHINE
+  long pid = -1;                     // _NET_WM_PID; -1 when not set
+};
+// The mapped top-level windows of the display DISPLAY names.
+std::vector<TopWindow> top_windows();
+
+// Another client's view of one window, from a connection of its own: the
+// changes of its properties and the key presses it gets (auto-repeats too).
+class WindowWatch {
+ public:
+  explicit WindowWatch(unsigned long window);
+  ~WindowWatch();
+  WindowWatch(const WindowWatch&) = delete;
+  WindowWatch& operator=(const WindowWatch&) = delete;
+
+  bool ok() const { return display_ != nullptr; }
+  int property_changes(const std::string& property);
+  int key_presses();
+
+ private:
+  void collect();
+  void* display_ = nullptr;  // Display*
+  unsigned long window_;
+  std::map<std::string, int> changes_;
+  int key_presses_ = 0;
+};
+
+// Paints the window a colour no frame of the game shows and waits until a
+// presented frame covers it again; false when none does within timeout_ms.
+bool wait_for_next_frame(unsigned long window, int timeout_ms);
 
 // Sends WM_DELETE_WINDOW to every mapped top-level window; returns how many
 // (-1 when the display cannot be opened).

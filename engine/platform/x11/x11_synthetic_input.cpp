@@ -1,21 +1,46 @@
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 #include <cstdio>
 
-#include "engine/platform/x11/x11_keys.h"
 #include "engine/platform/x11/x11_platform_state.h"
 #include "engine/platform/x11/x11_synthetic.h"
 
 namespace engine {
 
-void X11Platform::synthesize_key(int game_code, bool down) {
-  unsigned long keysym = x11::keysym_for_game_key(game_code);
-  if (!s_->display || keysym == 0) return;
+namespace {
+
+void fake_key(Display* display, Window window, unsigned key, bool down) {
   // Keys go to the focused window; tests run without a window manager.
-  XSetInputFocus(s_->display, s_->window, RevertToParent, CurrentTime);
-  KeyCode key = XKeysymToKeycode(s_->display, keysym);
-  XTestFakeKeyEvent(s_->display, key, down ? True : False, CurrentTime);
-  XSync(s_->display, False);
+  XSetInputFocus(display, window, RevertToParent, CurrentTime);
+  XTestFakeKeyEvent(display, key, down ? True : False, CurrentTime);
+  XSync(display, False);
+}
+
+}  // namespace
+
+void X11Platform::synthesize_key(int game_code, bool down) {
+  if (!s_->display || game_code < 0) return;
+  for (unsigned key = 0; key < s_->key_codes.size(); ++key) {
+    if (s_->key_codes[key] != game_code) continue;
+    fake_key(s_->display, s_->window, key, down);
+    return;
+  }
+}
+
+bool X11Platform::synthesize_labelled_key(unsigned long keysym, bool down) {
+  if (!s_->display) return false;
+  // Asked afresh: the layout may have changed since the connection cached it.
+  XkbDescPtr xkb = XkbGetMap(s_->display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
+  if (!xkb) return false;
+  unsigned found = 0;
+  for (unsigned key = xkb->min_key_code; key <= xkb->max_key_code && !found; ++key)
+    if (XkbKeyNumGroups(xkb, key) > 0 && XkbKeySymEntry(xkb, key, 0, 0) == keysym) found = key;
+  XkbFreeKeyboard(xkb, 0, True);
+  if (found) fake_key(s_->display, s_->window, found, down);
+  return found != 0;
 }
 
 void X11Platform::synthesize_button(int game_button, bool down) {
@@ -92,7 +117,47 @@ int for_each_top_window(Visit&& visit) {
   return mapped;
 }
 
+std::string text_of(const XTextProperty& property) {
+  if (!property.value) return {};
+  return std::string(reinterpret_cast<const char*>(property.value), property.nitems);
+}
+
+TopWindow read_top_window(Display* display, Window window) {
+  TopWindow w;
+  w.id = window;
+  XTextProperty text{};
+  if (XGetWMName(display, window, &text)) w.name = text_of(text);
+  if (text.value) XFree(text.value);
+  text = {};
+  if (XGetWMClientMachine(display, window, &text)) w.machine = text_of(text);
+  if (text.value) XFree(text.value);
+  XClassHint hint{};
+  if (XGetClassHint(display, window, &hint)) {
+    w.instance = hint.res_name ? hint.res_name : "";
+    w.class_name = hint.res_class ? hint.res_class : "";
+    if (hint.res_name) XFree(hint.res_name);
+    if (hint.res_class) XFree(hint.res_class);
+  }
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False,
+                         XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+      type == XA_CARDINAL && format == 32 && count == 1)
+    w.pid = *reinterpret_cast<long*>(data);
+  if (data) XFree(data);
+  return w;
+}
+
 }  // namespace
+
+std::vector<TopWindow> top_windows() {
+  std::vector<TopWindow> found;
+  for_each_top_window(
+      [&](Display* display, Window window) { found.push_back(read_top_window(display, window)); });
+  return found;
+}
 
 void tolerate_vanished_windows() { XSetErrorHandler(ignore_vanished_window); }
 
