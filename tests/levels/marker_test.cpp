@@ -167,6 +167,28 @@ TEST_F(Markers, EscapePressedTwiceLeavesForTheMenuOnceSixStepsAfterTheFirstPress
   EXPECT_EQ(count(engine::OBJ_obj_room_menu_start::object), 1);
 }
 
+TEST_F(Markers, AnAreaEnteredAfterEscapeStartsWithAnEmptyRegistry) {
+  // The level's units registered; leaving by Escape ends the registry with
+  // the room (the settings object's room end), so the next area's registry
+  // holds only its own units: here the wizard of rm_chp1_1.
+  constexpr int obj_settings_room = 31;
+  enter_level(1500, 1500, {{100001, obj_player, 1000, 1000},
+                           {100002, obj_settings_room, 128, 0},
+                           {100003, obj_exitpause, 160, 0}});
+  for (int k = 0; k < 3; ++k) probe_unit::spawn(100 + 50 * k, 100, 1);
+  const int registry = engine::ENGINE_global_instance().unit_list.to_int();
+  EXPECT_GE(engine::ds_list_size(registry), 3);
+  press(2, escape);
+  run_until(8);
+  ASSERT_EQ(engine::room(), engine::rm_menu);
+  EXPECT_FALSE(engine::ds_list_exists(registry));
+  engine::room_goto(engine::rm_chp1_1);
+  std::vector<int> registered;
+  for (int k = 0; k < engine::ds_list_size(registry); ++k)
+    registered.push_back(engine::ds_list_find_value(registry, k).to_int());
+  EXPECT_EQ(registered, std::vector<int>{100001});
+}
+
 TEST_F(Markers, EscapeAndAnExitFallingDueTogetherLeaveForTheMenuOnly) {
   // Both alarms run out in the same alarm phase; Escape's handler is older
   // and goes first. The room change ends that phase, so the destroyed exit
