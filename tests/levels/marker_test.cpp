@@ -42,6 +42,14 @@ class Markers : public levels_test::LevelTest {
     player().y = y;
   }
   int count(int object) { return static_cast<int>(instances_of(object).size()); }
+  // The fixture level stands through the step before `step`; in `step` the
+  // game is in `room`.
+  void expect_room_change_in(int step, int room) {
+    run_until(step - 1);
+    EXPECT_EQ(engine::room(), fixture_room) << "before step " << step;
+    run_until(step);
+    EXPECT_EQ(engine::room(), room) << "in step " << step;
+  }
   int first_id(int object) {
     auto found = instances_of(object);
     return found.empty() ? -1 : found.front()->id;
@@ -134,10 +142,7 @@ TEST_F(Markers, ADormantExitWakesTheStepAfterTheLastEnemyDiesAndIsTakenAtOnce) {
   run_until(last_step_alive + 1);
   ASSERT_EQ(count(obj_next_area), 1);
   EXPECT_EQ(count(obj_next_area_no_enemies), 0);
-  run_until(last_step_alive + 6);
-  EXPECT_EQ(engine::room(), fixture_room);
-  run_until(last_step_alive + 7);
-  EXPECT_EQ(engine::room(), engine::rm_chp1_3);
+  expect_room_change_in(last_step_alive + 7, engine::rm_chp1_3);
 }
 
 TEST_F(Markers, AnExitTouchedForOneStepChangesTheRoomSixStepsLater) {
@@ -148,10 +153,7 @@ TEST_F(Markers, AnExitTouchedForOneStepChangesTheRoomSixStepsLater) {
   put_player(400, 200);
   run_until(touch);
   put_player(1000, 1000);
-  run_until(touch + 5);
-  EXPECT_EQ(engine::room(), fixture_room);
-  run_until(touch + 6);
-  EXPECT_EQ(engine::room(), engine::rm_chp1_3);
+  expect_room_change_in(touch + 6, engine::rm_chp1_3);
 }
 
 TEST_F(Markers, EscapePressedTwiceLeavesForTheMenuOnceSixStepsAfterTheFirstPress) {
@@ -159,10 +161,7 @@ TEST_F(Markers, EscapePressedTwiceLeavesForTheMenuOnceSixStepsAfterTheFirstPress
   const int first = 3;
   press(first, escape);
   press(first + 3, escape);
-  run_until(first + 5);
-  EXPECT_EQ(engine::room(), fixture_room);
-  run_until(first + 6);
-  EXPECT_EQ(engine::room(), engine::rm_menu);
+  expect_room_change_in(first + 6, engine::rm_menu);
   run_until(first + 12);
   EXPECT_EQ(count(engine::OBJ_obj_room_menu_start::object), 1);
 }
@@ -201,8 +200,7 @@ TEST_F(Markers, EscapeAndAnExitFallingDueTogetherLeaveForTheMenuOnly) {
   run_until(both - 1);
   put_player(400, 200);
   press(both, escape);
-  run_until(both + 6);
-  EXPECT_EQ(engine::room(), engine::rm_menu);
+  expect_room_change_in(both + 6, engine::rm_menu);
   run_until(both + 8);
   EXPECT_EQ(engine::room(), engine::rm_menu);
   EXPECT_EQ(count(engine::OBJ_obj_room_menu_start::object), 1);
