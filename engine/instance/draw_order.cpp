@@ -44,10 +44,10 @@ void DrawOrder::shown(const object_graphics& instance) {
 
 namespace {
 // Drawn earlier: higher layer, then earlier depth assignment.
-bool before(const DrawOrder::Item& a, const DrawOrder::Item& b) {
+constexpr auto before = [](const DrawOrder::Item& a, const DrawOrder::Item& b) {
   if (a.layer != b.layer) return a.layer > b.layer;
   return a.order < b.order;
-}
+};
 }  // namespace
 
 void DrawOrder::sort() {

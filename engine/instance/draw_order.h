@@ -39,6 +39,7 @@ class DrawOrder {
   };
   std::size_t size() const { return items_.size(); }
   const Item& at(std::size_t k) const { return items_[k]; }
+  const Item* data() const { return items_.data(); }
   void clear();
 
  private:
