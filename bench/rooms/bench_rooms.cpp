@@ -40,9 +40,15 @@ const Room rooms[] = {
     {"rm_chp2_2_challenge (busiest chapter 2 area, slimes and their circles)", engine::rm_chp2_2_challenge},
 };
 
+// The block is read once; every later start copies what it gave.
 void load_own_block() {
-  engine::block::read_file("/proc/self/exe", engine::resources(),
-                           [](const std::string& message) { engine::report_error(message); });
+  static const engine::ResourceStore loaded = [] {
+    engine::ResourceStore store;
+    engine::block::read_file("/proc/self/exe", store,
+                             [](const std::string& message) { engine::report_error(message); });
+    return store;
+  }();
+  engine::resources() = loaded;
 }
 
 // A fresh game in the room; with units, the placed monsters on team 1
