@@ -163,7 +163,7 @@ variant OBJ_obj_chp2_4_player_ani::myevent_draw_body() {
   y = round(y);
   scr_set_drawing_state();
   facing = scr_get_direction_name(direction());
-  scr_draw_character(*this, x.get(), y - 25, ani_state, facing, image_index);
+  scr_draw_character(*this, x.get(), y - 25, ani_state, facing, image_index.get());
   x = x_saved.real();
   y = y_saved.real();
   return 0;
@@ -195,7 +195,7 @@ variant OBJ_obj_chp2_4_lichlord_ani::myevent_draw_body() {
   if (!scr_drawing_is_inside_view(*this, 128)) return 0;
   scr_set_drawing_state();
   facing = scr_get_direction_name(direction());
-  scr_draw_character_color(*this, x.get(), y - 25, ani_state, facing, image_index);
+  scr_draw_character_color(*this, x.get(), y - 25, ani_state, facing, image_index.get());
   return 0;
 }
 
