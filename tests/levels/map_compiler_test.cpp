@@ -133,6 +133,10 @@ TEST(MapCompilerVariant, RemovesAndRenumbersTilesOfItsMap) {
   EXPECT_EQ(tiles.back().id, 555);
   EXPECT_EQ(tiles.back().c, 2);
   EXPECT_EQ(tiles.back().r, 1);
+  // A variant without figures of its own is reported, not taken for the map's.
+  std::vector<std::string> faults;
+  mapc::check_room(mapc::compose(room, &map), {{"tiny", mapc::Figures{}}}, faults);
+  EXPECT_NE(std::find(faults.begin(), faults.end(), "rm_tiny: no figures for tiny/less"), faults.end());
   room.variant = "wrong";
   try {
     mapc::compose(room, &map);
