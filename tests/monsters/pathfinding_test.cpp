@@ -14,15 +14,17 @@ namespace {
 
 class PathfindingTest : public MonsterTest {};
 
+// A walker before the step: a red slime may be gone after it.
 struct Walker {
   engine::object_locals* unit;
   const engine::var* facing;
+  int id;
   double x, y;
 };
 
 template <class Object>
 void gather(std::vector<Walker>& walkers) {
-  for (Object* o : all_of<Object>()) walkers.push_back({o, &o->facing, o->x, o->y});
+  for (Object* o : all_of<Object>()) walkers.push_back({o, &o->facing, o->id, o->x, o->y});
 }
 
 // Whether a probe standing at (x, y) would meet nothing that blocks.
@@ -80,8 +82,8 @@ TEST_F(PathfindingTest, NobodyEverEndsAStepInsideAnObstacle) {
     gather<RedSlime>(walkers);
     test_support::run_steps(1);
     for (const Walker& w : walkers) {
-      if (!engine::instance_exists(w.unit->id)) continue;  // a red slime that blew up
-      SCOPED_TRACE(testing::Message() << "step " << step << " id " << w.unit->id);
+      if (!engine::instance_exists(w.id)) continue;  // a red slime that blew up
+      SCOPED_TRACE(testing::Message() << "step " << step << " id " << w.id);
       std::vector<engine::object_collisions*> met;
       engine::place_meeting_inst_all(*w.unit, w.unit->x, w.unit->y, obj_obstacle_low, met);
       ASSERT_TRUE(met.empty()) << "inside instance " << met.front()->id;
@@ -89,7 +91,7 @@ TEST_F(PathfindingTest, NobodyEverEndsAStepInsideAnObstacle) {
       ASSERT_TRUE(d >= 0 && d < 360) << d;
       const double dx = w.unit->x - w.x, dy = w.unit->y - w.y;
       if (dx != 0 || dy != 0) {
-        ASSERT_LE(std::hypot(dx, dy), num(engine::varaccess_sp(w.unit->id)) + 1e-9);
+        ASSERT_LE(std::hypot(dx, dy), num(engine::varaccess_sp(w.id)) + 1e-9);
         ASSERT_NEAR(std::cos(engine::degtorad(d)), dx / std::hypot(dx, dy), 1e-9);
         ASSERT_NEAR(-std::sin(engine::degtorad(d)), dy / std::hypot(dx, dy), 1e-9);
       }
