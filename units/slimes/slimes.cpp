@@ -45,6 +45,9 @@ void slime_create(Slime& self) {
   self.alarm[0] = 10 + random(10);
   self.target = variant(-1);
   self.image_speed = ENGINE_global_instance().general_image_speed.real() / 4;
+  self.target_x = variant(self.x.get());
+  self.target_y = variant(self.y.get());
+  self.size = variant(128);
 }
 
 template <class Slime>
@@ -78,9 +81,6 @@ variant OBJ_obj_slime_green::myevent_create() {
   shooting_ready = variant(1);
   shooting_cooldown = variant(40);
   shooting_range = variant(400);
-  target_x = variant(x.get());
-  target_y = variant(y.get());
-  size = variant(128);
   return 0;
 }
 
@@ -136,9 +136,6 @@ variant OBJ_obj_slime_red::myevent_create() {
   slime_create(*this);
   chase_range = variant(500);
   blast_range = variant(50);
-  target_x = variant(x.get());
-  target_y = variant(y.get());
-  size = variant(128);
   return 0;
 }
 
