@@ -3,6 +3,7 @@
 // position and health after every step go into one hash.
 //
 //   start_fixture_game(seed);             // fixture_game.h
+//   engine::instances().plain_step = ...;  // either way, the same trace
 //   FightTrace trace = run_seeded_fight(3000);
 //
 // Team 0 (skeletons, green slimes) against team 1 (skeletons, a ghost, green

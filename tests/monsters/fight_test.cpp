@@ -1,7 +1,9 @@
 // The seeded fight, step by step, against the trace it gave when the walkers
-// planned with the plain search the engine started with: work on the step
-// (which instances it visits, how the planner finds its neighbours) must
-// keep it bit for bit.
+// planned with the plain search the engine started with: the step with its
+// shortcuts (the awake set, the draw order kept, the planner's gathered
+// neighbours) and the plain step that visits everything must both keep it
+// bit for bit.
+#include "engine/instance/instance_store.h"
 #include "fight.h"
 #include "monsters_fixture.h"
 
@@ -11,11 +13,16 @@ namespace {
 class FightTest : public MonsterTest {};
 
 TEST_F(FightTest, ASeededFightKeepsItsTraceBitForBit) {
-  start_fixture_game(77);
-  const FightTrace trace = run_seeded_fight(3000);
-  EXPECT_EQ(trace.hash, 0x97f5d4bed402446aULL) << std::hex << trace.hash;
-  EXPECT_EQ(trace.units_made, 35);  // 14 placed, then the spawner's and the reinforcements
-  EXPECT_EQ(trace.units_alive, 8);
+  for (const bool plain : {true, false}) {
+    SCOPED_TRACE(plain ? "plain step" : "step with its shortcuts");
+    start_fixture_game(77);
+    engine::instances().plain_step = plain;
+    const FightTrace trace = run_seeded_fight(3000);
+    engine::instances().plain_step = false;
+    EXPECT_EQ(trace.hash, 0x97f5d4bed402446aULL) << std::hex << trace.hash;
+    EXPECT_EQ(trace.units_made, 35);  // 14 placed, then the spawner's and the reinforcements
+    EXPECT_EQ(trace.units_alive, 8);
+  }
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ variant OBJ_obj_ghost::myevent_draw_body() {
   else
     return 0;
   scr_draw_team(*this, fade_alpha);
-  draw_sprite_ext(sprite_index, std::trunc(image_index), x, y, 1, 1, 0, 0xFFFFFF, fade_alpha.real());
+  draw_sprite_ext(sprite_index, std::trunc(image_index.get()), x, y, 1, 1, 0, 0xFFFFFF, fade_alpha.real());
   scr_draw_health(*this, 32, 20, fade_alpha);
   return 0;
 }

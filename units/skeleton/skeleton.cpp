@@ -104,7 +104,7 @@ variant OBJ_obj_skeleton::myevent_draw_body() {
   scr_set_drawing_state();
   facing = scr_get_direction_name(direction());
   scr_draw_team(*this, 1);
-  scr_draw_character(*this, x.get(), y - 25, ani_state, facing, image_index);
+  scr_draw_character(*this, x.get(), y - 25, ani_state, facing, image_index.get());
   scr_draw_health(*this, 32, 20, 1);
   return 0;
 }
