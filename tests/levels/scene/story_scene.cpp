@@ -15,8 +15,8 @@
 #include "program/game_start.h"
 #include "runtime/objects.h"
 #include "runtime/objects/obj_player.h"
+#include "tests/linux/scene/scene_shot.h"
 #include "tests/linux/xvfb_display.h"
-#include "tools/pack/png_file.h"
 
 namespace {
 
@@ -72,15 +72,6 @@ const Beat beats[] = {
     {-1, 90, "25-victory-later"},
 };
 
-void shoot(engine::X11Platform& window, const std::string& path) {
-  engine::Picture shot;
-  shot.width = shot.height = 500;
-  shot.rgba = window.read_pixels(0, 0, 500, 500);
-  for (std::size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
-  tamberlow_pack::write_png(path, shot);
-  std::printf("story_scene: wrote %s\n", path.c_str());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +96,9 @@ int main(int argc, char** argv) {
     if (beat.before) beat.before();
     for (int k = 0; k < beat.passes; ++k)
       if (!engine::run_game_pass()) return 1;
-    shoot(window, std::string(argv[1]) + "/" + beat.shot + ".png");
+    const std::string path = std::string(argv[1]) + "/" + beat.shot + ".png";
+    tamberlow_test::write_window_png(window, path);
+    std::printf("story_scene: wrote %s\n", path.c_str());
   }
   engine::end_game();
   return 0;
