@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -158,6 +160,30 @@ class Clearance {
   Box offsets_;  // its box at (0, 0)
 };
 
+// The cosine and sine of a heading, kept for the headings asked for most
+// recently: a unit that is stuck tries the same headings step after step.
+// (dcos and dsin are functions of the heading alone, so a kept pair is
+// exactly the pair computed again.)
+struct Trig {
+  double cosine, sine;
+};
+Trig trig_of(double degrees) {
+  struct Kept {
+    bool filled = false;
+    std::uint64_t bits = 0;
+    Trig trig{};
+  };
+  static Kept kept[512];
+  const auto bits = std::bit_cast<std::uint64_t>(degrees);
+  Kept& slot = kept[(bits ^ (bits >> 29) ^ (bits >> 43)) & 511];
+  if (!slot.filled || slot.bits != bits) {
+    slot.filled = true;
+    slot.bits = bits;
+    slot.trig = {dcos(degrees), dsin(degrees)};
+  }
+  return slot.trig;
+}
+
 // The headings of one call, each computed when first tried and kept with
 // its turn from the facing, and its cosine and sine once a path along it is
 // tested.
@@ -181,8 +207,9 @@ class Headings {
   const Heading& with_trig(int n) {
     const Heading& h = at(n);
     if (known_[n] == angle) {
-      headings_[n].cosine = dcos(h.degrees);
-      headings_[n].sine = dsin(h.degrees);
+      const Trig t = trig_of(h.degrees);
+      headings_[n].cosine = t.cosine;
+      headings_[n].sine = t.sine;
       known_[n] = trig;
     }
     return h;
