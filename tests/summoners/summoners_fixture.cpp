@@ -1,0 +1,101 @@
+#include "summoners_fixture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "engine/resources/resource_store.h"
+#include "runtime/objects/obj_obstacle_standard.h"
+#include "runtime/objects/obj_obstacle_standard_low.h"
+
+namespace summoners_test {
+
+void load_art_geometry() {
+  std::ifstream manifest(TAMBERLOW_ART_MANIFEST);
+  ASSERT_TRUE(manifest) << TAMBERLOW_ART_MANIFEST;
+  std::string line;
+  while (std::getline(manifest, line)) {
+    std::istringstream fields(line);
+    std::string kind, name;
+    int id = 0, frames = 0, w = 0, h = 0, xo = 0, yo = 0, l = 0, t = 0, r = 0, b = 0;
+    if (!(fields >> kind >> id >> name) || kind != "sprite") continue;
+    if (fields >> frames >> w >> h >> xo >> yo >> l >> t >> r >> b)
+      test_support::add_sprite(id, w, h, xo, yo, l, t, r, b, frames);
+  }
+}
+
+std::vector<Drawn> drawn(const test_support::RecordingRenderer& recorder, int sprite) {
+  std::vector<Drawn> out;
+  const auto& sprites = engine::resources().sprites;
+  for (const auto& call : recorder.of_kind(test_support::CallKind::quad)) {
+    Drawn d;
+    for (int id = 0; id < static_cast<int>(sprites.size()) && d.sprite < 0; ++id)
+      for (int f = 0; f < static_cast<int>(sprites[id].frames.size()); ++f)
+        if (sprites[id].frames[f].texture == call.texture) {
+          d.sprite = id;
+          d.frame = f;
+          break;
+        }
+    if (sprite >= 0 && d.sprite != sprite) continue;
+    const auto& c = call.quad.corner;
+    d.left = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
+    d.right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    d.top = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+    d.bottom = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    d.colour = call.colour;
+    d.alpha = call.alpha;
+    out.push_back(d);
+  }
+  return out;
+}
+
+void SummonersTest::SetUp() {
+  probe_unit::on_create(nullptr);
+  probe_unit::on_destroy(nullptr);
+  probe_unit::on_step(nullptr);
+  probe_unit::on_hit(nullptr);
+  room_ = test_support::FixtureRoom(0, 2000, 2000);
+  room_.view(0, 0, 0, 500, 500, 0, 0, 500, 500);
+  next_id_ = 100001;
+  recorder = nullptr;
+}
+
+void SummonersTest::TearDown() { engine::game_ending(); }
+
+int SummonersTest::place(int object, int x, int y) {
+  room_.place(next_id_, object, x, y);
+  return next_id_++;
+}
+
+int SummonersTest::rock(int x, int y) {
+  return place(engine::OBJ_obj_obstacle_standard::object, x, y);
+}
+
+int SummonersTest::low_wall(int x, int y) {
+  return place(engine::OBJ_obj_obstacle_standard_low::object, x, y);
+}
+
+void SummonersTest::start(std::unique_ptr<engine::Renderer> renderer) {
+  test_support::start_game(1, &load_art_geometry, std::move(renderer));
+  test_support::set_extra_objects(&engine::construct_probe_unit_object,
+                                  engine::probe_unit_object_parent, &engine::probe_unit_variable);
+  room_.enter();
+}
+
+void SummonersTest::enter() { start(nullptr); }
+
+void SummonersTest::enter_recorded() {
+  auto renderer = std::make_unique<test_support::RecordingRenderer>();
+  recorder = renderer.get();
+  start(std::move(renderer));
+}
+
+void SummonersTest::set_team(int id, int team) { engine::varaccess_team(id) = engine::variant(team); }
+
+probe_unit::Unit& SummonersTest::unit(double x, double y, int team, double health) {
+  return probe_unit::spawn(x, y, team, health, 0);
+}
+
+}  // namespace summoners_test
