@@ -13,13 +13,26 @@ function(tamberlow_add_subfolders)
 endfunction()
 
 # A GoogleTest executable registered with ctest:
-#   tamberlow_add_test(NAME name SOURCES a.cpp ... [LIBRARIES lib ...])
+#   tamberlow_add_test(NAME name SOURCES a.cpp ... [LIBRARIES lib ...] [GL] [ART])
+# GL: it draws through OpenGL on Mesa (a window on its own Xvfb, or
+# offscreen); ART: it reads the drawn art or runs the art generator. Every
+# other test is headless: it carries the ctest label "headless" and joins the
+# target headless_tests, which is what the sanitizer tree builds and runs (a
+# GL test can be built there by hand).
 function(tamberlow_add_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(T "GL;ART" "NAME" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBRARIES} GTest::gtest_main)
+  if(TAMBERLOW_SANITIZE AND T_GL)
+    target_sources(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/keep_libraries_loaded.cpp)
+  endif()
+  set(labels "")
+  if(NOT T_GL AND NOT T_ART)
+    add_dependencies(headless_tests ${T_NAME})
+    set(labels PROPERTIES LABELS headless)
+  endif()
   # Plain case names: a printed parameter can hold addresses that change per run.
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${labels})
 endfunction()
 
 # The files objgen writes for a set of objects into `dir`: <base>_generated.h,

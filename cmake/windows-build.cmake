@@ -9,12 +9,13 @@ find_program(TAMBERLOW_WINE wine)
 
 set(TAMBERLOW_WINDOWS_BUILD OFF)
 if(NOT TAMBERLOW_MINGW_CXX)
-  message(STATUS "Windows build: off (no x86_64-w64-mingw32-g++-posix)")
+  tamberlow_part("Windows build" OFF "no x86_64-w64-mingw32-g++-posix")
 elseif(NOT EXISTS ${TAMBERLOW_GLEW_MINGW}/lib/libglew32.a)
-  message(STATUS "Windows build: off (no mingw GLEW in ${TAMBERLOW_GLEW_MINGW}; run scripts/setup)")
+  tamberlow_part("Windows build" OFF
+                 "no mingw GLEW in ${TAMBERLOW_GLEW_MINGW} (scripts/setup builds it)")
 else()
   set(TAMBERLOW_WINDOWS_BUILD ON)
-  message(STATUS "Windows build: on, in ${CMAKE_BINARY_DIR}/win")
+  tamberlow_part("Windows build" ON "in ${CMAKE_BINARY_DIR}/win")
 endif()
 
 set(TAMBERLOW_WIN_DIR ${CMAKE_BINARY_DIR}/win)
@@ -59,6 +60,7 @@ function(tamberlow_add_windows_build)
       -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
       -DTAMBERLOW_GLEW_MINGW=${TAMBERLOW_GLEW_MINGW}
       -DTAMBERLOW_HOST_TOOLS=${tool_file}
+      -DTAMBERLOW_WERROR=${TAMBERLOW_WERROR}
     BUILD_ALWAYS ON
     INSTALL_COMMAND ""
     BUILD_BYPRODUCTS ${TAMBERLOW_WIN_DIR}/tamberlow-win-probe.exe

@@ -18,7 +18,9 @@ namespace engine {
 // row name + "_" + direction name, through the sprite-name map; spr_empty
 // where no sprite bears that name (a part not passed, empty or not a string
 // included). The caller's a and i are the row and direction counters and
-// hold aniLength and dirLength afterwards.
+// hold aniLength and dirLength afterwards. Counts never assigned (no game
+// start has built the tables) count as 0, so the walk ends instead of
+// running on forever.
 template <class Self, class... Parts>
 variant scr_initialize_character_sprites(Self& self, const Parts&... given) {
   static_assert(sizeof...(Parts) <= layer_count, "eight slots at most");
@@ -26,10 +28,11 @@ variant scr_initialize_character_sprites(Self& self, const Parts&... given) {
   const std::array<var*, layer_count> tables = layer_tables(self);
   const ENGINE_global_structure& global = ENGINE_global_instance();
   const int names = global.characters_map.to_int();
+  const variant rows(global.aniLength.real()), directions(global.dirLength.real());
   self.a = variant(0);
-  while (self.a < global.aniLength.value()) {
+  while (self.a < rows) {
     self.i = variant(0);
-    while (self.i < global.dirLength.value()) {
+    while (self.i < directions) {
       const int row = self.a.to_int(), direction = self.i.to_int();
       // A number or an unassigned value has empty text.
       const std::string suffix = "_" + global.ani.get(row).text() + "_" +

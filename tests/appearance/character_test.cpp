@@ -71,6 +71,15 @@ TEST_F(LayerTables, PartsBecomeSpritesByRowAndDirectionName) {
     }
 }
 
+TEST_F(AppearanceTest, WithoutTheTablesOfAGameStartNoLayerIsFilledAndTheWalkEnds) {
+  // Rooms entered directly (tools, tests) have no row or direction counts.
+  auto& player = construct<engine::OBJ_obj_player>(100100);
+  engine::scr_initialize_character_sprites(player, "bodymalewhite", "shoes", "robe", "robepants",
+                                           "hood", "beltrope");
+  EXPECT_EQ(player.a.real(), 0);
+  EXPECT_TRUE(player.ani_body.get(2, 3).is_unassigned());
+}
+
 TEST_F(LayerTables, SkeletonAndLichLordAppearances) {
   auto& skeleton = construct<engine::OBJ_obj_skeleton>(100101);
   engine::scr_initialize_character_sprites(skeleton, "bodyskeleton");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -105,6 +106,68 @@ TEST(Characters, RowsShareFrameCountSizeAndOrigin) {
     EXPECT_LE(ref.width - ref.xorigin, 64);
     EXPECT_LE(ref.yorigin + 25, 64);
     EXPECT_LE(ref.height - ref.yorigin - 25, 64);
+}
+
+// Pixels of one frame of a layer (x, y in the frame) that show in the
+// stacked figure: opaque, and not covered by any layer drawn after it.
+std::vector<std::pair<int, int>> showing(const std::string& layer, const std::vector<std::string>& over, int frame) {
+    const ArtEntry& e = sprite(layer);
+    ArtImage img(e.png);
+    std::vector<std::unique_ptr<ArtImage>> covers;
+    for (const std::string& o : over) covers.push_back(std::make_unique<ArtImage>(sprite(o).png));
+    std::vector<std::pair<int, int>> out;
+    for (int y = 0; y < e.height; ++y)
+        for (int x = 0; x < e.width; ++x) {
+            if (img.at(frame * e.width + x, y).a < 160) continue;
+            bool hidden = false;
+            for (const auto& c : covers) hidden = hidden || c->at(frame * e.width + x, y).a > 128;
+            if (!hidden) out.emplace_back(x, y);
+        }
+    return out;
+}
+
+// The wizard's walk strides: the feet show below the robe in every frame and
+// move well apart and back over the eight frames, seen from every side.
+TEST(Characters, WalkStridesThroughItsEightFrames) {
+    for (const char* facing : {"down", "up", "left", "right"}) {
+        SCOPED_TRACE(facing);
+        bool profile = std::string(facing) == "left" || std::string(facing) == "right";
+        double least = 1e9, most = -1e9;
+        for (int f = 0; f < 8; ++f) {
+            std::string row = std::string("_walk_") + facing;
+            auto feet = showing("spr_shoes" + row, {"spr_robepants" + row, "spr_robe" + row, "spr_hood" + row}, f);
+            ASSERT_GT(feet.size(), 8u) << "frame " << f << ": the feet hide under the robe";
+            // profiles: how far apart the feet are; front and back: how far
+            // one foot stands above the other
+            double a = 0, b = 0;
+            int na = 0, nb = 0;
+            for (auto [x, y] : feet) {
+                if (x < 32) a += profile ? x : y, ++na;
+                else b += profile ? x : y, ++nb;
+            }
+            double spread = profile ? 0 : (na && nb ? a / na - b / nb : 0);
+            if (profile) {
+                int lo = 64, hi = -1;
+                for (auto [x, y] : feet) lo = std::min(lo, x), hi = std::max(hi, x);
+                spread = hi - lo;
+            }
+            least = std::min(least, spread);
+            most = std::max(most, spread);
+        }
+        EXPECT_GE(most - least, profile ? 8.0 : 4.0) << "the stride barely moves";
+    }
+}
+
+// Casting, the lich lord's bony hands rise clear of its robe and hood.
+TEST(Characters, LichHandsStandClearOfTheRobeInTheCast) {
+    for (const char* facing : {"down", "up", "left", "right"}) {
+        std::string row = std::string("_spellcast_") + facing;
+        auto bones = showing("spr_bodyskeleton" + row, {"spr_shoes" + row, "spr_robe" + row, "spr_robepants" + row,
+                                                        "spr_hood" + row, "spr_beltrope" + row}, 3);
+        int outside = 0;
+        for (auto [x, y] : bones) outside += std::abs(x - 32) > 10 && y < 50;
+        EXPECT_GE(outside, 12) << facing;
+    }
 }
 
 TEST(Characters, EmptyLayerIsOneTransparentFrame) {
@@ -286,21 +349,23 @@ double channel_spread(const ArtEntry& e, int channel) {
 }
 
 // The red slime keeps only red; the lich lord's clothes only green; its belt
-// mostly red. Their shape must survive in that channel.
+// mostly red. Their shape must survive in that channel: the clothes' green
+// runs from deep folds to lit crowns, and stays bright enough to read.
 TEST(Colours, TintedPicturesKeepTheirShapeInTheKeptChannel) {
     struct Case {
         const char* name;
         int channel;
-        double min_mean;  // the kept channel must also be bright enough to read
+        double min_spread;  // the kept channel's standard deviation
+        double min_mean;    // and its mean
     };
     const Case cases[] = {
-        {"spr_slime_right", 0, 100}, {"spr_slime_circle", 0, 90},         {"spr_robe_walk_down", 1, 120},
-        {"spr_hood_stand_down", 1, 120}, {"spr_robepants_walk_right", 1, 90}, {"spr_shoes_stand_down", 1, 60},
-        {"spr_beltrope_stand_down", 0, 120},
+        {"spr_slime_right", 0, 12, 100},     {"spr_slime_circle", 0, 12, 90},        {"spr_robe_walk_down", 1, 30, 100},
+        {"spr_hood_stand_down", 1, 30, 85},  {"spr_robepants_walk_right", 1, 16, 70}, {"spr_shoes_stand_down", 1, 12, 60},
+        {"spr_beltrope_stand_down", 0, 12, 120},
     };
     for (const Case& c : cases) {
         const ArtEntry& e = sprite(c.name);
-        EXPECT_GT(channel_spread(e, c.channel), 12) << c.name;
+        EXPECT_GT(channel_spread(e, c.channel), c.min_spread) << c.name;
         ArtImage img(e.png);
         double sum = 0;
         int n = 0;
@@ -313,6 +378,24 @@ TEST(Colours, TintedPicturesKeepTheirShapeInTheKeptChannel) {
             }
         ASSERT_GT(n, 0) << c.name;
         EXPECT_GT(sum / n, c.min_mean) << c.name;
+    }
+}
+
+// The wizard's robe is blue, not a pale lavender: blue leads, red stays low.
+TEST(Colours, TheRobeIsBlue) {
+    for (const char* name : {"spr_robe_stand_down", "spr_hood_walk_left"}) {
+        ArtImage img(sprite(name).png);
+        double r = 0, g = 0, b = 0;
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                Rgba p = img.at(x, y);
+                if (p.a < 200) continue;
+                r += p.r, g += p.g, b += p.b, ++n;
+            }
+        ASSERT_GT(n, 0) << name;
+        EXPECT_GT(b / n, r / n + 80) << name;
+        EXPECT_GT(b / n, g / n + 40) << name;
     }
 }
 

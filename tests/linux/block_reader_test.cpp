@@ -108,7 +108,7 @@ const Damage damages[] = {
     {"empty file", [](Bytes) { return Bytes{}; }, "too short", false, false, false},
     {"no trailer",
      [](Bytes b) {
-       b.resize(b.size() - engine::block::trailer_size);
+       b.erase(b.end() - engine::block::trailer_size, b.end());
        return b;
      },
      "no \"res0\" trailer", false, false, false},

@@ -70,7 +70,8 @@ TEST(HeadlessProgram, DumpListsTheRoomEnteredByName) {
   const auto lines = lines_of(dump.output);
   ASSERT_EQ(static_cast<int>(lines.size()), engine::room_tables(engine::rm_chp1_2).instance_count + 1);
   EXPECT_EQ(lines.back(), "room rm_chp1_2 step 3");
-  EXPECT_EQ(lines.front(), "100001 obj_player x=768 y=1536");
+  EXPECT_EQ(lines.front().rfind("100001 obj_player x=768 y=1536 ", 0), 0u) << lines.front();
+  EXPECT_NE(lines.front().find(" mana_current=500 "), std::string::npos) << lines.front();
   long previous = 0;
   for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
     const long id = std::stol(lines[k]);

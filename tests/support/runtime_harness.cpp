@@ -1,5 +1,6 @@
 #include "tests/support/runtime_harness.h"
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -41,8 +42,15 @@ void install_factory() {
   engine::set_object_parents(merged);
 }
 
+// Every instance a test left alive is deleted at exit, as the game's own
+// shutdown deletes them, while the lists that hold them still exist: the
+// leak checker then finds only what was really lost.
+void dispose_instances_at_exit() { engine::instances_reset(); }
+
 engine::HeadlessPlatform& start(std::uint64_t seed, std::unique_ptr<engine::Renderer> renderer,
                                 std::function<void()> load_pictures, bool enter_game) {
+  static const bool disposed_at_exit = std::atexit(&dispose_instances_at_exit) == 0;
+  (void)disposed_at_exit;
   HarnessState& h = harness();
   h.extra_factory = nullptr;  // a test that wants extra classes installs them again
   engine::set_extra_variables(nullptr);

@@ -44,7 +44,11 @@ struct Figure {
     P head;
     double head_r = 7.2;
     P shoulder[2], elbow[2], hand[2], hip[2], knee[2], foot[2];
-    double waist_y = 44, hem_y = 53, hem_sway = 0;
+    double waist_y = 44, hem_y = 51, hem_sway = 0;
+    // the hem's lift over each leg (front and back views) or its reach
+    // forward and back (profiles), following the stride
+    double hem_lift[2] = {0, 0};
+    double hem_front = 0, hem_back = 0;
     bool hand_hidden[2] = {false, false};  // behind the body in this view
     double magic = 0;                      // spark at the hands (cast release)
     bool blade = false;                    // skeleton's rusty blade (slash row)
@@ -66,17 +70,19 @@ Pose pose_of(Row row, int f) {
     switch (row) {
     case Row::stand: break;
     case Row::walk: {
+        // eight frames of a full stride: contact, passing, contact, passing;
+        // the foot that swings forward lifts, the body sinks at each contact
         double t = f / 8.0 * 2 * M_PI;
-        double s = std::sin(t);
-        p.bob = -std::fabs(std::cos(t)) * 1.4 + 0.7;
-        p.step[0] = 7.0 * s;
-        p.step[1] = -7.0 * s;
-        p.lift[0] = std::max(0.0, std::cos(t)) * 2.6;
-        p.lift[1] = std::max(0.0, -std::cos(t)) * 2.6;
-        p.hand_front[0] = {-11.5, 46 - 2.0 * s};
-        p.hand_front[1] = {11.5, 46 + 2.0 * s};
-        p.hand_side = {2 - 7.5 * s, 45.5 - std::fabs(s) * 1.5};
-        p.sway = -1.6 * s;
+        double s = std::sin(t), c = std::cos(t);
+        p.bob = 1.6 * std::fabs(s) - 0.8;
+        p.step[0] = 8.0 * s;
+        p.step[1] = -8.0 * s;
+        p.lift[0] = std::max(0.0, c) * 3.6;
+        p.lift[1] = std::max(0.0, -c) * 3.6;
+        p.hand_front[0] = {-11.5, 46 - 3.2 * s};
+        p.hand_front[1] = {11.5, 46 + 3.2 * s};
+        p.hand_side = {2 - 9 * s, 45.5 - std::fabs(s) * 2};
+        p.sway = -1.8 * s;
         break;
     }
     case Row::spellcast: {
@@ -131,9 +137,12 @@ Figure figure_of(Row row, int frame, Facing facing) {
             P mid = lerp(g.shoulder[i], g.hand[i], 0.5);
             g.elbow[i] = {mid.x + sx * 1.5, mid.y + 0.5};
             g.hip[i] = {cx + sx * 3, 46 + b};
-            double lift = p.lift[i] + std::max(0.0, p.step[i]) * 0.25;
-            g.foot[i] = {cx + sx * 3.6, kGround - 1.5 - lift + (g.back ? -1 : 1) * p.step[i] * 0.18};
-            g.knee[i] = lerp(g.hip[i], g.foot[i], 0.5);
+            // a foot stepping forward comes toward the viewer (lower on the
+            // screen) seen from the front, away from it seen from behind
+            double lift = p.lift[i];
+            g.foot[i] = {cx + sx * 3.8, kGround - 1.5 - lift + (g.back ? -1 : 1) * p.step[i] * 0.32};
+            g.knee[i] = {g.hip[i].x + sx * 0.3, (g.hip[i].y + g.foot[i].y) / 2 - lift * 0.5};
+            g.hem_lift[i] = lift * 0.7 + std::max(0.0, p.step[i]) * 0.12;
         }
         g.hem_sway = p.sway * 0.5;
     } else {
@@ -144,8 +153,11 @@ Figure figure_of(Row row, int frame, Facing facing) {
             g.hip[i] = {cx, 46 + b};
             double lift = p.lift[i];
             g.foot[i] = {cx + p.step[i], kGround - 1.5 - lift};
-            g.knee[i] = {(g.hip[i].x + g.foot[i].x) / 2 + 1.2, (g.hip[i].y + g.foot[i].y) / 2 - lift * 0.3};
+            g.knee[i] = {(g.hip[i].x + g.foot[i].x) / 2 + 1.2 + lift * 0.4, (g.hip[i].y + g.foot[i].y) / 2 - lift * 0.5};
         }
+        // the skirt opens over the striding legs
+        g.hem_front = std::max(0.0, std::max(p.step[0], p.step[1])) * 0.55;
+        g.hem_back = std::max(0.0, -std::min(p.step[0], p.step[1])) * 0.45;
         P near = p.hand_side;
         // The far arm mirrors the near one's swing in a walk, follows it otherwise.
         P far = row == Row::walk ? P{4 - (near.x - 2), near.y} : P{near.x - 2, near.y + 1};
@@ -159,7 +171,7 @@ Figure figure_of(Row row, int frame, Facing facing) {
         g.hem_sway = p.sway;
     }
     g.waist_y = 44 + b;
-    g.hem_y = 53 + b * 0.5;
+    g.hem_y = 51 + b * 0.5;
     return g;
 }
 
@@ -271,6 +283,24 @@ void draw_swoosh(cairo_t* cr, const Figure& g, int frame) {
     cairo_stroke(cr);
 }
 
+// A hand of bones: a knuckle and three fingers spread along the forearm,
+// wider when the hand is raised to cast.
+void bony_hand(cairo_t* cr, const Figure& g, int i) {
+    using namespace pal;
+    P h = g.hand[i], e = g.elbow[i];
+    double ax = h.x - e.x, ay = h.y - e.y, len = std::hypot(ax, ay);
+    if (len < 0.1) len = 1, ax = 0, ay = 1;
+    ax /= len;
+    ay /= len;
+    double spread = g.hand[i].y < g.shoulder[i].y + 4 ? 0.55 : 0.3;
+    for (int k = -1; k <= 1; ++k) {
+        double a = std::atan2(ay, ax) + k * spread;
+        P tip = {h.x + std::cos(a) * 3.2, h.y + std::sin(a) * 3.2};
+        limb(cr, {h, tip}, 0.9, bone, bone_line);
+    }
+    dot(cr, h, 1.6, bone, bone_line);
+}
+
 void draw_body_skeleton(cairo_t* cr, const Figure& g, int frame) {
     using namespace pal;
     for (int i = 0; i < 2; ++i) {
@@ -300,7 +330,7 @@ void draw_body_skeleton(cairo_t* cr, const Figure& g, int frame) {
     for (int i = g.profile ? 1 : 0; i < 2; ++i) {
         limb(cr, {g.shoulder[i], g.elbow[i], g.hand[i]}, 1.6, bone, bone_line);
         if (g.blade && i == 1) draw_blade(cr, g, i);
-        dot(cr, g.hand[i], 1.7, bone, bone_line);
+        bony_hand(cr, g, i);
     }
     // skull
     cairo_arc(cr, h.x, h.y - 0.5, g.head_r - 0.6, 0, 2 * M_PI);
@@ -363,19 +393,24 @@ void robe_path(cairo_t* cr, const Figure& g) {
     double cx = g.head.x;
     double sy = g.shoulder[0].y - 1.5, wy = g.waist_y, hy = g.hem_y, sw = g.hem_sway;
     if (g.profile) {
+        // the skirt's front edge rides the leading knee, its back the trailing leg
+        double front = cx + 7.8 + sw + g.hem_front, back = cx - 7.2 + sw - g.hem_back;
         cairo_move_to(cr, cx - 4.5, sy);
         cairo_curve_to(cr, cx - 1, sy - 2, cx + 2, sy - 2, cx + 4.5, sy);
         cairo_line_to(cr, cx + 5.2, wy);
-        cairo_line_to(cr, cx + 8.2 + sw, hy);
-        cairo_curve_to(cr, cx + 3 + sw, hy + 1.6, cx - 3 + sw, hy + 1.6, cx - 7.5 + sw, hy - 0.5);
-        cairo_line_to(cr, cx - 5.5, wy);
+        cairo_curve_to(cr, cx + 6.5, wy + 3, front - 0.5, hy - 2.5, front, hy - 0.8);
+        cairo_curve_to(cr, front - 4, hy + 1.4, back + 4, hy + 1.4, back, hy - 0.5);
+        cairo_curve_to(cr, back + 0.5, hy - 3, cx - 6.5, wy + 3, cx - 5.5, wy);
         cairo_close_path(cr);
     } else {
+        // the hem rises over a lifted leg, with a fold between the legs
+        double left = hy - 0.5 - g.hem_lift[0], right = hy - 0.5 - g.hem_lift[1];
         cairo_move_to(cr, cx - 7.5, sy + 1);
         cairo_curve_to(cr, cx - 4, sy - 2, cx + 4, sy - 2, cx + 7.5, sy + 1);
         cairo_line_to(cr, cx + 7, wy);
-        cairo_line_to(cr, cx + 10.2 + sw, hy - 0.5);
-        cairo_curve_to(cr, cx + 5 + sw, hy + 1.8, cx - 5 + sw, hy + 1.8, cx - 10.2 + sw, hy - 0.5);
+        cairo_line_to(cr, cx + 10.2 + sw, right);
+        cairo_curve_to(cr, cx + 7 + sw, right + 1.8, cx + 2.5 + sw, right + 1.6, cx + sw, hy - 0.2);
+        cairo_curve_to(cr, cx - 2.5 + sw, left + 1.6, cx - 7 + sw, left + 1.8, cx - 10.2 + sw, left);
         cairo_line_to(cr, cx - 7, wy);
         cairo_close_path(cr);
     }
@@ -384,43 +419,78 @@ void robe_path(cairo_t* cr, const Figure& g) {
 void sleeve(cairo_t* cr, const Figure& g, int i, Rgb fill) {
     using namespace pal;
     P s = g.shoulder[i], e = g.elbow[i], h = g.hand[i];
-    P wrist = lerp(e, h, 0.62);
+    // the sleeve stops short of the hand, so a raised hand stands clear of it
+    P wrist = lerp(e, h, 0.45);
     limb(cr, {s, e, wrist}, 4.6, fill, robe_line);
-    // a bell cuff
-    cairo_arc(cr, wrist.x, wrist.y, 2.8, 0, 2 * M_PI);
-    fill_outlined(cr, robe_light, robe_line, 0.9);
+    // a bell cuff, lit on its upper side
+    cairo_arc(cr, wrist.x, wrist.y, 2.5, 0, 2 * M_PI);
+    fill_lit(cr, robe_light, robe_dark, robe_line, wrist.x - 2, wrist.y - 2, wrist.x + 2, wrist.y + 2, 0.9);
 }
 
 void draw_robe(cairo_t* cr, const Figure& g) {
     using namespace pal;
     double cx = g.head.x;
     if (g.profile) sleeve(cr, g, 0, robe_dark);
+    // body: lit from the left, its far side in shade, darker towards the hem
     robe_path(cr, g);
-    fill_lit(cr, robe_light, robe_dark, robe_line, cx - 8, g.shoulder[0].y, cx + 9, g.hem_y, 1.1);
-    // folds
-    set(cr, robe_dark, 0.8);
-    cairo_set_line_width(cr, 0.9);
-    for (int k = -1; k <= 1; k += 2) {
+    cairo_path_t* body = cairo_copy_path(cr);
+    fill_lit(cr, robe_light, robe_dark, robe_line, cx - 9, g.shoulder[0].y, cx + 10, g.hem_y, 0);
+    cairo_save(cr);
+    cairo_append_path(cr, body);
+    cairo_clip(cr);
+    cairo_pattern_t* down = cairo_pattern_create_linear(0, g.waist_y, 0, g.hem_y + 2);
+    cairo_pattern_add_color_stop_rgba(down, 0, robe_line.r, robe_line.g, robe_line.b, 0);
+    cairo_pattern_add_color_stop_rgba(down, 1, robe_line.r, robe_line.g, robe_line.b, 0.45);
+    cairo_set_source(cr, down);
+    cairo_paint(cr);
+    cairo_pattern_destroy(down);
+    // folds falling from the belt: a shadow and a lit ridge beside each
+    for (int k = -1; k <= 1; ++k) {
         if (g.profile && k < 0) continue;
-        double x0 = cx + k * (g.profile ? 1.5 : 3.0);
+        double x0 = cx + k * (g.profile ? 2.0 : 3.6) + (g.profile ? 0.5 : 0);
+        double x1 = x0 + k * 2.2 + g.hem_sway * 0.8 + (g.profile ? g.hem_front * 0.4 : 0);
+        double lift = !g.profile && k != 0 ? g.hem_lift[k < 0 ? 0 : 1] : 0;
         cairo_move_to(cr, x0, g.waist_y + 1);
-        cairo_line_to(cr, x0 + k * 2.0 + g.hem_sway * 0.6, g.hem_y);
+        cairo_curve_to(cr, x0, g.waist_y + 4, x1, g.hem_y - 3, x1, g.hem_y + 1 - lift);
+        set(cr, robe_line, 0.55);
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke_preserve(cr);
+        cairo_translate(cr, -1, 0);
+        set(cr, robe_light, 0.5);
+        cairo_set_line_width(cr, 0.7);
+        cairo_stroke(cr);
+        cairo_translate(cr, 1, 0);
     }
+    // the chest and the lit flank catch the light; the far flank is in shade
+    glow(cr, cx - (g.profile ? 0 : 3), g.shoulder[0].y + 3, 5, rgb(196, 240, 255), 0.5);
+    cairo_pattern_t* flank = cairo_pattern_create_linear(cx + 3, 0, cx + 11, 0);
+    cairo_pattern_add_color_stop_rgba(flank, 0, robe_line.r, robe_line.g, robe_line.b, 0);
+    cairo_pattern_add_color_stop_rgba(flank, 1, robe_line.r, robe_line.g, robe_line.b, 0.55);
+    cairo_set_source(cr, flank);
+    cairo_paint(cr);
+    cairo_pattern_destroy(flank);
+    cairo_restore(cr);
+    cairo_append_path(cr, body);
+    set(cr, robe_line);
+    cairo_set_line_width(cr, 1.1);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
+    cairo_path_destroy(body);
     // hem trim
     set(cr, robe_light, 0.9);
     cairo_set_line_width(cr, 1.0);
-    double w = g.profile ? 7.6 : 9.6;
-    cairo_move_to(cr, cx - w + g.hem_sway, g.hem_y - 1.2);
-    cairo_curve_to(cr, cx - 4 + g.hem_sway, g.hem_y + 0.6, cx + 4 + g.hem_sway, g.hem_y + 0.6,
-                   cx + w + g.hem_sway, g.hem_y - 1.2);
-    cairo_stroke(cr);
-    for (int i = g.profile ? 1 : 0; i < 2; ++i) {
-        if (g.back && g.hand[i].y < g.shoulder[i].y - 2) {
-            // raised arms seen from behind: sleeves rise beside the head
-        }
-        sleeve(cr, g, i, robe);
+    if (g.profile) {
+        double front = cx + 7.8 + g.hem_sway + g.hem_front, back = cx - 7.2 + g.hem_sway - g.hem_back;
+        cairo_move_to(cr, back + 0.8, g.hem_y - 1.3);
+        cairo_curve_to(cr, back + 4, g.hem_y + 0.2, front - 4, g.hem_y + 0.2, front - 0.8, g.hem_y - 1.5);
+    } else {
+        double left = g.hem_y - 1.6 - g.hem_lift[0], right = g.hem_y - 1.6 - g.hem_lift[1];
+        cairo_move_to(cr, cx - 9.4 + g.hem_sway, left);
+        cairo_curve_to(cr, cx - 5 + g.hem_sway, left + 1.6, cx - 2 + g.hem_sway, g.hem_y - 0.4, cx + g.hem_sway, g.hem_y - 1.2);
+        cairo_curve_to(cr, cx + 2 + g.hem_sway, g.hem_y - 0.4, cx + 5 + g.hem_sway, right + 1.6, cx + 9.4 + g.hem_sway, right);
     }
+    cairo_stroke(cr);
+    for (int i = g.profile ? 1 : 0; i < 2; ++i) sleeve(cr, g, i, robe);
 }
 
 void draw_hood(cairo_t* cr, const Figure& g) {
@@ -452,7 +522,22 @@ void draw_hood(cairo_t* cr, const Figure& g) {
         cairo_close_path(cr);
         ellipse(cr, h.x, h.y + 1.6, g.head_r - 1.4, g.head_r - 0.9);
     }
+    cairo_path_t* hood = cairo_copy_path(cr);
     fill_lit(cr, robe_light, robe_dark, robe_line, h.x - 8, h.y - 9, h.x + 8, h.y + 8, 1.1);
+    // the cloth's sheen on the crown and its shade on the far side, strong
+    // enough to model the hood in the green channel alone
+    cairo_save(cr);
+    cairo_append_path(cr, hood);
+    cairo_clip(cr);
+    glow(cr, h.x - (g.profile ? 1.5 : 3), h.y - 5.5, 6, rgb(196, 240, 255), 0.55);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(h.x + 2, 0, h.x + 10, 0);
+    cairo_pattern_add_color_stop_rgba(shade, 0, robe_line.r, robe_line.g, robe_line.b, 0);
+    cairo_pattern_add_color_stop_rgba(shade, 1, robe_line.r, robe_line.g, robe_line.b, 0.5);
+    cairo_set_source(cr, shade);
+    cairo_paint(cr);
+    cairo_pattern_destroy(shade);
+    cairo_restore(cr);
+    cairo_path_destroy(hood);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     if (!g.profile) {
         // the wizard's point, tipping to one side

@@ -16,14 +16,15 @@ inline Rgb mix(Rgb a, Rgb b, double t) {
 inline Rgb scale(Rgb a, double k) { return {a.r * k, a.g * k, a.b * k}; }
 
 namespace pal {
-// The wizard's clothes: light and green-rich so the lich lord's (0, 128, 0)
-// tint keeps their shading; the rope light so (255, 32, 32) reads red.
-constexpr Rgb robe_light = rgb(196, 214, 240);
-constexpr Rgb robe = rgb(150, 176, 228);
-constexpr Rgb robe_dark = rgb(96, 118, 178);
-constexpr Rgb robe_line = rgb(52, 62, 110);
-constexpr Rgb pants = rgb(126, 140, 170);
-constexpr Rgb pants_dark = rgb(80, 92, 124);
+// The wizard's clothes: a clear blue whose green runs from deep to bright, so
+// under the lich lord's (0, 128, 0) tint the green alone still models every
+// fold; the rope light so (255, 32, 32) reads red.
+constexpr Rgb robe_light = rgb(136, 200, 252);
+constexpr Rgb robe = rgb(58, 132, 228);
+constexpr Rgb robe_dark = rgb(30, 80, 176);
+constexpr Rgb robe_line = rgb(16, 38, 96);
+constexpr Rgb pants = rgb(72, 116, 166);
+constexpr Rgb pants_dark = rgb(36, 66, 110);
 constexpr Rgb shoe = rgb(176, 146, 104);
 constexpr Rgb shoe_dark = rgb(78, 56, 40);
 constexpr Rgb rope = rgb(226, 196, 134);

@@ -1,0 +1,57 @@
+// obj_spells: ten slots chosen with the digit keys, and the chosen spell's
+// two icons in the bottom-left corner of the screen.
+#include "spells/bar/spell_bar.h"
+
+#include "engine/draw/draw.h"
+#include "runtime/objects.h"
+#include "runtime/objects/obj_spells.h"
+#include "runtime/sprite_ids.h"
+
+namespace engine {
+
+// No spell until a digit key picks one; the room's creation code fills the
+// slots.
+variant OBJ_obj_spells::myevent_create() {
+  spell_selected_index = variant(-1);
+  return 0;
+}
+
+// Keys 48 to 57 are the digits 0 to 9, tested in that order, so the highest
+// held digit with a spell wins.
+#define TAMBERLOW_DIGIT_KEY(code, slot) \
+  variant OBJ_obj_spells::myevent_keyboard_##code() { return scr_spell_selection(*this, slot); }
+TAMBERLOW_DIGIT_KEY(48, 0)
+TAMBERLOW_DIGIT_KEY(49, 1)
+TAMBERLOW_DIGIT_KEY(50, 2)
+TAMBERLOW_DIGIT_KEY(51, 3)
+TAMBERLOW_DIGIT_KEY(52, 4)
+TAMBERLOW_DIGIT_KEY(53, 5)
+TAMBERLOW_DIGIT_KEY(54, 6)
+TAMBERLOW_DIGIT_KEY(55, 7)
+TAMBERLOW_DIGIT_KEY(56, 8)
+TAMBERLOW_DIGIT_KEY(57, 9)
+#undef TAMBERLOW_DIGIT_KEY
+
+// Each form's icon with the frame over it, left form first; nothing while no
+// spell is chosen.
+variant OBJ_obj_spells::myevent_draw_body() {
+  icon_size = variant(256);
+  scale_divisor = variant(6);
+  if (!(spell_selected_index >= variant(0))) return 0;
+  const ENGINE_global_structure& global = ENGINE_global_instance();
+  const int spell = spell_selected_index.to_int();
+  const SpellBarIcons at = spell_bar_icons(view(0), icon_size.real(), scale_divisor.real());
+  const struct {
+    const variant& icon;
+    double x;
+  } forms[] = {{global.spell_left_icon.get(spell), at.left_x},
+               {global.spell_right_icon.get(spell), at.right_x}};
+  for (const auto& form : forms) {
+    draw_sprite_ext(form.icon.to_int(), 0, form.x, at.y, at.scale, at.scale, 0, 0xFFFFFF, 1);
+    draw_sprite_ext(static_cast<int>(sprite_id::spr_icon_frame1), 0, form.x, at.y, at.scale,
+                    at.scale, 0, 0xFFFFFF, 1);
+  }
+  return 0;
+}
+
+}  // namespace engine
