@@ -52,10 +52,7 @@ std::vector<Drawn> drawn(const test_support::RecordingRenderer& recorder, int sp
 }
 
 void SummonersTest::SetUp() {
-  probe_unit::on_create(nullptr);
-  probe_unit::on_destroy(nullptr);
-  probe_unit::on_step(nullptr);
-  probe_unit::on_hit(nullptr);
+  probe_unit::reset();  // hooks and destroy counts cleared; enter() starts afresh
   room_ = test_support::FixtureRoom(0, 2000, 2000);
   room_.view(0, 0, 0, 500, 500, 0, 0, 500, 500);
   next_id_ = 100001;
