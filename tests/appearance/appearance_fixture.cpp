@@ -28,17 +28,10 @@ void AppearanceTest::add_sprite(int id, int width, int height, int xorigin, int 
 
 std::vector<Drawn> AppearanceTest::drawn() const {
   std::vector<Drawn> out;
-  const auto& sprites = engine::resources().sprites;
   for (const auto& call : renderer->of_kind(test_support::CallKind::quad)) {
-    Drawn d{.quad = call.quad, .colour = call.colour, .alpha = call.alpha};
-    for (int id = 0; id < static_cast<int>(sprites.size()) && d.sprite < 0; ++id)
-      for (int f = 0; f < static_cast<int>(sprites[id].frames.size()); ++f)
-        if (sprites[id].frames[f].texture == call.texture) {
-          d.sprite = id;
-          d.frame = f;
-          break;
-        }
-    out.push_back(d);
+    const test_support::SpriteFrame source = test_support::sprite_frame_of_texture(call.texture);
+    out.push_back({.sprite = source.sprite, .frame = source.frame, .quad = call.quad,
+                   .colour = call.colour, .alpha = call.alpha});
   }
   return out;
 }

@@ -11,7 +11,21 @@
 namespace player_test {
 namespace {
 
-using Movement = PlayerTest;
+class Movement : public PlayerTest {
+ protected:
+  // Runs `count` steps from the start; the wizard moves by exactly (dx, dy)
+  // in each, bit for bit.
+  void expect_moves(double dx, double dy, int count) {
+    double x = start_x, y = start_y;
+    for (int step = 0; step < count; ++step) {
+      steps(1);
+      x += dx;
+      y += dy;
+      ASSERT_EQ(player().x, x) << "step " << step;
+      ASSERT_EQ(player().y, y) << "step " << step;
+    }
+  }
+};
 
 struct Walk {
   const char* keys_name;
@@ -41,14 +55,7 @@ TEST_F(Movement, KeysMoveByExactStepsAndSetTheState) {
     SetUp();
     enter();
     for (int k : w.keys) hold({k});
-    double x = start_x, y = start_y;
-    for (int step = 0; step < 10; ++step) {
-      steps(1);
-      x += w.dx;
-      y += w.dy;
-      ASSERT_EQ(player().x, x) << "step " << step;  // bit for bit
-      ASSERT_EQ(player().y, y) << "step " << step;
-    }
+    expect_moves(w.dx, w.dy, 10);
     EXPECT_EQ(player().state.real(), w.state);
     TearDown();
   }
@@ -115,14 +122,7 @@ TEST_F(Movement, BlockedMovesKeepTheHorizontalPartFirstThenTheVertical) {
     for (auto [x, y] : s.walls) wall(x, y);
     enter();
     for (int k : s.keys) hold({k});
-    double x = start_x, y = start_y;
-    for (int step = 0; step < 12; ++step) {
-      steps(1);
-      x += s.dx;
-      y += s.dy;
-      ASSERT_EQ(player().x, x) << "step " << step;
-      ASSERT_EQ(player().y, y) << "step " << step;
-    }
+    expect_moves(s.dx, s.dy, 12);
     EXPECT_EQ(player().state.real(), 1) << "still walking";
     TearDown();
   }

@@ -110,16 +110,11 @@ probe_unit::Unit& PlayerTest::unit(double x, double y, int team, double health) 
 
 std::vector<PlayerTest::Drawn> PlayerTest::drawn() const {
   std::vector<Drawn> out;
-  const auto& sprites = engine::resources().sprites;
   for (const auto& call : recorder->of_kind(test_support::CallKind::quad)) {
     Drawn d;
-    for (int id = 0; id < static_cast<int>(sprites.size()) && d.sprite < 0; ++id)
-      for (int f = 0; f < static_cast<int>(sprites[id].frames.size()); ++f)
-        if (sprites[id].frames[f].texture == call.texture) {
-          d.sprite = id;
-          d.frame = f;
-          break;
-        }
+    const test_support::SpriteFrame source = test_support::sprite_frame_of_texture(call.texture);
+    d.sprite = source.sprite;
+    d.frame = source.frame;
     const auto& c = call.quad.corner;
     d.left = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
     d.right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});

@@ -4,6 +4,7 @@
 
 #include "engine/draw/draw.h"
 #include "engine/headless/headless_platform.h"
+#include "engine/resources/resource_store.h"
 
 namespace test_support {
 
@@ -69,6 +70,14 @@ void RecordingRenderer::draw_circle(double x, double y, double radius, engine::C
 }
 
 void RecordingRenderer::end_frame() { calls.push_back({.kind = CallKind::end_frame}); }
+
+SpriteFrame sprite_frame_of_texture(int texture) {
+  const auto& sprites = engine::resources().sprites;
+  for (int id = 0; id < static_cast<int>(sprites.size()); ++id)
+    for (int f = 0; f < static_cast<int>(sprites[id].frames.size()); ++f)
+      if (sprites[id].frames[f].texture == texture) return {id, f};
+  return {};
+}
 
 engine::Renderer& install_renderer(std::unique_ptr<engine::Renderer> renderer) {
   auto platform = std::make_unique<engine::HeadlessPlatform>(std::move(renderer));

@@ -59,6 +59,13 @@ class RecordingRenderer final : public engine::Renderer {
   void end_frame() override;
 };
 
+// The sprite and frame of the resource store whose picture went up as this
+// texture; {-1, -1} for any other texture (a glyph, a background).
+struct SpriteFrame {
+  int sprite = -1, frame = -1;
+};
+SpriteFrame sprite_frame_of_texture(int texture);
+
 // Makes the engine run on a windowless platform with the given renderer and
 // returns it (valid until the platform is replaced). Textures uploaded to an
 // earlier renderer are forgotten and the drawing state is reset.

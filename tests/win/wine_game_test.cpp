@@ -1,11 +1,12 @@
 // The Windows game under Wine against the Linux game under Xvfb: both run
-// the same rooms on the same Mesa, so at every stage (the menu room after
+// the same rooms on the same Mesa, so at every stage (the title screen after
 // start-up, then with Space and with Down held) the Windows window must show
-// the picture the Linux window shows; after start-up it shows the menu
-// room's tiles as the map compiler's preview of that room has them; and
-// closing the window ends it with status 0. The Windows game runs from
-// a folder whose name is not plain ASCII, as a player's folder may be, so the
-// pictures also show that it finds its own resource block there.
+// the picture the Linux window shows; around the menus' parchment it shows
+// the menu room's tiles as the map compiler's preview of that room has them;
+// each key moves the menus on in both games; and closing the window ends it
+// with status 0. The Windows game runs from a folder whose name is not plain
+// ASCII, as a player's folder may be, so the pictures also show that it
+// finds its own resource block there. Each game runs once for all cases.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,9 +35,21 @@ double difference(const wine_test::Picture& a, const wine_test::Picture& b) {
   return static_cast<double>(differ) / static_cast<double>(a.pixels.size());
 }
 
-// Share of pixels equal (within 8 on every channel) in both pictures.
-double sameness(const wine_test::Picture& a, const wine_test::Picture& b) {
-  return 1 - difference(a, b);
+// Share of the pixels in the window's outer band (outside the parchment,
+// which leaves 8 pixels free on every side) equal within 8 on every channel.
+double band_sameness(const wine_test::Picture& a, const wine_test::Picture& b) {
+  if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) return 0;
+  constexpr int band = 8;
+  size_t same = 0, all = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      if (x >= band && x < a.width - band && y >= band && y < a.height - band) continue;
+      const auto& p = a.at(x, y);
+      const auto& q = b.at(x, y);
+      ++all;
+      same += std::abs(p.r - q.r) <= 8 && std::abs(p.g - q.g) <= 8 && std::abs(p.b - q.b) <= 8;
+    }
+  return static_cast<double>(same) / static_cast<double>(all);
 }
 
 // Waits until the picture holds still for a while (the start-up room has
@@ -93,35 +106,51 @@ GameRun run_game(const std::string& exe, const std::string& prefix, const std::s
   return out;
 }
 
+class WineGame : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const std::filesystem::path folder = std::filesystem::current_path() / "T\u00e4mberlow Spiel";
+    std::filesystem::create_directories(folder);
+    const auto exe = folder / "tamberlow-win.exe";
+    std::filesystem::copy_file(wine_test::game_exe, exe,
+                               std::filesystem::copy_options::overwrite_existing);
+    windows_ = run_game(exe.string(), wine_test::wine_prefix, "tamberlow-win.exe", "windows");
+    linux_ = run_game(wine_test::linux_game_exe, "", "", "linux");
+  }
+  static GameRun windows_, linux_;
+};
+
+GameRun WineGame::windows_, WineGame::linux_;
+
 }  // namespace
 
-TEST(WineGame, ShowsWhatTheLinuxGameShowsAndClosesWithStatusZero) {
-  const std::filesystem::path folder = std::filesystem::current_path() / "T\u00e4mberlow Spiel";
-  std::filesystem::create_directories(folder);
-  const auto exe = folder / "tamberlow-win.exe";
-  std::filesystem::copy_file(wine_test::game_exe, exe,
-                             std::filesystem::copy_options::overwrite_existing);
-  const GameRun windows = run_game(exe.string(), wine_test::wine_prefix, "tamberlow-win.exe",
-                                   "windows");
-  EXPECT_EQ(windows.status, std::optional<int>(0));
-  ASSERT_EQ(windows.pictures.size(), stage_count);
+TEST_F(WineGame, ShowsWhatTheLinuxGameShowsAndClosesWithStatusZero) {
+  EXPECT_EQ(windows_.status, std::optional<int>(0));
+  ASSERT_EQ(windows_.pictures.size(), stage_count);
 
-  // The menu room's tiles show wherever the menu objects leave them free; a
-  // picture of anything else matches a grass map in next to no pixels.
+  // The menu room's tiles show around the parchment; a picture of anything
+  // else matches a grass map there in next to no pixels.
   const auto preview = wine_test::read_png(wine_test::menu_preview, 500, 500);
   ASSERT_TRUE(preview) << "cannot read " << wine_test::menu_preview;
-  EXPECT_GT(sameness(windows.pictures.front(), *preview), 0.15)
+  EXPECT_GT(band_sameness(windows_.pictures.front(), *preview), 0.5)
       << "the menu room's tiles are not where the map puts them";
 
-  const GameRun linux_game = run_game(wine_test::linux_game_exe, "", "", "linux");
-  ASSERT_EQ(linux_game.pictures.size(), stage_count);
+  ASSERT_EQ(linux_.pictures.size(), stage_count);
   for (size_t i = 0; i < stage_count; ++i)
-    EXPECT_LT(difference(windows.pictures[i], linux_game.pictures[i]), 0.002)
+    EXPECT_LT(difference(windows_.pictures[i], linux_.pictures[i]), 0.002)
         << "the Windows picture differs from the Linux one at stage " << stages[i].name;
 }
 
-// A case that the keys change the picture goes here once the title menu
-// reacts to Space and Down: in both games the "space" and "down" pictures
-// must then differ from the "menu" one. Until the menus are in, the pictures
-// of all three stages are the same and such a case would check nothing, so
-// it is not registered.
+// Space opens the main menu over the title, Down moves its highlight: each
+// stage's picture differs from the one before, in both games (and the case
+// above has them alike at every stage).
+TEST_F(WineGame, EachKeyMovesTheMenusOnAsInTheLinuxGame) {
+  ASSERT_EQ(windows_.pictures.size(), stage_count);
+  ASSERT_EQ(linux_.pictures.size(), stage_count);
+  for (size_t i = 1; i < stage_count; ++i) {
+    EXPECT_GT(difference(linux_.pictures[i - 1], linux_.pictures[i]), 0.002)
+        << "the Linux game did not react to " << stages[i].name;
+    EXPECT_GT(difference(windows_.pictures[i - 1], windows_.pictures[i]), 0.002)
+        << "the Windows game did not react to " << stages[i].name;
+  }
+}

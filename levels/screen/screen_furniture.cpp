@@ -1,0 +1,142 @@
+// The screen of a level: the camera that view 0 follows, kept on the wizard;
+// the minimap in the view's bottom-right corner, a point for every unit, the
+// first area exit and the first talk marker; the frame rate in its top-left
+// corner.
+#include <cmath>
+
+#include "engine/draw/draw.h"
+#include "engine/ds/ds_list.h"
+#include "engine/loop/frame_pacing.h"
+#include "engine/math/numbers.h"
+#include "engine/room/room.h"
+#include "runtime/objects/obj_camera.h"
+#include "runtime/objects/obj_fps.h"
+#include "runtime/objects/obj_minimap.h"
+#include "runtime/objects/obj_next_area.h"
+#include "runtime/objects/obj_talk.h"
+#include "runtime/sprite_ids.h"
+
+namespace engine {
+namespace {
+
+constexpr int player_object = 0;  // obj_player; designator 0 is its first instance
+
+constexpr Colour white = 16777215;
+const Colour map_black = make_color_rgb(0, 0, 0);
+const Colour player_green = make_color_rgb(0, 128, 0);
+const Colour ally_blue = make_color_rgb(0, 0, 255);
+const Colour enemy_red = make_color_rgb(255, 0, 0);
+const Colour marker_yellow = make_color_rgb(255, 255, 0);
+
+// The map field's top-left corner in room pixels: the view's bottom-right
+// corner less the field and the margin.
+struct Field {
+  double left, top;
+};
+Field field_of(const OBJ_obj_minimap& map) {
+  const View& v = view(0);
+  return {v.xview + v.wview - map.map_width.real() - map.map_margin.real(),
+          v.yview + v.hview - map.map_height.real() - map.map_margin.real()};
+}
+
+// One point of the map for a room position.
+void draw_map_point(OBJ_obj_minimap& map, const Field& field, double x, double y) {
+  map.dot_x = variant(x * map.map_scale.real() + map.map_x_offset.real());
+  map.dot_y = variant(y * map.map_scale.real() + map.map_y_offset.real());
+  draw_point(field.left + map.dot_x.real(), field.top + map.dot_y.real());
+}
+
+// The registered units inside the room and not hidden: the wizard green,
+// his side blue, everyone else red.
+void draw_unit_points(OBJ_obj_minimap& map, const Field& field) {
+  const int registry = ENGINE_global_instance().unit_list.to_int();
+  map.i = variant(0);
+  while (map.i < variant(ds_list_size(registry))) {
+    map.inst = ds_list_find_value(registry, map.i.to_int());
+    const int unit = map.inst.to_int();
+    map.i += variant(1);
+    if (!instance_exists(unit)) continue;
+    const object_locals& found = glaccess(unit);
+    if (!(found.x >= 0 && found.x <= room_width() && found.y >= 0 && found.y <= room_height()))
+      continue;
+    if (varaccess_invisible(unit)) continue;
+    if (instance_exists(player_object) && unit == glaccess(player_object).id)
+      draw_set_color(player_green);
+    else if (varaccess_team(unit) == variant(0))
+      draw_set_color(ally_blue);
+    else
+      draw_set_color(enemy_red);
+    draw_map_point(map, field, found.x, found.y);
+    draw_set_color(white);
+  }
+}
+
+// The first instance of a marker object, yellow, wherever it stands.
+void draw_marker_point(OBJ_obj_minimap& map, const Field& field, int object) {
+  if (!instance_exists(object)) return;
+  draw_set_color(marker_yellow);
+  const object_locals& marker = glaccess(object);
+  draw_map_point(map, field, marker.x, marker.y);
+  draw_set_color(white);
+}
+
+}  // namespace
+
+// After motion and collisions, so the wizard's place for the step is final.
+variant OBJ_obj_camera::myevent_endstep() {
+  if (!instance_exists(player_object)) return 0;
+  const object_locals& player = glaccess(player_object);
+  x = round(player.x);
+  y = round(player.y);
+  return 0;
+}
+
+// One scale for both axes, from the room's longer side relative to the
+// field; the shorter side is centred.
+variant OBJ_obj_minimap::myevent_create() {
+  map_width = variant(70);
+  map_height = variant(70);
+  map_x_offset = variant(0);
+  map_y_offset = variant(0);
+  const double width = room_width(), height = room_height();
+  if (width / height > map_width.real() / map_height.real()) {
+    map_scale = map_width / variant(width);
+    map_y_offset = map_height / variant(2) - variant(height) * map_scale / variant(2);
+  } else {
+    map_scale = map_height / variant(height);
+    map_x_offset = map_width / variant(2) - variant(width) * map_scale / variant(2);
+  }
+  return 0;
+}
+
+variant OBJ_obj_minimap::myevent_draw_body() {
+  map_margin = variant(10);
+  const Field field = field_of(*this);
+  draw_set_color(map_black);
+  draw_rectangle(field.left, field.top, field.left + map_width.real(),
+                 field.top + map_height.real(), false);
+  draw_set_color(white);
+  draw_unit_points(*this, field);
+  draw_marker_point(*this, field, OBJ_obj_next_area::object);
+  draw_marker_point(*this, field, OBJ_obj_talk::object);
+
+  // The frame sprite is square with its origin in the middle: scaled by the
+  // field over its width, it covers the field.
+  const int frame = static_cast<int>(sprite_id::spr_icon_frame1);
+  frame_width = variant(sprite_get_width(frame));
+  draw_sprite_ext(frame, 0, field.left + map_width.real() / 2, field.top + map_height.real() / 2,
+                  (map_width / frame_width).real(), (map_height / frame_width).real(), 0, white,
+                  1);
+  return 0;
+}
+
+// Drawn in the state the drawing convention leaves: white, font_standard,
+// left and top aligned.
+variant OBJ_obj_fps::myevent_draw_body() {
+  const View& v = view(0);
+  draw_text(std::trunc(v.xview + 10), std::trunc(v.yview + 10),
+            "fps is: " + toString(variant(fps)));
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+// The wizard played in the real window with the game's own art: chapter 1,
+// area 1, with the energy orb in slot 1 of the spell bar as the area gives
+// it, and view 0 on the wizard. Keys, buttons and the pointer go through X11
+// (XTest) as a player's would; a PNG is written at each beat of the script:
+// standing, walking right, walking up while facing the pointer, the release
+// of a cast, and the orbs homing on the pointer as it moves.
+//   player_scene <output folder>
+// Carries its resource block like the game; starts its own Xvfb.
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/platform/x11/x11_platform.h"
+#include "engine/room/room.h"
+#include "levels/rooms/room_ids.h"
+#include "program/game_start.h"
+#include "runtime/objects.h"
+#include "runtime/objects/obj_player.h"
+#include "runtime/objects/obj_spells.h"
+#include "tests/linux/xvfb_display.h"
+#include "tools/pack/png_file.h"
+
+namespace {
+
+struct Beat {
+  std::function<void(engine::X11Platform&)> input;  // before the passes
+  int passes;
+  const char* shot;  // written after them; nullptr for none
+};
+
+void key(engine::X11Platform& w, int code, bool down) { w.synthesize_key(code, down); }
+
+const Beat script[] = {
+    {[](auto& w) { w.warp_pointer(340, 250); }, 3, "01-standing-facing-right"},
+    {[](auto& w) { key(w, 'D', true); }, 15, "02-walking-right"},
+    {[](auto& w) {
+       key(w, 'D', false);
+       w.warp_pointer(140, 90);
+       key(w, 'W', true);
+     },
+     12, "03-walking-up-facing-the-pointer"},
+    {[](auto& w) {
+       key(w, 'W', false);
+       key(w, '1', true);
+     },
+     1, nullptr},
+    {[](auto& w) {
+       key(w, '1', false);
+       w.warp_pointer(430, 170);
+       w.synthesize_button(1, true);
+     },
+     13, "04-release"},
+    {nullptr, 6, "05-orbs-homing"},
+    {[](auto& w) { w.warp_pointer(90, 400); }, 10, "06-pointer-moved-orbs-curving"},
+    {[](auto& w) { w.synthesize_button(1, false); }, 12, "07-orbs-around-the-pointer"},
+    {nullptr, 12, "08-orbs-still-circling"},
+};
+
+void shoot(engine::X11Platform& window, const std::string& path) {
+  engine::Picture shot;
+  shot.width = shot.height = 500;
+  shot.rgba = window.read_pixels(0, 0, 500, 500);
+  for (std::size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
+  tamberlow_pack::write_png(path, shot);
+  std::printf("player_scene: wrote %s\n", path.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: player_scene <output folder>\n");
+    return 2;
+  }
+  tamberlow_test::XvfbDisplay display;
+  if (!display.ok()) {
+    std::printf("player_scene: %s\n", display.failure().c_str());
+    return 1;
+  }
+  auto owned = std::make_unique<engine::X11Platform>();
+  engine::X11Platform& window = *owned;
+  engine::StartOptions options;
+  options.seed = 1;
+  if (!engine::start_game(std::move(owned), options)) return 1;
+  engine::room_by_id(engine::rm_chp1_1)->gotome();
+  auto* bar = engine::instance_as<engine::OBJ_obj_spells>(engine::OBJ_obj_spells::object);
+  if (!bar) return 1;
+  for (int k = 0; k < 10; ++k) bar->myspells[k] = engine::variant(-1);
+  bar->myspells[1] = engine::ENGINE_global_instance().spell_energy_orb.value();
+  engine::view(0).object = engine::OBJ_obj_player::object;
+
+  for (const Beat& beat : script) {
+    if (beat.input) beat.input(window);
+    window.sync();
+    for (int k = 0; k < beat.passes; ++k)
+      if (!engine::run_game_pass()) return 1;
+    if (beat.shot) shoot(window, std::string(argv[1]) + "/" + beat.shot + ".png");
+  }
+  engine::end_game();
+  return 0;
+}
