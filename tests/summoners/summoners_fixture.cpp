@@ -26,11 +26,17 @@ void load_art_geometry() {
   }
 }
 
-std::vector<Drawn> drawn(const test_support::RecordingRenderer& recorder, int sprite) {
+std::vector<Drawn> drawn(const test_support::RecordingRenderer& recorder, int sprite,
+                         std::size_t first) {
   std::vector<Drawn> out;
   const auto& sprites = engine::resources().sprites;
-  for (const auto& call : recorder.of_kind(test_support::CallKind::quad)) {
+  int blend = 0;
+  for (std::size_t k = 0; k < recorder.calls.size(); ++k) {
+    const test_support::RenderCall& call = recorder.calls[k];
+    if (call.kind == test_support::CallKind::blend_mode) blend = call.mode;
+    if (call.kind != test_support::CallKind::quad || k < first) continue;
     Drawn d;
+    d.blend = blend;
     for (int id = 0; id < static_cast<int>(sprites.size()) && d.sprite < 0; ++id)
       for (int f = 0; f < static_cast<int>(sprites[id].frames.size()); ++f)
         if (sprites[id].frames[f].texture == call.texture) {

@@ -24,16 +24,19 @@ namespace summoners_test {
 void load_art_geometry();
 
 // A picture the recorder received: its sprite and frame, its corners' box
-// in room coordinates, its colour and alpha.
+// in room coordinates, its colour and alpha, and the blend mode it was
+// drawn in (the renderer hears of a mode only when a draw needs a new one).
 struct Drawn {
   int sprite = -1, frame = -1;
   double left = 0, top = 0, right = 0, bottom = 0;
   engine::Colour colour = 0;
   double alpha = 1;
+  int blend = 0;
 };
-// Since the recorder was last cleared, in drawing order; only `sprite`'s
-// when it is given.
-std::vector<Drawn> drawn(const test_support::RecordingRenderer& recorder, int sprite = -1);
+// The pictures from call `first` of the recording on, in drawing order;
+// only `sprite`'s when it is given.
+std::vector<Drawn> drawn(const test_support::RecordingRenderer& recorder, int sprite = -1,
+                         std::size_t first = 0);
 
 class SummonersTest : public testing::Test {
  protected:
@@ -78,6 +81,13 @@ class SummonersTest : public testing::Test {
   // after entry, so after run_until(31) step 31 has run and none after it.
   void run_until(int step) { steps(step - now()); }
 
+  // Runs one step; frame() is then what its draw pass drew.
+  void next_frame() {
+    frame_start_ = recorder->calls.size();
+    steps(1);
+  }
+  std::vector<Drawn> frame(int sprite = -1) const { return drawn(*recorder, sprite, frame_start_); }
+
   static engine::ENGINE_global_structure& global() { return engine::ENGINE_global_instance(); }
 
   test_support::RecordingRenderer* recorder = nullptr;
@@ -85,6 +95,7 @@ class SummonersTest : public testing::Test {
  private:
   void start(std::unique_ptr<engine::Renderer> renderer);
   test_support::FixtureRoom room_{0, 2000, 2000};
+  std::size_t frame_start_ = 0;
   int next_id_ = 100001;
 };
 

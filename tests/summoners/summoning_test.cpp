@@ -141,7 +141,7 @@ TEST_F(Summoning, OneThatEndsBeforeSummoningGivesItsSlotBack) {
     }
     // Cleared for the next case.
     for (probe_unit::Unit* u : called_up()) engine::instance_destroy(u);
-    engine::instance_destroy(master);
+    if (engine::instance_exists(master_id)) engine::instance_destroy(master);
     steps(1);
   }
 }
