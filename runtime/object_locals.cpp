@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/draw/draw.h"
+#include "engine/instance/awake_set.h"
 #include "engine/motion/motion.h"
 
 namespace engine {
@@ -16,12 +17,7 @@ variant event_parent::myevent_draw() {
 }
 
 variant event_parent::myevent_beginstep() {
-  xprevious = x;
-  yprevious = y;
-  if (sprite_index != -1) {
-    const int frames = sprite_get_number(sprite_index);
-    if (frames > 0) image_index = std::fmod(image_index + image_speed, static_cast<double>(frames));
-  }
+  default_begin_step(*this);
   return 0;
 }
 

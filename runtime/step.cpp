@@ -1,5 +1,6 @@
 // One step of the game, in its fixed order.
 #include "engine/input/input.h"
+#include "engine/instance/awake_set.h"
 #include "engine/loop/frame_pacing.h"
 #include "engine/loop/screen_refresh.h"
 #include "engine/room/room.h"
@@ -15,10 +16,27 @@ void phase(InstanceList& list, Event event) {
   update_globals();
 }
 
+// Begin step and motion serve the awake instances only: the others would
+// not change (awake_set.h).
+void begin_step_phase() {
+  walk_awake(ev_beginstep, [](object_collisions& instance) {
+    static_cast<event_parent&>(instance).myevent_beginstep();
+  });
+  update_globals();
+}
+
+void motion_phase() {
+  walk_awake(ev_localsweep, [](object_collisions& instance) {
+    static_cast<event_parent&>(instance).myevent_localsweep();
+    rest_if_still(instance);
+  });
+  update_globals();
+}
+
 }  // namespace
 
 int ENGINE_events() {
-  phase(event_beginstep, &event_parent::myevent_beginstep);
+  begin_step_phase();
   phase(event_alarm, &event_parent::myevent_alarm);
   phase(event_keyboard, &event_parent::myevent_keyboard);
   phase(event_keypress, &event_parent::myevent_keypress);
@@ -31,7 +49,7 @@ int ENGINE_events() {
   else
     update_globals();
   phase(event_step, &event_parent::myevent_step);
-  phase(event_localsweep, &event_parent::myevent_localsweep);
+  motion_phase();
   phase(event_collision, &event_parent::myevent_collision);
   phase(event_endstep, &event_parent::myevent_endstep);
   screen_redraw();

@@ -9,7 +9,7 @@
 #include <new>
 #include <vector>
 
-#include "bench_generated.h"
+#include "bench_scene.h"
 #include "tests/support/runtime_harness.h"
 
 namespace {
@@ -42,29 +42,8 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-constexpr int obj_obstacle_standard = 14;
-constexpr int obj_bench_unit = 8;
-
 void run(int units) {
-  test_support::reset_runtime(12345);
-  int parents[engine::object_index_limit];
-  for (int& p : parents) p = -1;
-  parents[obj_bench_unit] = 10;  // a unit: in the lists of obj_unit, obj_obstacle, obj_obstacle_low
-  test_support::set_extra_objects(&engine::construct_bench_object, parents);
-  // spr_mask_standard: feet at the origin, 24 x 16; the obstacle mask: one cell.
-  test_support::add_sprite(2, 24, 16, 12, 16, 0, 0, 23, 15);
-  test_support::add_sprite(148, 32, 32, 0, 0, 0, 0, 31, 31);
-
-  test_support::FixtureRoom room(23, 3000, 4000);
-  room.view(0, 0, 0, 500, 500, 0, 0, 500, 500, obj_bench_unit, 10000);
-  int id = 100001;
-  // 340 obstacles: walls of cells in rows with gaps, like a level's rocks.
-  for (int k = 0; k < 340; ++k) {
-    const int row = k / 20, column = k % 20;
-    room.place(id++, obj_obstacle_standard, 160 + column * 128 + (row % 2) * 64, 160 + row * 224);
-  }
-  for (int u = 0; u < units; ++u) room.place(id++, obj_bench_unit, 100 + (u % 6) * 480, 96 + (u / 6) * 224);
-  room.enter();
+  bench_scene::enter_room(units);
 
   test_support::run_steps(300);  // warm-up: buffers reach their size
   // The machine is shared: time chunks and report the median and the best.
@@ -91,7 +70,12 @@ void run(int units) {
 
 }  // namespace
 
-int main() {
+// Unit counts may be given on the command line (for profiling one case).
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    for (int k = 1; k < argc; ++k) run(std::atoi(argv[k]));
+    return 0;
+  }
   for (int units : {0, 10, 20, 30}) run(units);
   return 0;
 }

@@ -58,6 +58,16 @@ bool box_meeting(const object_collisions& self, const Box& box, int designator) 
   return met;
 }
 
+void box_meeting_all(const object_collisions& self, const Box& box, int designator,
+                     std::vector<object_collisions*>& found) {
+  found.clear();
+  if (!names_anything(designator)) return;
+  meetings(self, box, designator, [&](object_collisions* instance) {
+    found.push_back(instance);
+    return false;
+  });
+}
+
 object_collisions* place_meeting_inst(const object_collisions& self, double x, double y,
                                       int designator) {
   Box box;

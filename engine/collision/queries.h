@@ -25,6 +25,9 @@ object_collisions* instance_position(double x, double y, int designator);
 
 // Whether any instance the designator names (self excluded) meets the box.
 bool box_meeting(const object_collisions& self, const Box& box, int designator);
+// Every such instance, in no particular order.
+void box_meeting_all(const object_collisions& self, const Box& box, int designator,
+                     std::vector<object_collisions*>& found);
 
 // Whether an instance counts for a designator in these queries.
 bool designator_names(int designator, const object_basic& instance);

@@ -96,6 +96,7 @@ void SpatialIndex::refile_all() {
     entry->instance->grid.filed = false;
     entry->instance->box_cache.valid = false;  // the pictures may have changed
     mark_dirty(entry->instance);
+    entry->instance->wake();  // and with them the frame counts
   }
 }
 

@@ -1,52 +1,71 @@
 #include "engine/instance/draw_order.h"
 
+#include <algorithm>
+
 #include "engine/instance/instance.h"
+#include "engine/instance/instance_store.h"
 
 namespace engine {
 
 DrawOrder draw_order_instance;
 
 void DrawOrder::add(object_graphics* instance) {
-  instance->draw_slot = static_cast<int>(items_.size());
-  items_.push_back({instance->depth_layer(), instance->depth_order(), instance});
-  dirty_ = true;
+  const std::size_t slot = items_.size();
+  instance->draw_slot = static_cast<int>(slot);
+  items_.push_back({instance->depth_order(), instance, instance->depth_layer(), instance->visible, true});
+  moved_.push_back(slot);
+  note_change(slot);
 }
 
 void DrawOrder::remove(object_graphics* instance) {
   if (instance->draw_slot < 0) return;
-  items_[static_cast<std::size_t>(instance->draw_slot)].instance = nullptr;
+  const auto slot = static_cast<std::size_t>(instance->draw_slot);
+  items_[slot].instance = nullptr;
   instance->draw_slot = -1;
-  ++holes_;
+  note_change(slot);
 }
 
 void DrawOrder::moved(object_graphics* instance) {
   if (instance->draw_slot < 0) return;
-  Item& item = items_[static_cast<std::size_t>(instance->draw_slot)];
+  const auto slot = static_cast<std::size_t>(instance->draw_slot);
+  Item& item = items_[slot];
   item.layer = instance->depth_layer();
   item.order = instance->depth_order();
-  dirty_ = true;
+  if (!item.moved) {
+    item.moved = true;
+    moved_.push_back(slot);
+  }
+  note_change(slot);
+}
+
+void DrawOrder::shown(const object_graphics& instance) {
+  if (instance.draw_slot >= 0) items_[static_cast<std::size_t>(instance.draw_slot)].visible = instance.visible;
 }
 
 namespace {
 // Drawn earlier: higher layer, then earlier depth assignment.
-template <class Item>
-bool before(const Item& a, const Item& b) {
+bool before(const DrawOrder::Item& a, const DrawOrder::Item& b) {
   if (a.layer != b.layer) return a.layer > b.layer;
   return a.order < b.order;
 }
 }  // namespace
 
 void DrawOrder::sort() {
-  if (holes_ > 0) {
-    std::size_t kept = 0;
-    for (const Item& item : items_)
-      if (item.instance) items_[kept++] = item;
-    items_.resize(kept);
-    holes_ = 0;
-    dirty_ = true;
-  }
-  if (!dirty_) return;
-  // Insertion sort: the order changes little from one frame to the next.
+  if (first_change_ == no_change) return;
+  if (instances().plain_step)
+    sort_whole();
+  else
+    merge_moved();
+  moved_.clear();
+  first_change_ = no_change;
+}
+
+// The plain form: drop the holes, sort everything, renumber every slot.
+void DrawOrder::sort_whole() {
+  std::size_t kept = 0;
+  for (const Item& item : items_)
+    if (item.instance) items_[kept++] = item;
+  items_.resize(kept);
   for (std::size_t i = 1; i < items_.size(); ++i) {
     const Item item = items_[i];
     std::size_t j = i;
@@ -56,14 +75,53 @@ void DrawOrder::sort() {
     }
     items_[j] = item;
   }
-  for (std::size_t i = 0; i < items_.size(); ++i) items_[i].instance->draw_slot = static_cast<int>(i);
-  dirty_ = false;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    items_[i].moved = false;
+    items_[i].instance->draw_slot = static_cast<int>(i);
+  }
+}
+
+// Everything before the first change stays sorted and in place. From the
+// first place a moved entry goes (or the first change), the entries that
+// kept their keys are merged with the moved ones, sorted among themselves.
+void DrawOrder::merge_moved() {
+  moving_.clear();
+  for (const std::size_t slot : moved_) {
+    const Item& item = items_[slot];
+    if (item.instance && item.moved) moving_.push_back(item);
+  }
+  std::sort(moving_.begin(), moving_.end(), before);  // keys are unique
+  std::size_t start = first_change_;
+  if (!moving_.empty()) {
+    const auto prefix_end = items_.begin() + static_cast<std::ptrdiff_t>(start);
+    start = static_cast<std::size_t>(std::lower_bound(items_.begin(), prefix_end, moving_.front(), before) -
+                                     items_.begin());
+  }
+  before_.clear();
+  staying_.clear();
+  for (std::size_t k = start; k < items_.size(); ++k) {
+    const Item& item = items_[k];
+    before_.push_back(item.instance);
+    if (item.instance && !item.moved) staying_.push_back(item);
+  }
+  items_.resize(start + staying_.size() + moving_.size());
+  std::size_t a = 0, b = 0;
+  for (std::size_t k = start; k < items_.size(); ++k) {
+    const bool take_staying =
+        b == moving_.size() || (a < staying_.size() && before(staying_[a], moving_[b]));
+    Item item = take_staying ? staying_[a++] : moving_[b++];
+    item.moved = false;
+    items_[k] = item;
+    const std::size_t old = k - start;
+    if (old >= before_.size() || before_[old] != item.instance)
+      item.instance->draw_slot = static_cast<int>(k);
+  }
 }
 
 void DrawOrder::clear() {
   items_.clear();
-  dirty_ = false;
-  holes_ = 0;
+  moved_.clear();
+  first_change_ = no_change;
 }
 
 }  // namespace engine

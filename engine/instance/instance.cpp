@@ -45,20 +45,21 @@ void InstanceList::clear() {
   count_ = 0;
 }
 
-tracked_real& tracked_real::operator=(double value) {
-  if (value != value_) {
-    value_ = value;
-    owner_->box_changed();
+void field_changed(object_collisions& owner, FieldRole role) {
+  switch (role) {
+    case FieldRole::position:
+      owner.box_changed();
+      break;
+    case FieldRole::box_source:
+      owner.box_source_changed();
+      break;
+    case FieldRole::rest:
+      owner.wake();
+      break;
+    case FieldRole::visibility:
+      draw_order().shown(owner);
+      break;
   }
-  return *this;
-}
-
-tracked_int& tracked_int::operator=(int value) {
-  if (value != value_) {
-    value_ = value;
-    owner_->box_source_changed();
-  }
-  return *this;
 }
 
 object_basic::object_basic(int instance_id, int index) : id(instance_id), object_index(index) {}
@@ -71,7 +72,14 @@ void object_basic::unlink() {
 }
 
 object_planar::object_planar(int instance_id, int index, object_collisions* self)
-    : object_basic(instance_id, index), x(self), y(self) {}
+    : object_basic(instance_id, index),
+      x(self),
+      y(self),
+      xprevious(self),
+      yprevious(self),
+      gravity(self),
+      friction(self),
+      self_(self) {}
 
 void object_planar::components_from_polar() {
   hspeed_ = speed_ * dcos(direction_);
@@ -86,28 +94,43 @@ void object_planar::polar_from_components() {
 void object_planar::set_speed(double speed) {
   speed_ = speed;
   components_from_polar();
+  self_->wake();
 }
 void object_planar::set_direction(double direction) {
   direction_ = direction;
   components_from_polar();
+  self_->wake();
+}
+void object_planar::set_direction(double direction, double cosine, double sine) {
+  direction_ = direction;
+  hspeed_ = speed_ * cosine;
+  vspeed_ = -speed_ * sine;
+  self_->wake();
 }
 void object_planar::set_hspeed(double hspeed) {
   hspeed_ = hspeed;
   polar_from_components();
+  self_->wake();
 }
 void object_planar::set_vspeed(double vspeed) {
   vspeed_ = vspeed;
   polar_from_components();
+  self_->wake();
 }
 void object_planar::set_motion_raw(double speed, double direction, double hspeed, double vspeed) {
   speed_ = speed;
   direction_ = direction;
   hspeed_ = hspeed;
   vspeed_ = vspeed;
+  self_->wake();
 }
 
 object_graphics::object_graphics(int instance_id, int index, object_collisions* self)
-    : object_planar(instance_id, index, self), sprite_index(self, -1) {}
+    : object_planar(instance_id, index, self),
+      sprite_index(self, -1),
+      image_index(self, 0),
+      image_speed(self, 1),
+      visible(self, true) {}
 
 void object_graphics::set_depth(double depth) {
   depth_ = std::floor(depth);
@@ -121,6 +144,7 @@ object_transform::object_transform(int instance_id, int index, object_collisions
 
 object_collisions::object_collisions(int instance_id, int index)
     : object_transform(instance_id, index, this) {
+  links_.awake_entry.instance = this;
   links_.id_entry.instance = this;
   for (Link& entry : links_.object_entry) entry.instance = this;
   for (Link& entry : links_.event_entry) entry.instance = this;
@@ -128,6 +152,15 @@ object_collisions::object_collisions(int instance_id, int index)
 
 void object_collisions::box_changed() {
   if (in_lists && !grid.dirty) spatial_index().mark_dirty(this);
+  wake();
+}
+
+// In link order, as the event lists hold it; usually near the end.
+void object_collisions::join_awake() {
+  InstanceList& awake = instances().awake;
+  Link* after = awake.last();
+  while (after && after->instance->link_order > link_order) after = after->prev;
+  awake.insert_before(after ? after->next : awake.first(), links_.awake_entry);
 }
 
 void object_collisions::deactivate() {
@@ -135,6 +168,7 @@ void object_collisions::deactivate() {
   InstanceStore& store = instances();
   InstanceLinks& l = links_;
   store.all.remove(l.id_entry);
+  store.awake.remove(l.awake_entry);
   if (facts) {
     for (int k = 0; k < facts->lineage_count; ++k)
       store.objects[facts->lineage[k]].remove(l.object_entry[k]);
@@ -165,6 +199,8 @@ void object_collisions::activate() {
     for (int kind = 0; kind < event_kind_count; ++kind)
       if (kinds & (1u << kind)) store.events[kind].append(l.event_entry[kind]);
   }
+  never_rests = facts && (facts->events & (1u << ev_beginstep));
+  store.awake.append(l.awake_entry);
   in_lists = true;
   draw_order().add(this);
   if (facts) set_depth(facts->depth);

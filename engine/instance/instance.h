@@ -7,7 +7,9 @@
 // bookkeeping. The game's classes stand on top of these.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/collision/collision_entry.h"
 #include "engine/instance/link_list.h"
@@ -57,46 +59,60 @@ class object_collisions;
 // An instance's entries in the lists it belongs to. They sit at the end of
 // the instance, after the fields that events touch.
 struct InstanceLinks {
+  Link awake_entry;
   Link id_entry;
   Link object_entry[max_ancestry];
   Link event_entry[event_kind_count];
 };
 
-// A number field whose writes tell the instance's collision layer that its
-// box may have moved. The owner is the instance being built: it is only
-// stored here, and told only once the instance is complete.
-class tracked_real {
+// What the complete instance does when a watched field changes: refile its
+// box (position, box source), wake it so the begin-step and motion walks
+// serve it again (every watched field but visibility), or update its draw
+// order entry (visibility).
+enum class FieldRole { position, box_source, rest, visibility };
+
+void field_changed(object_collisions& owner, FieldRole role);
+
+// A field whose writes tell the instance's complete layer. The owner is the
+// instance being built: it is only stored here, and told only once the
+// instance is complete. A position write that compares equal changes
+// nothing (so -0 over 0 keeps the old zero); the other fields take the
+// assigned bits, as a plain field would.
+template <class T, FieldRole role>
+class watched {
  public:
-  explicit tracked_real(object_collisions* owner, double value = 0)
-      : value_(value), owner_(owner) {}
-  tracked_real(const tracked_real&) = delete;
-  operator double() const { return value_; }
-  double get() const { return value_; }
-  tracked_real& operator=(double value);
-  tracked_real& operator=(const tracked_real& other) { return *this = other.value_; }
-  tracked_real& operator+=(double d) { return *this = value_ + d; }
-  tracked_real& operator-=(double d) { return *this = value_ - d; }
-  tracked_real& operator*=(double d) { return *this = value_ * d; }
-  tracked_real& operator/=(double d) { return *this = value_ / d; }
+  explicit watched(object_collisions* owner, T value = T{}) : value_(value), owner_(owner) {}
+  watched(const watched&) = delete;
+  operator T() const { return value_; }
+  T get() const { return value_; }
+  watched& operator=(T value) {
+    if (differs(value)) {
+      value_ = value;
+      field_changed(*owner_, role);
+    }
+    return *this;
+  }
+  watched& operator=(const watched& other) { return *this = other.value_; }
+  watched& operator+=(T d) { return *this = value_ + d; }
+  watched& operator-=(T d) { return *this = value_ - d; }
+  watched& operator*=(T d) { return *this = value_ * d; }
+  watched& operator/=(T d) { return *this = value_ / d; }
 
  private:
-  double value_;
+  bool differs(T value) const {
+    if constexpr (role != FieldRole::position && std::is_floating_point_v<T>)
+      return std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(value_);
+    else
+      return value != value_;
+  }
+  T value_;
   object_collisions* owner_;
 };
 
-class tracked_int {
- public:
-  explicit tracked_int(object_collisions* owner, int value = 0) : value_(value), owner_(owner) {}
-  tracked_int(const tracked_int&) = delete;
-  operator int() const { return value_; }
-  int get() const { return value_; }
-  tracked_int& operator=(int value);
-  tracked_int& operator=(const tracked_int& other) { return *this = other.value_; }
-
- private:
-  int value_;
-  object_collisions* owner_;
-};
+using tracked_real = watched<double, FieldRole::position>;
+using tracked_int = watched<int, FieldRole::box_source>;
+using rest_real = watched<double, FieldRole::rest>;
+using visibility_flag = watched<bool, FieldRole::visibility>;
 
 class object_basic {
  public:
@@ -133,9 +149,12 @@ class object_planar : public object_basic {
   object_planar(int id, int object_index, object_collisions* self);
 
   tracked_real x, y;
-  double xprevious = 0, yprevious = 0, xstart = 0, ystart = 0;
+  rest_real xprevious, yprevious;
+  double xstart = 0, ystart = 0;
   bool persistent = false;
-  double gravity = 0, gravity_direction = 270, friction = 0;
+  rest_real gravity;
+  double gravity_direction = 270;
+  rest_real friction;
 
   // speed, direction, hspeed and vspeed are linked: assigning one recomputes
   // the others.
@@ -145,6 +164,9 @@ class object_planar : public object_basic {
   double vspeed() const { return vspeed_; }
   void set_speed(double speed);
   void set_direction(double direction);
+  // set_direction for a caller that has the direction's cosine and sine
+  // (dcos and dsin of it) at hand already.
+  void set_direction(double direction, double cosine, double sine);
   void set_hspeed(double hspeed);
   void set_vspeed(double vspeed);
   // Sets the four without recomputing any (the motion step's own writes).
@@ -154,6 +176,7 @@ class object_planar : public object_basic {
   void components_from_polar();
   void polar_from_components();
   double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
+  object_collisions* self_;  // told of every motion write
 };
 
 class object_graphics : public object_planar {
@@ -161,8 +184,8 @@ class object_graphics : public object_planar {
   object_graphics(int id, int object_index, object_collisions* self);
 
   tracked_int sprite_index;
-  double image_index = 0, image_speed = 1;
-  bool visible = true;
+  rest_real image_index, image_speed;
+  visibility_flag visible;
 
   // Assigning depth floors it and moves the instance to the end of that
   // depth's layer, also when the layer stays the same.
@@ -207,12 +230,27 @@ class object_collisions : public object_transform {
     box_changed();
   }
 
+  // The awake set (awake_set.h) holds the instances the begin-step and
+  // motion walks serve. A write to any field those walks read wakes the
+  // instance; the motion walk lets it rest once neither walk would change
+  // anything of it.
+  void wake() {
+    if (!links_.awake_entry.linked && in_lists) join_awake();
+  }
+  bool awake() const { return links_.awake_entry.linked; }
+  Link& awake_link() { return links_.awake_entry; }
+  // Its entry in an event list (linked only while it is in that list).
+  Link& event_link(EventKind kind) { return links_.event_entry[kind]; }
+  // Its class has a begin-step body, which runs every step.
+  bool never_rests = false;
+
   // The collision layer's entry (collision_entry.h); boxes are read through
   // const instances, so the cache may be filled by any reader.
   mutable BoxCache box_cache;
   GridEntry grid;
 
  private:
+  void join_awake();
   InstanceLinks links_;
 };
 

@@ -51,6 +51,7 @@ void instances_reset() {
   shutdown_instances();
   InstanceStore& store = instances();
   store.all.clear();
+  store.awake.clear();
   for (auto& list : store.objects) list.clear();
   for (auto& list : store.events) list.clear();
   store.by_id.clear();

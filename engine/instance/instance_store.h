@@ -20,12 +20,18 @@ constexpr int first_runtime_id = 270480;
 
 struct InstanceStore {
   InstanceList all;  // ascending id
+  InstanceList awake;  // link order (awake_set.h)
   InstanceList objects[object_index_limit];
   InstanceList events[event_kind_count];
   std::vector<object_basic*> destroyed;
   std::unordered_map<int, object_basic*> by_id;
   std::uint64_t next_link_order = 1;
   std::uint64_t next_depth_order = 1;
+
+  // The step without its shortcuts: every instance served by the begin-step
+  // and motion walks, the draw order sorted whole, the planner asking the
+  // grid for every test. The results are the same; tests compare the two.
+  bool plain_step = false;
 
   object_basic* current = nullptr;
   object_basic* other = nullptr;

@@ -15,9 +15,9 @@ double point_direction(double x1, double y1, double x2, double y2) {
   return degrees >= 360 ? degrees - 360 : degrees;
 }
 
-double wrap_degrees(double angle) {
+double detail::wrap_degrees_outside(double angle) {
   if (!std::isfinite(angle)) return 0;
-  double a = std::fmod(angle, 360.0);
+  double a = quick_fmod(angle, 360.0);
   if (a < 0) a += 360;
   if (a >= 360) a = 0;
   return a;

@@ -13,6 +13,25 @@ namespace engine {
 // The remainder of a / b with the sign of a (b == 0 gives a).
 double fmod_signed(double a, double b);
 
+// std::fmod(a, b), bit for bit, without the library call when b > 0 and a
+// lies within two b of 0: there the remainder is a, or a -+ b, which the
+// subtraction gives exactly (Sterbenz); a zero keeps the sign of a.
+inline double quick_fmod(double a, double b) {
+  if (b > 0) {
+    if (a >= 0) {
+      if (a < b) return a;
+      if (a < 2 * b) return a - b;
+    } else if (a < 0) {
+      if (a > -b) return a;
+      if (a > -2 * b) {
+        const double r = a + b;
+        return r == 0 ? -0.0 : r;
+      }
+    }
+  }
+  return std::fmod(a, b);
+}
+
 // The game's round: halves go to the even neighbour (2.5 -> 2, 3.5 -> 4).
 inline double round(double value) { return round_half_even(value); }
 
@@ -38,7 +57,12 @@ inline double direction_of(double dx, double dy) {
   return d < 0 ? d + 360 : d;
 }
 // An angle taken into [0, 360); 0 for a NaN or infinite angle.
-double wrap_degrees(double angle);
+namespace detail {
+double wrap_degrees_outside(double angle);  // for angles outside [0, 360)
+}
+inline double wrap_degrees(double angle) {
+  return angle >= 0 && angle < 360 ? angle : detail::wrap_degrees_outside(angle);
+}
 
 // Of the number parts (a never-assigned value counts as its number part, 0
 // unless += moved it); the result is an ordinary number.

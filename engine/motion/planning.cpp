@@ -4,8 +4,8 @@
 
 #include "engine/collision/boxes.h"
 #include "engine/collision/queries.h"
-#include "engine/collision/spatial_index.h"
 #include "engine/instance/instance.h"
+#include "engine/instance/instance_store.h"
 #include "engine/math/numbers.h"
 #include "engine/motion/motion.h"
 
@@ -16,10 +16,12 @@ namespace {
 constexpr double max_turn = 30;
 constexpr double turn_step = 10;
 constexpr int look_ahead = 3;
+// Headings tried, nearest the goal's first: 0, +10, -10, ... +170, -170, 180.
+constexpr int heading_count = 36;
 
 // Signed smallest turn from `from` to `to`, in (-180, 180].
 double turn_between(double from, double to) {
-  double d = std::fmod(to - from, 360.0);
+  double d = quick_fmod(to - from, 360.0);
   if (d > 180) d -= 360;
   if (d <= -180) d += 360;
   return d;
@@ -30,53 +32,161 @@ double heading_to(double x0, double y0, double x1, double y1) {
   return wrap_degrees(direction_of(x1 - x0, y1 - y0));
 }
 
-// Whether the mover may stand at (x, y): it meets nothing there that it does
-// not already meet where it stands (it may leave an overlap, never enter one).
-class Clearance {
+// The instances the designator names near the mover, with their boxes,
+// gathered by one grid query for the whole call: every place a call tests
+// lies within `reach` of where the mover stands. In the plain step every
+// test asks the grid itself.
+class Neighbours {
  public:
-  Clearance(const object_collisions& mover, int designator)
-      : mover_(mover), designator_(designator), overlapping_(buffer(0)), scratch_(buffer(1)) {
-    overlapping_.clear();
-    if (place_meeting(mover, mover.x, mover.y, designator))
-      place_meeting_inst_all(mover, mover.x, mover.y, designator, overlapping_);
-  }
-  // Whether every place along a straight stretch is free: one query for the
-  // box that covers the whole stretch, place by place only when it meets
-  // something.
-  bool free_along(double x0, double y0, double x1, double y1) {
-    if (!overlapping_.empty()) return false;
-    Box a, b;
-    if (!box_at(mover_, x0, y0, a) || !box_at(mover_, x1, y1, b)) return true;  // no box
-    Box all{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-    return !box_meeting(mover_, all, designator_);
-  }
-  bool free_at(double x, double y) {
-    if (overlapping_.empty()) return !place_meeting(mover_, x, y, designator_);
-    place_meeting_inst_all(mover_, x, y, designator_, scratch_);
-    for (object_collisions* hit : scratch_) {
-      bool already = false;
-      for (object_collisions* old : overlapping_) already = already || old == hit;
-      if (!already) return false;
+  Neighbours(const object_collisions& mover, int designator, double reach)
+      : mover_(mover), designator_(designator), plain_(instances().plain_step), near_(buffer()) {
+    near_.clear();
+    Box area;
+    if (plain_ || !box_at(mover, mover.x, mover.y, area)) return;
+    area.left -= reach;
+    area.top -= reach;
+    area.right += reach;
+    area.bottom += reach;
+    std::vector<object_collisions*>& found = scratch();
+    box_meeting_all(mover, area, designator, found);
+    for (const object_collisions* instance : found) {
+      Box box;
+      box_now(*instance, box);
+      near_.push_back({instance, box});
     }
+  }
+  bool meets(const Box& box) const {
+    if (plain_) return box_meeting(mover_, box, designator_);
+    for (const Near& n : near_)
+      if (boxes_meet(box, n.box)) return true;
+    return false;
+  }
+  // Whether every instance meeting the box is among `allowed`.
+  bool meets_only(const Box& box, const std::vector<const object_collisions*>& allowed) const {
+    if (plain_) {
+      std::vector<object_collisions*>& found = scratch();
+      box_meeting_all(mover_, box, designator_, found);
+      for (const object_collisions* hit : found)
+        if (std::find(allowed.begin(), allowed.end(), hit) == allowed.end()) return false;
+      return true;
+    }
+    for (const Near& n : near_)
+      if (boxes_meet(box, n.box) && std::find(allowed.begin(), allowed.end(), n.instance) == allowed.end())
+        return false;
     return true;
+  }
+  void meeting(const Box& box, std::vector<const object_collisions*>& found) const {
+    found.clear();
+    if (plain_) {
+      std::vector<object_collisions*>& hits = scratch();
+      box_meeting_all(mover_, box, designator_, hits);
+      found.assign(hits.begin(), hits.end());
+      return;
+    }
+    for (const Near& n : near_)
+      if (boxes_meet(box, n.box)) found.push_back(n.instance);
   }
 
  private:
+  struct Near {
+    const object_collisions* instance;
+    Box box;
+  };
   // Reused from call to call, so planning allocates nothing once warm.
-  static std::vector<object_collisions*>& buffer(int k) {
-    static std::vector<object_collisions*> buffers[2];
-    return buffers[k];
+  static std::vector<Near>& buffer() {
+    static std::vector<Near> near;
+    return near;
+  }
+  static std::vector<object_collisions*>& scratch() {
+    static std::vector<object_collisions*> found;
+    return found;
   }
   const object_collisions& mover_;
   int designator_;
-  std::vector<object_collisions*>& overlapping_;
-  std::vector<object_collisions*>& scratch_;
+  bool plain_;
+  std::vector<Near>& near_;
 };
 
+// Whether the mover may stand at a place: it meets nothing there that it
+// does not already meet where it stands (it may leave an overlap, never
+// enter one).
+class Clearance {
+ public:
+  Clearance(const object_collisions& mover, int designator, double reach)
+      : mover_(mover), near_(mover, designator, reach), overlapping_(buffer()) {
+    overlapping_.clear();
+    Box here;
+    if (box_at(mover, mover.x, mover.y, here)) near_.meeting(here, overlapping_);
+  }
+  // Whether every place along a straight stretch is free: one test for the
+  // box that covers the whole stretch (place by place only when it meets
+  // something).
+  bool free_along(double x0, double y0, double x1, double y1) const {
+    if (!overlapping_.empty()) return false;
+    Box a, b;
+    if (!box_at(mover_, x0, y0, a) || !box_at(mover_, x1, y1, b)) return true;  // no box
+    const Box all{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                  std::max(a.bottom, b.bottom)};
+    return !near_.meets(all);
+  }
+  bool free_at(double x, double y) const {
+    Box box;
+    if (!box_at(mover_, x, y, box)) return true;
+    if (overlapping_.empty()) return !near_.meets(box);
+    return near_.meets_only(box, overlapping_);
+  }
 
-bool clear_path(Clearance& clearance, double x, double y, double heading, double step, int steps) {
-  const double dx = dcos(heading) * step, dy = -dsin(heading) * step;
+ private:
+  static std::vector<const object_collisions*>& buffer() {
+    static std::vector<const object_collisions*> overlapping;
+    return overlapping;
+  }
+  const object_collisions& mover_;
+  Neighbours near_;
+  std::vector<const object_collisions*>& overlapping_;
+};
+
+// The headings of one call, each computed when first tried and kept with
+// its turn from the facing, and its cosine and sine once a path along it is
+// tested.
+class Headings {
+ public:
+  Headings(double goal, double facing) : goal_(goal), facing_(facing) {}
+  struct Heading {
+    double degrees, turn, cosine, sine;
+  };
+  const Heading& at(int n) {
+    Heading& h = headings_[n];
+    if (known_[n] == unknown) {
+      const int k = (n + 1) / 2;
+      const int side = n > 0 && n % 2 == 0;  // 0, then +10, -10, +20 ...
+      h.degrees = wrap_degrees(goal_ + (side ? -1 : 1) * turn_step * k);
+      h.turn = turn_between(facing_, h.degrees);
+      known_[n] = angle;
+    }
+    return h;
+  }
+  const Heading& with_trig(int n) {
+    const Heading& h = at(n);
+    if (known_[n] == angle) {
+      headings_[n].cosine = dcos(h.degrees);
+      headings_[n].sine = dsin(h.degrees);
+      known_[n] = trig;
+    }
+    return h;
+  }
+
+ private:
+  enum Known : unsigned char { unknown, angle, trig };
+  double goal_, facing_;
+  Heading headings_[heading_count];
+  Known known_[heading_count] = {};
+};
+
+// Whether `steps` moves of `length` along the heading stay free.
+bool clear_path(const Clearance& clearance, double x, double y, const Headings::Heading& heading,
+                double length, int steps) {
+  const double dx = heading.cosine * length, dy = -heading.sine * length;
   if (clearance.free_along(x + dx, y + dy, x + dx * steps, y + dy * steps)) return true;
   for (int k = 1; k <= steps; ++k)
     if (!clearance.free_at(x + dx * k, y + dy * k)) return false;
@@ -94,7 +204,9 @@ bool mp_potential_step_object(object_collisions& mover, double gx, double gy, do
     return true;
   }
   if (!(step > 0)) return false;
-  Clearance clearance(mover, designator);
+  // A step ends at most `step` away and the look-ahead tests at most
+  // look_ahead steps (plus a pixel for rounding).
+  const Clearance clearance(mover, designator, step * look_ahead + 1);
   const double goal_heading = heading_to(x, y, gx, gy);
   const double distance = std::hypot(gx - x, gy - y);
   if (distance <= step && clearance.free_at(gx, gy)) {
@@ -109,34 +221,29 @@ bool mp_potential_step_object(object_collisions& mover, double gx, double gy, do
     mover.set_direction(wrap_degrees(facing + (turn > 0 ? max_turn : -max_turn)));
     return false;
   }
-  // Headings nearest the goal's first; a move may turn at most max_turn.
-  for (int pass = 0; pass < 2; ++pass) {
-    const int steps = pass == 0 ? look_ahead : 1;
-    for (int k = 0; k <= 18; ++k) {
-      for (int side = 0; side < (k == 0 || k == 18 ? 1 : 2); ++side) {
-        const double heading = wrap_degrees(goal_heading + (side ? -1 : 1) * turn_step * k);
-        if (std::fabs(turn_between(facing, heading)) > max_turn + 1e-9) continue;
-        const double length = std::min(step, distance);
-        if (!clear_path(clearance, x, y, heading, length, steps)) continue;
-        mover.set_direction(heading);
-        mover.x = x + dcos(heading) * length;
-        mover.y = y - dsin(heading) * length;
-        return false;
-      }
+  Headings headings(goal_heading, facing);
+  // A move may turn at most max_turn: first with the look-ahead, then a
+  // single step.
+  const double length = std::min(step, distance);
+  for (const int steps : {look_ahead, 1}) {
+    for (int n = 0; n < heading_count; ++n) {
+      if (std::fabs(headings.at(n).turn) > max_turn + 1e-9) continue;
+      const Headings::Heading& heading = headings.with_trig(n);
+      if (!clear_path(clearance, x, y, heading, length, steps)) continue;
+      mover.set_direction(heading.degrees, heading.cosine, heading.sine);
+      mover.x = x + heading.cosine * length;
+      mover.y = y - heading.sine * length;
+      return false;
     }
   }
   // Nowhere to go within the turn: turn on the spot toward the free heading
   // nearest the goal's.
-  for (int k = 0; k <= 18; ++k) {
-    for (int side = 0; side < (k == 0 || k == 18 ? 1 : 2); ++side) {
-      const double heading = wrap_degrees(goal_heading + (side ? -1 : 1) * turn_step * k);
-      if (!clear_path(clearance, x, y, heading, step, look_ahead)) continue;
-      double turn = turn_between(facing, heading);
-      if (turn > max_turn) turn = max_turn;
-      if (turn < -max_turn) turn = -max_turn;
-      mover.set_direction(wrap_degrees(facing + turn));
-      return false;
-    }
+  for (int n = 0; n < heading_count; ++n) {
+    const Headings::Heading& heading = headings.with_trig(n);
+    if (!clear_path(clearance, x, y, heading, step, look_ahead)) continue;
+    const double turn = std::clamp(heading.turn, -max_turn, max_turn);
+    mover.set_direction(wrap_degrees(facing + turn));
+    return false;
   }
   mover.set_direction(facing);
   return false;
@@ -147,12 +254,13 @@ bool mp_linear_step_object(object_collisions& mover, double gx, double gy, doubl
   const double x = mover.x, y = mover.y;
   if (x == gx && y == gy) return true;
   const double heading = heading_to(x, y, gx, gy);
-  mover.set_direction(heading);
+  const double cosine = dcos(heading), sine = dsin(heading);
+  mover.set_direction(heading, cosine, sine);
   const double distance = std::hypot(gx - x, gy - y);
   double nx = gx, ny = gy;
   if (distance > step) {
-    nx = x + dcos(heading) * step;
-    ny = y - dsin(heading) * step;
+    nx = x + cosine * step;
+    ny = y - sine * step;
   }
   if (place_meeting(mover, nx, ny, designator)) return false;
   mover.x = nx;

@@ -75,15 +75,20 @@ bool draw_view(double vx, double vy, double vw, double vh) {
   const std::size_t count = order.size();  // instances made meanwhile wait
   std::size_t layer = 0;
   const std::size_t layers = s.tile_layers.size();
+  const bool plain = instances().plain_step;
   for (std::size_t k = 0; k < count && k < order.size(); ++k) {
-    object_graphics* instance = order.at(k);
-    if (!instance || !instance->in_lists) continue;
+    // The entry keeps the instance's layer and visibility, so an invisible
+    // instance is passed without touching it.
+    const DrawOrder::Item& item = order.at(k);
+    object_graphics* instance = item.instance;
+    if (!instance || (plain && !instance->in_lists)) continue;
+    const int depth_layer = plain ? instance->depth_layer() : item.layer;
     // Tiles of a layer come before the instances of that layer.
-    while (layer < layers && s.tile_layers[layer].depth >= instance->depth_layer())
+    while (layer < layers && s.tile_layers[layer].depth >= depth_layer)
       draw_tile_layer(s.tile_layers[layer++], vx, vy, vw, vh);
     // An invisible instance's draw event does nothing (bodies and the
     // default draw both run only while visible), so it is not called.
-    if (!instance->visible) continue;
+    if (!(plain ? instance->visible : item.visible)) continue;
     {
       CurrentScope scope(instance);
       instance->myevent_draw();

@@ -28,6 +28,13 @@ namespace {
 
 constexpr int player_object = 0;  // obj_player; designator 0 is its first instance
 
+// Untouched at creation.
+template <class Self>
+variant untriggered(Self& self) {
+  self.is_triggered = variant(0);
+  return 0;
+}
+
 // A countdown that a first trigger starts and later triggers leave alone.
 template <class Self>
 variant trigger_once(Self& self) {
@@ -78,10 +85,7 @@ variant OBJ_obj_help::myevent_draw_body() {
 
 // Talk marker: the box opens where the wizard stands when the countdown
 // ends, not at the marker; the marker is used up either way.
-variant OBJ_obj_talk::myevent_create() {
-  is_triggered = variant(0);
-  return 0;
-}
+variant OBJ_obj_talk::myevent_create() { return untriggered(*this); }
 
 variant OBJ_obj_talk::myevent_collision_0() { return trigger_once(*this); }
 
@@ -98,10 +102,7 @@ variant OBJ_obj_talk::myevent_alarm_0() {
 }
 
 // Area exit: leaving it after the touch does not cancel the change.
-variant OBJ_obj_next_area::myevent_create() {
-  is_triggered = variant(0);
-  return 0;
-}
+variant OBJ_obj_next_area::myevent_create() { return untriggered(*this); }
 
 variant OBJ_obj_next_area::myevent_collision_0() { return trigger_once(*this); }
 
@@ -111,10 +112,7 @@ variant OBJ_obj_next_area::myevent_alarm_0() {
 }
 
 // Escape: back to the menu room; further presses change nothing.
-variant OBJ_obj_exitpause::myevent_create() {
-  is_triggered = variant(0);
-  return 0;
-}
+variant OBJ_obj_exitpause::myevent_create() { return untriggered(*this); }
 
 variant OBJ_obj_exitpause::myevent_keypress_27() { return trigger_once(*this); }
 

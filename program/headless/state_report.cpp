@@ -50,8 +50,8 @@ std::string room_name() {
 // The built-in fields an instance carries besides its locals.
 void add_built_in_fields(const object_locals& o, auto& add) {
   for (const double value :
-       {o.x.get(), o.y.get(), o.xprevious, o.yprevious, o.xstart, o.ystart, o.speed(), o.direction(), o.hspeed(),
-        o.vspeed(), o.gravity, o.gravity_direction, o.friction, o.image_index, o.image_speed, o.image_xscale,
+       {o.x.get(), o.y.get(), o.xprevious.get(), o.yprevious.get(), o.xstart, o.ystart, o.speed(), o.direction(), o.hspeed(),
+        o.vspeed(), o.gravity.get(), o.gravity_direction, o.friction.get(), o.image_index.get(), o.image_speed.get(), o.image_xscale,
         o.image_yscale, o.image_angle, o.image_alpha, o.depth()})
     add(value);
   for (const int value : {o.image_blend, o.sprite_index.get(), o.mask_index.get(), static_cast<int>(o.visible),

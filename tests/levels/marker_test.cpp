@@ -42,6 +42,14 @@ class Markers : public levels_test::LevelTest {
     player().y = y;
   }
   int count(int object) { return static_cast<int>(instances_of(object).size()); }
+  // The fixture level stands through the step before `step`; in `step` the
+  // game is in `room`.
+  void expect_room_change_in(int step, int room) {
+    run_until(step - 1);
+    EXPECT_EQ(engine::room(), fixture_room) << "before step " << step;
+    run_until(step);
+    EXPECT_EQ(engine::room(), room) << "in step " << step;
+  }
   int first_id(int object) {
     auto found = instances_of(object);
     return found.empty() ? -1 : found.front()->id;
@@ -134,10 +142,7 @@ TEST_F(Markers, ADormantExitWakesTheStepAfterTheLastEnemyDiesAndIsTakenAtOnce) {
   run_until(last_step_alive + 1);
   ASSERT_EQ(count(obj_next_area), 1);
   EXPECT_EQ(count(obj_next_area_no_enemies), 0);
-  run_until(last_step_alive + 6);
-  EXPECT_EQ(engine::room(), fixture_room);
-  run_until(last_step_alive + 7);
-  EXPECT_EQ(engine::room(), engine::rm_chp1_3);
+  expect_room_change_in(last_step_alive + 7, engine::rm_chp1_3);
 }
 
 TEST_F(Markers, AnExitTouchedForOneStepChangesTheRoomSixStepsLater) {
@@ -148,10 +153,7 @@ TEST_F(Markers, AnExitTouchedForOneStepChangesTheRoomSixStepsLater) {
   put_player(400, 200);
   run_until(touch);
   put_player(1000, 1000);
-  run_until(touch + 5);
-  EXPECT_EQ(engine::room(), fixture_room);
-  run_until(touch + 6);
-  EXPECT_EQ(engine::room(), engine::rm_chp1_3);
+  expect_room_change_in(touch + 6, engine::rm_chp1_3);
 }
 
 TEST_F(Markers, EscapePressedTwiceLeavesForTheMenuOnceSixStepsAfterTheFirstPress) {
@@ -159,12 +161,31 @@ TEST_F(Markers, EscapePressedTwiceLeavesForTheMenuOnceSixStepsAfterTheFirstPress
   const int first = 3;
   press(first, escape);
   press(first + 3, escape);
-  run_until(first + 5);
-  EXPECT_EQ(engine::room(), fixture_room);
-  run_until(first + 6);
-  EXPECT_EQ(engine::room(), engine::rm_menu);
+  expect_room_change_in(first + 6, engine::rm_menu);
   run_until(first + 12);
   EXPECT_EQ(count(engine::OBJ_obj_room_menu_start::object), 1);
+}
+
+TEST_F(Markers, AnAreaEnteredAfterEscapeStartsWithAnEmptyRegistry) {
+  // The level's units registered; leaving by Escape ends the registry with
+  // the room (the settings object's room end), so the next area's registry
+  // holds only its own units: here the wizard of rm_chp1_1.
+  constexpr int obj_settings_room = 31;
+  enter_level(1500, 1500, {{100001, obj_player, 1000, 1000},
+                           {100002, obj_settings_room, 128, 0},
+                           {100003, obj_exitpause, 160, 0}});
+  for (int k = 0; k < 3; ++k) probe_unit::spawn(100 + 50 * k, 100, 1);
+  const int registry = engine::ENGINE_global_instance().unit_list.to_int();
+  EXPECT_GE(engine::ds_list_size(registry), 3);
+  press(2, escape);
+  run_until(8);
+  ASSERT_EQ(engine::room(), engine::rm_menu);
+  EXPECT_FALSE(engine::ds_list_exists(registry));
+  engine::room_goto(engine::rm_chp1_1);
+  std::vector<int> registered;
+  for (int k = 0; k < engine::ds_list_size(registry); ++k)
+    registered.push_back(engine::ds_list_find_value(registry, k).to_int());
+  EXPECT_EQ(registered, std::vector<int>{100001});
 }
 
 TEST_F(Markers, EscapeAndAnExitFallingDueTogetherLeaveForTheMenuOnly) {
@@ -179,8 +200,7 @@ TEST_F(Markers, EscapeAndAnExitFallingDueTogetherLeaveForTheMenuOnly) {
   run_until(both - 1);
   put_player(400, 200);
   press(both, escape);
-  run_until(both + 6);
-  EXPECT_EQ(engine::room(), engine::rm_menu);
+  expect_room_change_in(both + 6, engine::rm_menu);
   run_until(both + 8);
   EXPECT_EQ(engine::room(), engine::rm_menu);
   EXPECT_EQ(count(engine::OBJ_obj_room_menu_start::object), 1);
