@@ -114,6 +114,18 @@ TEST_F(Spikes, ABallTouchingTwoObstaclesAtOnceMakesTwoFieldsWhoseDamageAddsUp) {
   EXPECT_EQ(victim.health_current.real(), 1000 - 3 * 2 * 5);
 }
 
+TEST_F(Spikes, AFieldMadeInTheCollisionPhaseHurtsInThatSamePhase) {
+  enter();
+  const probe_unit::Unit& caster = unit(500, 1000, 0);
+  const probe_unit::Unit& enemy = unit(600, 1000, 1, 100);
+  throw_ball(Ball::object, caster.x, caster.y, 0, caster.id);
+  while (all_of<Field>().empty()) {
+    ASSERT_LT(now(), 90);
+    steps(1);
+  }
+  EXPECT_EQ(enemy.health_current.real(), 95);
+}
+
 struct FieldCase {
   const char* name;
   int object;
@@ -165,7 +177,7 @@ TEST_P(AField, SproutsThirtySpikesInItsArea) {
   for (int k = 0; k < 170; ++k) {
     steps(1);
     for (const Spike* s : all_of<Spike>()) {
-      highest_frame = std::max(highest_frame, s->image_index);
+      highest_frame = std::max(highest_frame, s->image_index.get());
       if (!seen.insert(s->id).second) continue;
       if (first < 0) first = now();
       EXPECT_GE(s->x, 1000 - 21);

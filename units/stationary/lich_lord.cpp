@@ -115,7 +115,7 @@ variant OBJ_obj_lichlord::myevent_draw_body() {
   scr_set_drawing_state();
   facing = scr_get_direction_name(direction());
   scr_draw_team(*this, 1);
-  scr_draw_character_color(*this, x.get(), y - 25, ani_state, facing, image_index);
+  scr_draw_character_color(*this, x.get(), y - 25, ani_state, facing, image_index.get());
   scr_draw_health(*this, 32, 20, 1);
   scr_draw_unit_control_count(*this, 18, 14, monsters_current.value(), monsters_maximum.value());
   return 0;
