@@ -1,11 +1,17 @@
 // Structure of the generated art: the resource set, frame counts and origins
 // the game's clocks rely on, repeat-safe sizes, boxes and colour rules.
 #include "tests/art/manifest.h"
+#include "tools/mapc/catalogue.h"
+#include "tools/mapc/map_source.h"
+#include "tools/mapc/names.h"
+#include "tools/mapc/preview.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <cstdlib>
@@ -33,6 +39,11 @@ const std::vector<Named> kBackgrounds = {
 };
 
 bool pow2(int v) { return v > 0 && (v & (v - 1)) == 0; }
+
+const mapc::Catalogue& catalogue() {
+    static const mapc::Catalogue c = mapc::Catalogue::load(TAMBERLOW_PIECES);
+    return c;
+}
 
 const ArtEntry& sprite(const std::string& name) {
     static const ArtEntry none{};
@@ -427,22 +438,20 @@ TEST(HelpPictures, FitTheScrollInsideTheView) {
 // Every piece the level maps list exists: its cell lies inside its sheet and
 // shows something.
 TEST(Tiles, EveryListedPieceIsDrawnAtItsCell) {
-    std::ifstream in(TAMBERLOW_PIECES);
-    ASSERT_TRUE(in.good());
-    std::string line;
     int checked = 0;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream s(line);
-        std::string bg, piece;
-        int col = -1, row = -1;
-        if (!(s >> bg >> col >> row >> piece)) continue;
+    std::map<std::string, std::unique_ptr<ArtImage>> sheets;
+    for (const auto& l : catalogue().all()) {
+        const std::string& bg = l.background;
+        const std::string& piece = l.name;
+        int col = l.piece.col, row = l.piece.row;
         auto it = art_manifest().backgrounds.find(bg);
         ASSERT_NE(it, art_manifest().backgrounds.end()) << bg;
         const ArtEntry& b = it->second;
         ASSERT_LE(32 * (col + 1), b.width) << bg << " " << piece;
         ASSERT_LE(32 * (row + 1), b.height) << bg << " " << piece;
-        ArtImage img(b.png);
+        auto& sheet = sheets[bg];
+        if (!sheet) sheet = std::make_unique<ArtImage>(b.png);
+        const ArtImage& img = *sheet;
         int opaque = 0;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) opaque += img.at(32 * col + x, 32 * row + y).a > 0;
@@ -500,13 +509,9 @@ TEST(Tiles, FullGroundPiecesRepeatWithoutSeams) {
     for (const auto& [name, b] : art_manifest().backgrounds) {
         // laid flagstones have a joint on the cell edge by design, like the one inside
         if (name == "bkg_floor_2") continue;
-        std::ifstream in(TAMBERLOW_PIECES);
-        std::string line;
-        while (std::getline(in, line)) {
-            std::istringstream s(line);
-            std::string bg, piece;
-            int col = -1, row = -1;
-            if (!(s >> bg >> col >> row >> piece) || bg != name || piece != "full") continue;
+        for (const auto& [piece, where] : catalogue().pieces_of(name)) {
+            if (piece != "full") continue;
+            int col = where.col, row = where.row;
             ArtImage img(b.png);
             int x0 = 32 * col, y0 = 32 * row;
             double seam = 0, inside = 0;
@@ -529,14 +534,13 @@ namespace {
 // Edge pieces line up across cells: a north rim meets the next north rim
 // at the same height, a west rim the next west rim at the same depth.
 TEST(Tiles, EdgeRimsLineUpAcrossCells) {
-    std::ifstream in(TAMBERLOW_PIECES);
-    std::string line;
     int checked = 0;
-    while (std::getline(in, line)) {
-        std::istringstream s(line);
-        std::string bg, piece;
-        int col = -1, row = -1;
-        if (!(s >> bg >> col >> row >> piece) || (piece != "open_n" && piece != "open_w")) continue;
+    for (const auto& l : catalogue().all()) {
+        const std::string& bg = l.background;
+        // variants too: their rims wander only inside the cell
+        std::string piece = l.name.substr(0, l.name.find('#'));
+        if (piece != "open_n" && piece != "open_w") continue;
+        int col = l.piece.col, row = l.piece.row;
         const ArtEntry& b = art_manifest().backgrounds.at(bg);
         ArtImage img(b.png);
         int x0 = 32 * col, y0 = 32 * row;
@@ -559,14 +563,7 @@ namespace {
 // Pieces of a background's sheet by name, from the catalogue.
 std::map<std::string, std::pair<int, int>> pieces_of(const std::string& background) {
     std::map<std::string, std::pair<int, int>> out;
-    std::ifstream in(TAMBERLOW_PIECES);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream s(line);
-        std::string bg, piece;
-        int col = -1, row = -1;
-        if (s >> bg >> col >> row >> piece && bg == background) out[piece] = {col, row};
-    }
+    for (const auto& [name, p] : catalogue().pieces_of(background)) out[name] = {p.col, p.row};
     return out;
 }
 
@@ -605,31 +602,93 @@ TEST(Tiles, InnerCornersMeetTheirNeighbours) {
                 EXPECT_LT(at(piece, c.cx, c.cy).a, 128);  // kerbed floors have a narrow rim
                 EXPECT_EQ(at("full", c.cx, c.cy).a, 255);
                 EXPECT_EQ(at(piece, 31 - c.cx, 31 - c.cy).a, 255);
-                int worst = 0;
+                // across the seam the rim steps no more than it does from one
+                // pixel to the next inside the piece (ragged rims step a lot)
+                int worst = 0, inside = 0;
+                int row_in = c.our_row == 0 ? 1 : 30, col_in = c.our_col == 0 ? 1 : 30;
                 for (int k = 0; k < 32; ++k) {
                     worst = std::max(worst, std::abs(at(piece, k, c.our_row).a - at(c.vertical, k, c.their_row).a));
                     worst = std::max(worst, std::abs(at(piece, c.our_col, k).a - at(c.horizontal, c.their_col, k).a));
+                    inside = std::max(inside, std::abs(at(piece, k, c.our_row).a - at(piece, k, row_in).a));
+                    inside = std::max(inside, std::abs(at(piece, c.our_col, k).a - at(piece, col_in, k).a));
                 }
-                EXPECT_LE(worst, 96);
+                EXPECT_LE(worst, std::max(96, inside + 24));
                 ++checked;
             }
-            // the full variants are whole and join the plain full piece
-            for (int k = 1; k <= 3; ++k) {
-                std::string v = "full#" + std::to_string(k);
+            // the full pieces of every mix of corner tones are whole
+            for (int k = 0; k < 81; ++k) {
+                std::string v = std::string("full_c") + char('0' + k / 27) + char('0' + k / 9 % 3) +
+                                char('0' + k / 3 % 3) + char('0' + k % 3);
                 ASSERT_TRUE(pieces.count(p + v)) << name << " " << p << v;
                 int opaque = 0;
-                double step = 0;
-                for (int j = 0; j < 32; ++j) {
+                for (int j = 0; j < 32; ++j)
                     for (int i = 0; i < 32; ++i) opaque += at(v, i, j).a == 255;
-                    Rgba a = at(v, 31, j), f = at("full", 0, j);
-                    step += std::abs(a.r - f.r) + std::abs(a.g - f.g) + std::abs(a.b - f.b);
-                }
                 EXPECT_EQ(opaque, 32 * 32) << name << " " << p << v;
-                EXPECT_LE(step / 32, 60) << name << " " << p << v << " meets full with a seam";
             }
         }
     }
     EXPECT_GE(checked, 40);
+}
+
+}  // namespace
+
+namespace {
+
+// Laid as a map lays them, a blob of every ground joins at every cell side:
+// the step from one tile to the next is no larger than the steps inside the
+// tiles next to it.
+TEST(Tiles, GroundsJoinAtEveryCellSideOfAMap) {
+    for (const auto& [set, prefix] : std::vector<std::pair<std::string, std::string>>{
+             {"bkg_grass_1", ""}, {"bkg_dirt_1", ""}, {"bkg_water_1", ""}, {"bkg_water_1", "cave_"},
+             {"bkg_mountains_1", ""}, {"bkg_lava_1", ""}, {"bkg_lavarock_1", ""}, {"bkg_dirt_night_1", ""},
+             {"bkg_grass_2", ""}}) {
+        SCOPED_TRACE(set + " " + prefix);
+        std::string text = "map blob 640 640\ntile_ids 1 400\nseed 9\n";
+        if (!prefix.empty()) text += "style " + set + " " + prefix + "\n";
+        text += "layer 0 " + set + " edges growto 170 (cell 10 10) within rect 1 1 18 18\n";
+        mapc::Map m = mapc::build_map_text("blob", text, catalogue());
+        cairo_surface_t* sheet = cairo_image_surface_create_from_png(
+            (art_manifest().dir + "/" + art_manifest().backgrounds.at(set).png).c_str());
+        cairo_surface_t* field = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 640, 640);
+        cairo_t* cr = cairo_create(field);
+        mapc::draw_tiles(cr, m.tiles, catalogue(), {{mapc::background_index(set), sheet}});
+        cairo_destroy(cr);
+        cairo_surface_flush(field);
+        std::set<std::pair<int, int>> cells;
+        for (const auto& t : m.tiles) cells.insert({t.c, t.r});
+        auto px = [&](int x, int y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(field) +
+                                                                    y * cairo_image_surface_get_stride(field));
+            std::uint32_t v = row[x];
+            return std::array<int, 4>{int(v >> 24), int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255)};
+        };
+        auto step = [&](int x0, int y0, int x1, int y1) {
+            auto a = px(x0, y0), b = px(x1, y1);
+            return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) + std::abs(a[3] - b[3]);
+        };
+        double seam = 0, inside = 0;
+        int seams = 0;
+        for (const auto& [c, r] : cells) {
+            for (int k = 0; k < 32; ++k) {
+                if (cells.count({c + 1, r})) {  // across the east side, and one pixel to each side of it
+                    int x = c * 32 + 31, y = r * 32 + k;
+                    seam += step(x, y, x + 1, y);
+                    inside += (step(x - 1, y, x, y) + step(x + 1, y, x + 2, y)) / 2.0;
+                    ++seams;
+                }
+                if (cells.count({c, r + 1})) {
+                    int x = c * 32 + k, y = r * 32 + 31;
+                    seam += step(x, y, x, y + 1);
+                    inside += (step(x, y - 1, x, y) + step(x, y + 1, x, y + 2)) / 2.0;
+                    ++seams;
+                }
+            }
+        }
+        ASSERT_GT(seams, 1000);
+        EXPECT_LE(seam / seams, inside / seams * 1.3 + 2) << "seam " << seam / seams << " inside " << inside / seams;
+        cairo_surface_destroy(field);
+        cairo_surface_destroy(sheet);
+    }
 }
 
 }  // namespace

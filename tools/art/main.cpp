@@ -2,13 +2,16 @@
 // them with a manifest for the resource packer; with --sheets it draws the
 // review contact sheets from that output.
 #include "tools/art/art.h"
+#include "tools/art/ground_checks.h"
 #include "tools/art/sheets.h"
 #include "tools/art/tilesets.h"
+#include "tools/mapc/catalogue.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -113,20 +116,28 @@ int generate(const std::filesystem::path& out, const std::string& pieces_path) {
         manifest += line;
     }
 
+    std::map<std::string, cairo_surface_t*> sheets;
+    bool written = true;
     for (const Named& bg : background_table()) {
         std::vector<art::Piece> mine;
         for (const art::Piece& p : pieces)
             if (p.background == bg.name) mine.push_back(p);
         cairo_surface_t* surf = art::draw_tileset(bg.name, mine);
+        sheets[bg.name] = surf;
         std::string png = std::string(bg.name) + ".png";
         int w = cairo_image_surface_get_width(surf), h = cairo_image_surface_get_height(surf);
-        bool ok = write_png(surf, out / png);
-        cairo_surface_destroy(surf);
-        if (!ok) return 1;
+        written = written && write_png(surf, out / png);
         char line[512];
         std::snprintf(line, sizeof line, "background %d %s %d %d %s\n", bg.id, bg.name, w, h, png.c_str());
         manifest += line;
     }
+    // Grounds that repeat on the grid or rims that turn on a straight line
+    // fail the build before a manifest exists.
+    std::vector<std::string> faults = art::check_grounds(mapc::Catalogue::load(pieces_path), sheets);
+    for (auto& [name, surf] : sheets) cairo_surface_destroy(surf);
+    if (!written) return 1;
+    for (const std::string& f : faults) std::fprintf(stderr, "art: %s\n", f.c_str());
+    if (!faults.empty()) return 1;
     // Written last, so a manifest on disk always means a complete set.
     std::ofstream(out / "manifest.txt", std::ios::binary) << manifest;
     return 0;
@@ -142,9 +153,9 @@ int main(int argc, char** argv) {
         else if (k == "--pieces") pieces = argv[i + 1];
         else if (k == "--sheets") sheets = argv[i + 1];
     }
-    if (!sheets.empty()) return art::write_sheets(sheets);
+    if (!sheets.empty() && !pieces.empty()) return art::write_sheets(sheets, pieces);
     if (out.empty() || pieces.empty()) {
-        std::fprintf(stderr, "usage: artgen --out DIR --pieces pieces.txt | --sheets ART_DIR\n");
+        std::fprintf(stderr, "usage: artgen --out DIR --pieces pieces.txt | --sheets ART_DIR --pieces pieces.txt\n");
         return 2;
     }
     return generate(out, pieces);

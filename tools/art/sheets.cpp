@@ -4,6 +4,9 @@
 #include "tools/art/sheets.h"
 
 #include "tools/art/draw.h"
+#include "tools/mapc/catalogue.h"
+#include "tools/mapc/map_source.h"
+#include "tools/mapc/preview.h"
 
 #include <algorithm>
 #include <cmath>
@@ -210,13 +213,20 @@ void character_sheet(const std::map<std::string, Entry>& m, const std::string& w
 
 void tileset_sheet(const Entry& e, const std::filesystem::path& path) {
     const double sc = 2;
-    int W = static_cast<int>(e.width * sc) + 20, H = static_cast<int>(e.height * sc) + 40;
+    const std::string title = e.name + "  " + std::to_string(e.width) + "x" + std::to_string(e.height);
+    // wide enough for the title over a narrow sheet
+    cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* measure = cairo_create(probe);
+    double title_width = text_width(measure, title, 14, true);
+    cairo_destroy(measure);
+    cairo_surface_destroy(probe);
+    int W = std::max(static_cast<int>(e.width * sc) + 20, static_cast<int>(std::ceil(title_width)) + 20);
+    int H = static_cast<int>(e.height * sc) + 40;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, W, H);
     cairo_t* cr = cairo_create(s);
     set(cr, rgb(40, 42, 48));
     cairo_paint(cr);
-    text(cr, e.name + "  " + std::to_string(e.width) + "x" + std::to_string(e.height), 10, 20, 14, true,
-         rgb(230, 230, 230), Align::left);
+    text(cr, title, 10, 20, 14, true, rgb(230, 230, 230), Align::left);
     checker(cr, 10, 30, e.width * sc, e.height * sc);
     cairo_save(cr);
     cairo_translate(cr, 10, 30);
@@ -241,41 +251,20 @@ void tileset_sheet(const Entry& e, const std::filesystem::path& path) {
     cairo_surface_destroy(s);
 }
 
-// A small scene from the edge sets (piece m = N + 2E + 4S + 8W at col m % 4,
-// row m / 4), to judge how the pieces join. Returns the 1x picture.
-cairo_surface_t* scene(const std::map<std::string, Entry>& m,
-                       const std::vector<std::pair<std::string, std::vector<std::string>>>& layers,
-                       const std::string& base, Rgb void_colour) {
-    const int cols = 16, rows = 12;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * 32, rows * 32);
+// A small scene laid by the map compiler from a map source, as the game
+// draws it: the pieces chosen from the 8 neighbours (inner corners, corner
+// tones, variants). Returns the 1x picture.
+cairo_surface_t* scene(const std::map<std::string, Entry>& m, const mapc::Catalogue& catalogue, const std::string& source,
+                       Rgb void_colour) {
+    mapc::Map map = mapc::build_map_text("review scene", source, catalogue);
+    std::map<int, cairo_surface_t*> sheets;
+    for (const auto& [name, e] : m)
+        if (!e.sprite) sheets[e.id] = e.image;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, map.width, map.height);
     cairo_t* cr = cairo_create(s);
     set(cr, void_colour);
     cairo_paint(cr);
-    auto draw_cell = [&](const Entry& e, int sx, int sy, int dx, int dy) {
-        cairo_set_source_surface(cr, e.image, dx * 32 - sx * 32, dy * 32 - sy * 32);
-        cairo_rectangle(cr, dx * 32, dy * 32, 32, 32);
-        cairo_fill(cr);
-    };
-    if (!base.empty()) {
-        const Entry& b = m.at(base);
-        for (int y = 0; y < rows; ++y)
-            for (int x = 0; x < cols; ++x) {
-                bool variant = (x * 7 + y * 3) % 4 == 0;
-                draw_cell(b, variant ? (x + y) % 3 : 3, variant ? 4 : 3, x, y);
-            }
-    }
-    for (const auto& [layer, grid] : layers) {
-        // "<background>#void": the void-side wall pieces beside the edge set
-        bool to_void = layer.size() > 5 && layer.substr(layer.size() - 5) == "#void";
-        const Entry& e = m.at(to_void ? layer.substr(0, layer.size() - 5) : layer);
-        auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < cols && y < rows && grid[y][x] != '.'; };
-        for (int y = 0; y < rows; ++y)
-            for (int x = 0; x < cols; ++x) {
-                if (!at(x, y)) continue;
-                int k = (at(x, y - 1) ? 1 : 0) + (at(x + 1, y) ? 2 : 0) + (at(x, y + 1) ? 4 : 0) + (at(x - 1, y) ? 8 : 0);
-                draw_cell(e, k % 4 + (to_void && k != 15 ? 4 : 0), k / 4, x, y);
-            }
-    }
+    mapc::draw_tiles(cr, map.tiles, catalogue, sheets);
     cairo_destroy(cr);
     return s;
 }
@@ -459,10 +448,12 @@ void help_sheet(const std::map<std::string, Entry>& m, const std::filesystem::pa
             scroll(cr, m, std::round(250 - e.width / 2.0), std::round(250 - e.height / 2.0),
                    std::round(250 + e.width / 2.0), std::round(250 + e.height / 2.0));
             draw_whole(cr, e, 250, 250);
+            // where the minimap sits, which the scroll must keep clear of
             cairo_rectangle(cr, 420.5, 420.5, 70, 70);
-            set(cr, rgb(255, 255, 0));
+            set(cr, rgb(255, 255, 0), 0.7);
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
+            text(cr, "minimap", 455, 416, 11, false, rgb(255, 255, 0), Align::centre);
         } else {
             scroll(cr, m, 40, 40, 460, 460);
             text(cr, "Tamberlow's Quest:", 250, 245, 21.3, true, rgb(0, 0, 0));
@@ -478,9 +469,43 @@ void help_sheet(const std::map<std::string, Entry>& m, const std::filesystem::pa
     cairo_surface_destroy(s);
 }
 
+// The review scenes, 16 x 12 cells each, in the map sources' own statements.
+// A meadow: an earth path winding between grass, a pond, a rock outcrop
+// with its face to the south.
+const char* const kMeadowScene = R"(map meadow 512 384
+tile_ids 1 1000
+seed 5
+set track = path 1 0 9 4 8 7 5 10 4 15 2 + path 1 7 5 6 11
+set pond = growto 9 (cell 12 8) within ellipse 12 8 3 2
+set cliff = growto 12 (rect 2 2 3 3) within ellipse 3 3 3 2
+layer 750 bkg_dirt_1 piece full all
+layer 500 bkg_grass_1 cover all holes track
+layer 400 bkg_mountains_1 edges cliff
+layer 250 bkg_water_1 edges pond
+)";
+// A cave: dark floor on the void with a damp patch, a lava pool walled off
+// by rock, a crypt floor and still water.
+const char* const kCaveScene = R"(map cave 512 384
+tile_ids 1 1000
+seed 7
+style bkg_water_1 cave_
+set floor = growto 118 (cell 7 6) within rect 1 1 14 10
+set crypt = growto 16 (cell 12 8) within floor
+set lava = growto 7 (cell 4 4) within floor
+set walls = outline lava & floor
+set lake = growto 10 (cell 10 3) within (floor - grow lava 1 - crypt)
+tones bkg_dirt_night_1 1 3 0 ellipse 10 3 4 3
+tones bkg_dirt_night_1 1 0 3 path 1 1 9 7 7 13 9
+layer 1000 bkg_floor_2 edges crypt
+layer 800 bkg_dirt_night_1 edges floor - crypt
+layer 400 bkg_mountains_1 edges walls
+layer 300 bkg_lava_1 edges lava
+layer 250 bkg_water_1 edges lake
+)";
+
 }  // namespace
 
-int write_sheets(const std::string& art_dir) {
+int write_sheets(const std::string& art_dir, const std::string& pieces) {
     std::filesystem::path dir(art_dir);
     auto m = read_manifest(dir);
     if (m.empty()) {
@@ -525,44 +550,24 @@ int write_sheets(const std::string& art_dir) {
     for (auto& [name, e] : m)
         if (!e.sprite) tileset_sheet(e, out / ("tiles_" + name + ".png"));
 
-    const std::vector<std::string> meadow = {
-        "................", "..######........", ".#########......", ".##########.....", "..#########..###",
-        "...#######..####", "....####...#####", "...........#####", "..###......####.", ".#####......##..",
-        ".#####..........", "..###..........."};
-    const std::vector<std::string> pond = {
-        "................", "................", "................", "......##........", ".....####.......",
-        ".....####.......", "......##........", "................", "................", "................",
-        "................", "................"};
-    const std::vector<std::string> cliff = {
-        "................", "................", "................", "................", "................",
-        "................", "................", "..........###...", ".........#####..", ".........####...",
-        "................", "................"};
-    cairo_surface_t* one = scene(m, {{"bkg_grass_1", meadow}, {"bkg_water_1", pond}, {"bkg_mountains_1", cliff}},
-                                 "bkg_dirt_1", rgb(0, 0, 0));
+    mapc::Catalogue catalogue;
+    cairo_surface_t *one = nullptr, *two = nullptr;
+    try {
+        catalogue = mapc::Catalogue::load(pieces);
+        one = scene(m, catalogue, kMeadowScene, rgb(0, 0, 0));
+        two = scene(m, catalogue, kCaveScene, pal::void_colour);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "art: %s\n", failure.what());
+        if (one) cairo_surface_destroy(one);
+        for (auto& [name, e] : m)
+            if (e.image) cairo_surface_destroy(e.image);
+        return 1;
+    }
     write_scaled(one, 2, out / "scene_chapter1.png");
     units_in(one, m, false);
     write_scaled(one, 1, out / "units_chapter1.png");
     write_scaled(one, 2, out / "units_chapter1_2x.png");
     cairo_surface_destroy(one);
-    const std::vector<std::string> floor = {
-        "################", "################", "################", "################", "################",
-        "################", "################", "################", "################", "################",
-        "################", "################"};
-    const std::vector<std::string> cave = {
-        "................", "..#########.....", ".############...", ".#############..", "..############..",
-        "..#######...###.", "..######....###.", "...######..####.", "...############.", "....##########..",
-        ".....#######....", "................"};
-    const std::vector<std::string> lava = {
-        "................", "................", "................", "................", "................",
-        "........###.....", ".......####.....", "........##......", "................", "................",
-        "................", "................"};
-    const std::vector<std::string> walls = {
-        "####............", "###.............", "##..............", "................", "................",
-        "................", "................", "................", "................", "................",
-        "..............##", ".............###"};
-    cairo_surface_t* two = scene(
-        m, {{"bkg_floor_2", floor}, {"bkg_dirt_night_1", cave}, {"bkg_lava_1", lava}, {"bkg_mountains_1#void", walls}}, "",
-        rgb(50, 33, 37));
     write_scaled(two, 2, out / "scene_chapter2.png");
     units_in(two, m, true);
     write_scaled(two, 1, out / "units_chapter2.png");

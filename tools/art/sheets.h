@@ -6,6 +6,6 @@
 namespace art {
 
 // Reads ART_DIR/manifest.txt and its PNGs, writes ART_DIR/sheets/*.png.
-int write_sheets(const std::string& art_dir);
+int write_sheets(const std::string& art_dir, const std::string& pieces);
 
 }  // namespace art

@@ -1,14 +1,17 @@
-// Ground textures and edge pieces. Grounds are periodic textures (32-pixel
-// period) so every piece joins every other; edge pieces cut them along their
-// open sides with a wobble periodic along the edge, so rims line up across
-// cells. Light from the top left.
+// Ground textures and edge pieces. Each grid corner lays its tone's noise and
+// details in its own coordinates; a cell blends its four corners with
+// weights that sum to one and preserve the noise's contrast, so the blend
+// shows no calm patch in the middle of a cell. Light from the top left.
 #include "tools/art/tile_grounds.h"
 
 #include "tools/art/noise.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <tuple>
+#include <vector>
 
 namespace art::tiles {
 namespace {
@@ -20,26 +23,120 @@ double smooth(double e0, double e1, double v) {
 }
 Pixel px(Rgb c, double a = 1) { return {c.r, c.g, c.b, a}; }
 
-// --- ground textures -------------------------------------------------------------
+// The four grid corners of a cell, in Corners order.
+constexpr double kCornerX[4] = {0, 32, 32, 0};
+constexpr double kCornerY[4] = {0, 0, 32, 32};
 
-struct Noise2 {
-    PeriodicNoise base, fine, grain;
-    explicit Noise2(std::uint64_t seed)
-        : base(seed, 4), fine(seed + 17, 8), grain(seed + 31, 16) {}
-    // coordinates in pixels, period 32
-    double big(double x, double y) const { return base.fbm(x / 8, y / 8, 3); }
-    double mid(double x, double y) const { return fine.fbm(x / 4, y / 4, 2); }
-    double small(double x, double y) const { return grain.at(x / 2, y / 2); }
+// A corner's share of a point: one at the corner, nothing at the far side;
+// the four shares of any point sum to one.
+double share(double t) {
+    double u = std::clamp(std::fabs(t) / 32, 0.0, 1.0);
+    return 1 - u * u * (3 - 2 * u);
+}
+
+// --- noise laid around each corner ---------------------------------------------------
+
+// Noise far from periodic (4096-unit period) for the corner textures, and one
+// that repeats every cell for what must match along every straight rim.
+struct Layers {
+    PeriodicNoise big, mid, small;
+    explicit Layers(std::uint64_t seed) : big(seed, 1 << 12), mid(seed + 17, 1 << 12), small(seed + 31, 1 << 12) {}
 };
 
-const Noise2& noise_for(Ground g, int variant) {
-    static std::map<std::pair<int, int>, Noise2> cache;
-    auto key = std::make_pair(static_cast<int>(g), variant);
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.emplace(key, Noise2(seed_of("ground") + static_cast<std::uint64_t>(g) * 1000 + variant)).first;
+const Layers& layers_for(Ground g) {
+    static std::map<int, Layers> cache;
+    auto it = cache.find(static_cast<int>(g));
+    if (it == cache.end()) it = cache.emplace(static_cast<int>(g), Layers(seed_of("ground") + static_cast<std::uint64_t>(g) * 1000)).first;
     return it->second;
 }
+
+const PeriodicNoise& cell_noise(Ground g, int k, int period) {
+    static std::map<std::tuple<int, int, int>, PeriodicNoise> cache;
+    auto key = std::make_tuple(static_cast<int>(g), k, period);
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.emplace(key, PeriodicNoise(seed_of("cell") + static_cast<std::uint64_t>(g) * 131 + k, period)).first;
+    return it->second;
+}
+
+// The ground's noise at (x, y): each channel about 0..1 with mean 0.5.
+struct Sample {
+    double big = 0.5, mid = 0.5, small = 0.5;
+    double tone[kTones] = {0, 0, 0};  // each tone's share of the point
+};
+
+// One tone's noise round a corner, (u, v) from the corner: big, mid, small.
+std::array<double, 3> corner_noise(Ground g, int k, double u, double v) {
+    const Layers& n = layers_for(g);
+    // each tone reads its own stretch of the noise
+    u += 300.0 * (k + 1) + 37;
+    v += 211.0 * (k + 1) + 91;
+    return {n.big.fbm(u / 18, v / 18, 3) - 0.5, n.mid.fbm(u / 6, v / 6, 2) - 0.5, n.small.at(u / 1.7, v / 1.7) - 0.5};
+}
+
+// The same, kept for the points the painter samples (thirds of a pixel,
+// offset by a sixth), which are most of the points ever asked for.
+class NoiseTable {
+public:
+    static constexpr int kSide = 192;
+    static bool index_of(double u, int& i) {
+        double f = (u + 32 - 1.0 / 6) * 3;
+        i = static_cast<int>(std::lround(f));
+        return i >= 0 && i < kSide && std::fabs(f - i) < 1e-6;
+    }
+    const std::array<double, 3>& at(Ground g, int k, int i, int j) {
+        auto& table = tables_[{static_cast<int>(g), k}];
+        if (table.empty()) {
+            table.resize(static_cast<std::size_t>(kSide) * kSide);
+            for (int b = 0; b < kSide; ++b)
+                for (int a = 0; a < kSide; ++a)
+                    table[static_cast<std::size_t>(b) * kSide + a] =
+                        corner_noise(g, k, -32 + 1.0 / 6 + a / 3.0, -32 + 1.0 / 6 + b / 3.0);
+        }
+        return table[static_cast<std::size_t>(j) * kSide + i];
+    }
+
+private:
+    std::map<std::pair<int, int>, std::vector<std::array<double, 3>>> tables_;
+};
+
+Sample sample(Ground g, const Corners& c, double x, double y) {
+    static NoiseTable table;
+    Sample s;
+    double b = 0, m = 0, f = 0, weights = 0;
+    for (int v = 0; v < 4; ++v) {
+        double w = share(x - kCornerX[v]) * share(y - kCornerY[v]);
+        if (w <= 0) continue;
+        int k = std::clamp(c.tone[v], 0, kTones - 1);
+        double u = x - kCornerX[v], t = y - kCornerY[v];
+        int i = 0, j = 0;
+        std::array<double, 3> n = NoiseTable::index_of(u, i) && NoiseTable::index_of(t, j) ? table.at(g, k, i, j)
+                                                                                           : corner_noise(g, k, u, t);
+        b += w * n[0];
+        m += w * n[1];
+        f += w * n[2];
+        weights += w * w;
+        s.tone[k] += w;
+    }
+    // Inside the cell, away from every side, a stretch of noise of the piece's
+    // own (one of 81 mixes of tones) takes over, which no neighbour repeats.
+    double inner = smooth(0, 8, x) * smooth(0, 8, 32 - x) * smooth(0, 8, y) * smooth(0, 8, 32 - y);
+    if (inner > 0) {
+        int mix = ((c.tone[0] * kTones + c.tone[1]) * kTones + c.tone[2]) * kTones + c.tone[3];
+        std::array<double, 3> n = corner_noise(g, 0, x - 16 + 97.0 * (mix + 1), y - 16 + 59.0 * (mix + 1));
+        b += inner * n[0];
+        m += inner * n[1];
+        f += inner * n[2];
+        weights += inner * inner;
+    }
+    double keep = 1 / std::sqrt(std::max(weights, 1e-9));
+    s.big = 0.5 + b * keep;
+    s.mid = 0.5 + m * keep;
+    s.small = 0.5 + f * keep;
+    return s;
+}
+
+// --- the look of each ground ----------------------------------------------------------
 
 // Open daylight water, and the still blue-grey water of the dark caves.
 struct WaterColours {
@@ -47,88 +144,113 @@ struct WaterColours {
 };
 WaterColours water_colours(Ground g) {
     if (g == Ground::dark_water)
-        return {rgb(20, 34, 50), rgb(34, 58, 80), rgb(62, 92, 112), rgb(118, 136, 150), rgb(16, 20, 28)};
+        return {rgb(16, 28, 44), rgb(30, 52, 74), rgb(62, 92, 112), rgb(118, 136, 150), rgb(14, 18, 26)};
     return {pal::water_dark, pal::water, pal::water_light, pal::foam, rgb(40, 70, 90)};
 }
 
-Rgb ground_colour(Ground g, double x, double y, int variant) {
-    const Noise2& n = noise_for(g, variant);
-    double b = n.big(x, y), m = n.mid(x, y), s = n.small(x, y);
+// Tone 1 lies darker, tone 2 lighter; the cave's tone 1 is damp, its tone 2
+// dry dust. The corners' shares set how likely a point takes the tone and
+// the ground's own noise decides where, so the patches follow the noise
+// instead of the square shares.
+double tone_amount(const Sample& s, int k) {
+    return clamp01(s.tone[k] * 1.5 - 0.25 + (s.big - 0.5) * 1.4 + (s.mid - 0.5) * 0.6);
+}
+
+Rgb toned(Ground g, Rgb c, const Sample& s) {
+    double dark = tone_amount(s, 1), light = tone_amount(s, 2);
+    switch (g) {
+    case Ground::cave:
+        c = mix(c, rgb(30, 38, 56), 0.45 * dark);
+        return mix(c, rgb(128, 120, 112), 0.3 * light);
+    case Ground::lava: return c;  // lava's tones change its crust instead
+    default:
+        c = mix(c, scale(c, 0.86), dark);
+        return mix(c, mix(c, rgb(255, 246, 220), 0.09), light);
+    }
+}
+
+Rgb ground_colour(Ground g, const Sample& s, double x, double y) {
+    const double b = s.big, m = s.mid, f = s.small;
     switch (g) {
     case Ground::grass: {
-        Rgb c = mix(pal::grass_dark, pal::grass_light, clamp01(0.4 + 0.3 * (b - 0.5) + 0.25 * (m - 0.5)));
-        double blade = noise_for(g, variant + 50).grain.at(x / 1.0, y / 2.0);
-        if (blade > 0.7) c = mix(c, pal::grass_light, 0.55 * smooth(0.7, 0.85, blade));
-        if (blade < 0.25) c = mix(c, pal::grass_dark, 0.55 * smooth(0.25, 0.1, blade));
+        Rgb c = mix(pal::grass_dark, pal::grass_light, clamp01(0.42 + 0.45 * (b - 0.5) + 0.3 * (m - 0.5)));
+        // blades: short strokes, lit tips and shaded roots
+        double blade = cell_noise(g, 1, 16).at(x / 1.0, y / 2.2);
+        blade = 0.6 * blade + 0.4 * f;
+        if (blade > 0.68) c = mix(c, pal::grass_light, 0.5 * smooth(0.68, 0.85, blade));
+        if (blade < 0.3) c = mix(c, pal::grass_dark, 0.5 * smooth(0.3, 0.12, blade));
         return c;
     }
     case Ground::lawn: {
-        Rgb c = mix(rgb(78, 164, 70), rgb(124, 200, 92), 0.45 + 0.25 * (b - 0.5) + 0.2 * (s - 0.5));
-        if (std::fmod(x + 32, 32) < 16) c = mix(c, rgb(150, 220, 110), 0.16);  // mowing stripes
+        Rgb c = mix(rgb(78, 164, 70), rgb(124, 200, 92), clamp01(0.45 + 0.3 * (b - 0.5) + 0.2 * (f - 0.5)));
+        c = mix(c, rgb(150, 220, 110), 0.08 + 0.08 * std::cos(x * M_PI / 16));  // soft mowing stripes
         return c;
     }
     case Ground::dirt: {
-        Rgb c = mix(pal::dirt_dark, pal::dirt_light, clamp01(0.45 + 0.3 * (b - 0.5) + 0.3 * (s - 0.5)));
-        double peb = noise_for(g, variant + 40).grain.at(x / 1.0, y / 1.0);
-        if (peb > 0.9) c = mix(c, rgb(214, 190, 150), 0.7);  // pebbles
-        else if (peb < 0.08) c = mix(c, pal::dirt_dark, 0.6);
+        Rgb c = mix(pal::dirt_dark, pal::dirt_light, clamp01(0.45 + 0.45 * (b - 0.5) + 0.25 * (m - 0.5)));
+        if (f > 0.86) c = mix(c, rgb(214, 190, 150), 0.5 * smooth(0.86, 0.95, f));  // grit
+        else if (f < 0.12) c = mix(c, pal::dirt_dark, 0.5 * smooth(0.12, 0.03, f));
         return c;
     }
     case Ground::water:
     case Ground::dark_water: {
         WaterColours w = water_colours(g);
-        double wave = std::sin((y + 5 * (b - 0.5) * 2) * 2 * M_PI / 16 + std::sin(x * 2 * M_PI / 32) * 1.4);
-        Rgb c = mix(w.dark, w.body, clamp01(0.55 + 0.35 * (b - 0.5)));
-        if (wave > 0.9) c = mix(c, w.light, 0.55 * (wave - 0.9) / 0.1);
+        Rgb c = mix(w.dark, w.body, clamp01(0.55 + 0.6 * (b - 0.5)));
+        // ripples: thin bright crests on the contours of the middle noise
+        double crest = std::fabs(std::fmod(m * 9 + 100, 1.0) - 0.5);
+        if (crest < 0.08) c = mix(c, w.light, (g == Ground::water ? 0.5 : 0.3) * smooth(0.08, 0.0, crest) * smooth(0.35, 0.6, b));
         return c;
     }
     case Ground::rock: {
-        double lit = (n.mid(x - 1, y - 1) - m) * 5 + (n.big(x - 1.5, y - 1.5) - b) * 12;  // light from the top left
-        Rgb c = mix(rgb(86, 78, 74), rgb(138, 126, 114), clamp01(0.45 + 0.6 * (b - 0.5) + 0.2 * (m - 0.5)));
-        c = mix(c, lit > 0 ? rgb(176, 164, 150) : rgb(54, 48, 48), clamp01(std::fabs(lit)) * 0.4);
-        if (std::fabs(m - 0.5) < 0.02) c = mix(c, rgb(40, 34, 34), 0.6);  // cracks
+        // weathered stone: broad light and shade, grit, a fine seam here and there
+        Rgb c = mix(rgb(88, 80, 76), rgb(146, 134, 122), clamp01(0.48 + 0.8 * (b - 0.5) + 0.35 * (m - 0.5)));
+        c = mix(c, f > 0.5 ? rgb(176, 166, 152) : rgb(60, 54, 52), 0.22 * std::fabs(f - 0.5) * 2);
+        double seam = std::fabs(0.7 * (b - 0.5) + 0.3 * (m - 0.5) - 0.12);
+        if (seam < 0.012) c = mix(c, rgb(52, 46, 46), 0.5 * smooth(0.012, 0.004, seam));
         return c;
     }
     case Ground::lava: {
-        // molten lava with thin drifting crust streaks along the flow's contours
-        double flow = noise_for(g, variant + 3).base.fbm(x / 8, y / 8, 2);
-        Rgb c = mix(pal::lava, pal::lava_hot, clamp01(0.45 + 0.9 * (b - 0.5) + 0.5 * (m - 0.5)));
-        double streak = std::min(std::fabs(flow - 0.42), std::fabs(flow - 0.6));
-        if (streak < 0.03) c = mix(c, pal::lava_dark, 0.45 * smooth(0.03, 0.015, streak));
-        if (streak < 0.01) c = mix(c, rgb(90, 36, 24), 0.55 * smooth(0.01, 0.003, streak));
-        return c;
+        // a dark crust broken by a net of glowing cracks, warmer where the
+        // crust runs thin; tone 1 lies cooler, tone 2 hotter. The cracks are
+        // contours of the finer noise, which the corners alone never shape.
+        double heat = 0.5 * s.tone[2] - 0.4 * s.tone[1] + 1.5 * (s.mid - 0.5);
+        double line = std::fabs(0.75 * (b - 0.5) + 0.45 * (m - 0.5));
+        double crack = smooth(0.035 + 0.03 * clamp01(heat + 0.3), 0.004, line);
+        Rgb crust = mix(rgb(28, 16, 16), rgb(78, 44, 36), clamp01(0.45 + 1.3 * (f - 0.5)));
+        crust = mix(crust, rgb(150, 40, 14), clamp01(0.25 + 0.6 * heat) * smooth(0.2, 0.0, line));  // heat glowing through
+        Rgb molten = mix(pal::lava, pal::lava_hot, clamp01(0.2 + heat));
+        return mix(crust, molten, crack);
     }
     case Ground::basalt: {
-        Rgb c = mix(pal::basalt_dark, pal::basalt_light, clamp01(0.4 + 0.4 * (b - 0.5) + 0.3 * (s - 0.5)));
+        Rgb c = mix(pal::basalt_dark, pal::basalt_light, clamp01(0.4 + 0.55 * (b - 0.5) + 0.3 * (f - 0.5)));
         double crack = std::fabs(m - 0.5);
-        if (crack < 0.02) c = mix(rgb(255, 100, 30), c, crack / 0.02 * 0.6);
-        else if (crack < 0.045) c = mix(c, rgb(140, 40, 20), 0.45 * (1 - (crack - 0.02) / 0.025));
+        if (crack < 0.015) c = mix(rgb(255, 110, 40), c, crack / 0.015 * 0.6);
+        else if (crack < 0.04) c = mix(c, rgb(140, 40, 20), 0.4 * (1 - (crack - 0.015) / 0.025));
         return c;
     }
     case Ground::cave: {
-        Rgb c = mix(pal::cave_dark, pal::cave_light, clamp01(0.35 + 0.35 * (b - 0.5) + 0.3 * (s - 0.5)));
-        double peb = noise_for(g, variant + 40).grain.at(x, y);
-        if (peb > 0.93) c = mix(c, rgb(120, 120, 138), 0.45);
-        if (peb < 0.06) c = mix(c, rgb(30, 30, 40), 0.45);
+        Rgb c = mix(pal::cave_dark, pal::cave_light, clamp01(0.38 + 0.5 * (b - 0.5) + 0.25 * (m - 0.5)));
+        if (f > 0.88) c = mix(c, rgb(120, 120, 138), 0.4 * smooth(0.88, 0.96, f));
+        if (f < 0.1) c = mix(c, rgb(30, 30, 40), 0.4 * smooth(0.1, 0.03, f));
         return c;
     }
     case Ground::flagstone: {
+        // laid stones keep their joints on the grid; each stone its own tone
         int sx = static_cast<int>(std::floor(std::fmod(x + 32, 32) / 16));
         int sy = static_cast<int>(std::floor(std::fmod(y + 32, 32) / 16));
         double lx = std::fmod(x + 32, 16), ly = std::fmod(y + 32, 16);
-        double tone = noise_for(g, variant + 9).grain.at(sx * 5.0 + 0.5, sy * 5.0 + 0.5);
-        Rgb c = mix(pal::flag_dark, pal::flag, 0.35 + 0.45 * tone + 0.3 * (s - 0.5));
+        double stone = cell_noise(g, 9, 8).at(sx * 3.0 + 0.5, sy * 3.0 + 0.5);
+        Rgb c = mix(pal::flag_dark, pal::flag, clamp01(0.3 + 0.4 * stone + 0.5 * (b - 0.5) + 0.25 * (f - 0.5)));
         if (lx < 1.2 || ly < 1.2) return rgb(38, 34, 42);
         if (lx < 2.2 || ly < 2.2) c = mix(c, pal::flag_light, 0.35);  // lit top-left bevel
         if (lx > 14.8 || ly > 14.8) c = mix(c, rgb(30, 26, 34), 0.45);
-        if (m > 0.74) c = mix(c, rgb(70, 86, 64), 0.35);  // moss
+        if (m > 0.72) c = mix(c, rgb(70, 86, 64), 0.35 * smooth(0.72, 0.8, m));  // moss
         return c;
     }
     case Ground::wood: {
         double plank = std::floor(std::fmod(y + 32, 32) / 8);
         double ly = std::fmod(y + 32, 8);
-        Rgb c = mix(pal::wood_dark, pal::wood_light, 0.35 + 0.3 * noise_for(g, variant).grain.at(plank * 2, 1) +
-                                                         0.25 * noise_for(g, variant).fine.at(x / 4, plank));
+        Rgb c = mix(pal::wood_dark, pal::wood_light, 0.35 + 0.3 * cell_noise(g, 3, 8).at(plank * 2, 1) + 0.25 * (m - 0.5));
         if (ly < 1) return pal::wood_dark;
         if (ly < 2) c = mix(c, rgb(220, 180, 130), 0.3);
         return c;
@@ -137,29 +259,101 @@ Rgb ground_colour(Ground g, double x, double y, int variant) {
     return rgb(255, 0, 255);
 }
 
-// --- details of the full variants ----------------------------------------------
-// Each variant adds a few small things (tufts, pebbles, cracks, ripples) well
-// inside the cell, so variants read apart yet join any neighbour seamlessly.
+// --- details of a piece -----------------------------------------------------------
+// Small things (tufts, pebbles, cracks, puddles) lie inside one piece, well
+// away from its sides, at places of their own in every piece: the 81 mixes
+// of corner tones and the edge pieces' variants put them somewhere else
+// each time, so they never line up on the grid. The corner tones choose what
+// kind of thing lies there.
 
-struct Spot {
-    double x, y;
+enum class Kind { pebble, pebbles, crack, tuft, flowers, patch_dark, patch_light, ripple, glint, puddle, moss, ember };
+
+struct Detail {
+    Kind kind;
+    double x, y;  // in the cell
+    double size;
+    unsigned seed;
 };
 
-// A fixed place for detail k of a variant, 9..23 px into the cell.
-Spot spot_of(Ground g, int variant, int k) {
-    std::uint64_t h = seed_of("detail") ^ (static_cast<std::uint64_t>(g) * 0x9E3779B97F4A7C15ull) ^
-                      (static_cast<std::uint64_t>(variant * 8 + k) * 0xC2B2AE3D27D4EB4Full);
-    h ^= h >> 31;
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 29;
-    return {9 + (h & 0xff) / 255.0 * 14, 9 + ((h >> 8) & 0xff) / 255.0 * 14};
+struct Chance {
+    Kind kind;
+    double per_piece;  // chance a piece holds one
+};
+
+// What a piece of the ground may hold, by its main tone.
+std::vector<Chance> chances(Ground g, int tone) {
+    switch (g) {
+    case Ground::grass:
+        if (tone == 1) return {{Kind::tuft, 0.3}, {Kind::patch_dark, 0.3}};
+        if (tone == 2) return {{Kind::flowers, 0.22}, {Kind::tuft, 0.1}, {Kind::patch_light, 0.3}};
+        return {{Kind::tuft, 0.07}};
+    case Ground::dirt:
+        if (tone == 1) return {{Kind::pebbles, 0.35}, {Kind::patch_dark, 0.3}};
+        if (tone == 2) return {{Kind::crack, 0.35}, {Kind::pebble, 0.3}, {Kind::patch_light, 0.25}};
+        return {{Kind::pebble, 0.3}};
+    case Ground::cave:
+        if (tone == 1) return {{Kind::puddle, 0.45}, {Kind::pebble, 0.25}};
+        if (tone == 2) return {{Kind::pebbles, 0.4}, {Kind::crack, 0.3}};
+        return {{Kind::pebble, 0.3}, {Kind::crack, 0.12}};
+    case Ground::water:
+    case Ground::dark_water:
+        if (tone == 1) return {{Kind::ripple, 0.35}};
+        if (tone == 2) return {{Kind::glint, 0.5}};
+        return {{Kind::glint, 0.15}};
+    case Ground::rock:
+        if (tone == 1) return {{Kind::crack, 0.45}, {Kind::moss, 0.25}};
+        if (tone == 2) return {{Kind::pebble, 0.35}};
+        return {{Kind::crack, 0.2}};
+    case Ground::basalt:
+        if (tone == 1) return {{Kind::ember, 0.4}};
+        if (tone == 2) return {{Kind::pebbles, 0.35}, {Kind::patch_light, 0.3}};
+        return {{Kind::pebble, 0.25}};
+    case Ground::lava:
+        if (tone == 2) return {{Kind::glint, 0.4}};
+        return {};
+    case Ground::flagstone:
+        if (tone == 1) return {{Kind::crack, 0.4}};
+        if (tone == 2) return {{Kind::moss, 0.35}};
+        return {};
+    case Ground::lawn:
+    case Ground::wood: return {};
+    }
+    return {};
+}
+
+std::vector<Detail> details_of(Ground g, const Corners& c, unsigned seed) {
+    int count[kTones] = {0, 0, 0};
+    for (int t : c.tone) ++count[std::clamp(t, 0, kTones - 1)];
+    int main_tone = 0;
+    for (int k = 1; k < kTones; ++k)
+        if (count[k] > count[main_tone] || (count[k] == count[main_tone] && k > main_tone && count[k] > 0)) main_tone = k;
+    Rng rng(seed_of("detail") + static_cast<std::uint64_t>(g) * 977 + seed * 0x9E3779B9ull);
+    std::vector<Detail> out;
+    // a piece with one tone all round comes up most often where a zone
+    // favours that tone: a detail in it would show again and again
+    if (count[main_tone] == 4) return out;
+    // nor in one with a whole side of tone 0: it lies along the layer's edge,
+    // where the few mixes of the far corners come again and again
+    for (int k = 0; k < 4; ++k)
+        if (c.tone[k] == 0 && c.tone[(k + 1) % 4] == 0) return out;
+    for (const Chance& ch : chances(g, main_tone)) {
+        if (rng.uniform() >= ch.per_piece * (0.6 + 0.1 * count[main_tone])) continue;
+        Kind k = ch.kind;
+        double size = k == Kind::patch_dark || k == Kind::patch_light ? rng.range(6, 9)
+                      : k == Kind::crack || k == Kind::ember       ? rng.range(7, 10)
+                      : k == Kind::puddle                           ? rng.range(3.5, 5.5)
+                                                                    : rng.range(1.8, 2.8);
+        double margin = k == Kind::crack || k == Kind::ember ? 7 : std::min(12.0, 5 + size);
+        out.push_back({k, rng.range(margin, 32 - margin), rng.range(margin, 32 - margin), size, rng.next()});
+    }
+    std::sort(out.begin(), out.end(), [](const Detail& a, const Detail& b) { return a.y < b.y; });
+    return out;
 }
 
 // A small stone lit from the top left with a shadow to the bottom right.
-Rgb pebble(Rgb c, double x, double y, Spot s, double r, Rgb stone) {
-    double dx = x - s.x, dy = y - s.y;
+Rgb pebble(Rgb c, double dx, double dy, double r, Rgb stone) {
     double shadow = std::hypot(dx - 0.8, dy - 0.9);
-    if (shadow < r + 0.6 && std::hypot(dx, dy) >= r) c = mix(c, rgb(20, 16, 20), 0.35);
+    if (shadow < r + 0.6 && std::hypot(dx, dy * 1.25) >= r) c = mix(c, rgb(20, 16, 20), 0.35);
     double d = std::hypot(dx, dy * 1.25);
     if (d < r) {
         Rgb body = mix(stone, rgb(255, 250, 240), clamp01(-(dx + dy) / (2.2 * r)) * 0.45);
@@ -170,263 +364,221 @@ Rgb pebble(Rgb c, double x, double y, Spot s, double r, Rgb stone) {
 }
 
 // A thin wandering crack about `len` px long through the spot.
-Rgb crack(Ground g, int variant, Rgb c, double x, double y, Spot s, double len, Rgb dark) {
-    double u = x - s.x, v = y - s.y;
-    if (std::fabs(u) > len / 2) return c;
-    double wander = (noise_for(g, variant + 70).fine.at(x / 4, 3.5) - 0.5) * 5 + u * 0.35;
-    double d = std::fabs(v - wander);
-    double fade = smooth(len / 2, len / 2 - 3, std::fabs(u));
+Rgb crack(Rgb c, double dx, double dy, double len, unsigned seed, Rgb dark, double light = 0.12) {
+    if (std::fabs(dx) > len / 2) return c;
+    const PeriodicNoise& n = cell_noise(Ground::rock, static_cast<int>(seed % 64) + 100, 1 << 12);
+    double wander = (n.at(dx / 4 + 11, 3.5) - 0.5) * 5 + dx * ((seed % 7) - 3) * 0.12;
+    double d = std::fabs(dy - wander);
+    double fade = smooth(len / 2, len / 2 - 3, std::fabs(dx));
     if (d < 0.6) return mix(c, dark, 0.75 * fade);
-    if (d < 1.4 && v > wander) return mix(c, rgb(255, 250, 240), 0.12 * fade);  // lit lower lip
+    if (d < 1.4 && dy > wander) return mix(c, rgb(255, 250, 240), light * fade);  // lit lower lip
     return c;
 }
 
-// Short blades standing in a clump, darker at the root, light at the tips.
-Rgb tuft(Rgb c, double x, double y, Spot s, Rgb dark, Rgb light) {
-    double h = s.y - y;  // height above the root
-    if (h < -1 || h > 6) return c;
-    for (int b = -2; b <= 2; ++b) {
-        double bx = s.x + b * 1.6 + b * 0.35 * h;  // blades fan out
-        if (std::fabs(x - bx) < 0.55 && h < 6 - std::abs(b)) return mix(dark, light, clamp01(h / 5));
+// Short blades standing in a clump, darker at the root, light at the tips;
+// each clump its own count, height and lean.
+Rgb tuft(Rgb c, double dx, double dy, unsigned seed, Rgb dark, Rgb light) {
+    int blades = 3 + static_cast<int>(seed % 4);
+    double tall = 4 + (seed >> 3) % 4, lean = (static_cast<int>((seed >> 6) % 5) - 2) * 0.18;
+    double h = -dy;  // height above the root
+    if (h < -1 || h > tall + 1) return c;
+    for (int b = 0; b < blades; ++b) {
+        double off = (b - (blades - 1) / 2.0) * 1.5;
+        double bx = off + (off * 0.3 + lean) * h;  // blades fan out and lean
+        double top = tall - std::fabs(off) * 0.6 - ((seed >> (9 + b)) & 1);
+        if (std::fabs(dx - bx) < 0.5 && h >= 0 && h < top) return mix(dark, light, clamp01(h / tall));
     }
-    if (h < 0 && std::fabs(x - s.x) < 3.5) return mix(c, dark, 0.25);  // shade at the root
+    if (h < 0.5 && h > -1 && std::fabs(dx) < blades * 0.8) return mix(c, dark, 0.2);  // shade at the root
     return c;
 }
 
-Rgb patch(Rgb c, double x, double y, Spot s, double r, Rgb tint, double amount) {
-    double d = std::hypot(x - s.x, (y - s.y) * 1.3);
-    return mix(c, tint, amount * smooth(r, r * 0.4, d));
+Rgb patch(Rgb c, double dx, double dy, double r, Rgb tint, double amount) {
+    double d = std::hypot(dx, dy * 1.3);
+    return mix(c, tint, amount * smooth(r, r * 0.3, d));
 }
 
-Rgb ring(Rgb c, double x, double y, Spot s, double r, Rgb tint) {
-    double d = std::fabs(std::hypot(x - s.x, (y - s.y) * 1.6) - r);
-    return mix(c, tint, 0.6 * smooth(0.9, 0.2, d));
+Rgb ring(Rgb c, double dx, double dy, double r, Rgb tint, double amount) {
+    double d = std::fabs(std::hypot(dx, dy * 1.6) - r);
+    return mix(c, tint, amount * smooth(0.9, 0.2, d));
 }
 
-Rgb dot(Rgb c, double x, double y, Spot s, Rgb tint) {
-    return mix(c, tint, smooth(1.3, 0.6, std::hypot(x - s.x, y - s.y)));
-}
+Rgb dot(Rgb c, double dx, double dy, double r, Rgb tint) { return mix(c, tint, smooth(r, r * 0.45, std::hypot(dx, dy))); }
 
-Rgb variant_detail(Ground g, Rgb c, double x, double y, int v) {
-    auto at = [&](int k) { return spot_of(g, v, k); };
+Rgb apply_detail(Ground g, const Detail& k, Rgb c, double dx, double dy) {
     const Rgb blade_tip = mix(pal::grass_light, rgb(240, 250, 150), 0.3);
     const Rgb blade_root = mix(pal::grass_dark, pal::grass_line, 0.5);
-    switch (g) {
-    case Ground::grass:
-        // one tuft in a few cells; elsewhere broad light and shade, which breaks the
-        // repeat without drawing a lattice of marks
-        if (v == 1) return tuft(patch(c, x, y, at(1), 7, pal::grass_dark, 0.18), x, y, at(0), blade_root, blade_tip);
-        if (v == 2) return patch(c, x, y, at(0), 9, pal::grass_light, 0.22);
-        return patch(patch(c, x, y, at(0), 8, pal::grass_dark, 0.25), x, y, at(1), 4, pal::grass_light, 0.15);
-    case Ground::lawn:
-        return patch(c, x, y, at(v), 6, v == 1 ? rgb(60, 140, 60) : rgb(150, 220, 110), 0.25);
-    case Ground::dirt:
-        if (v == 1) return pebble(patch(c, x, y, at(1), 8, pal::dirt_light, 0.18), x, y, at(0), 2.4, rgb(184, 160, 124));
-        if (v == 2) return crack(g, v, c, x, y, at(0), 14, mix(pal::dirt_dark, c, 0.3));
-        return patch(c, x, y, at(0), 9, pal::dirt_dark, 0.3);
-    case Ground::cave:
-        if (v == 1) return pebble(patch(c, x, y, at(1), 8, pal::cave_light, 0.15), x, y, at(0), 2.2, rgb(96, 96, 112));
-        if (v == 2) return crack(g, v, c, x, y, at(0), 12, mix(rgb(24, 24, 32), c, 0.4));
-        return patch(c, x, y, at(0), 9, rgb(26, 26, 36), 0.3);
-    case Ground::water:
-    case Ground::dark_water: {
-        WaterColours w = water_colours(g);
-        if (v == 1) return ring(ring(c, x, y, at(0), 4, w.light), x, y, at(0), 1.5, w.light);
-        if (v == 2) return dot(dot(c, x, y, at(0), w.foam), x, y, at(1), w.light);
-        return patch(c, x, y, at(0), 8, w.dark, 0.4);
+    const bool dark_ground = g == Ground::cave || g == Ground::basalt || g == Ground::dark_water;
+    switch (k.kind) {
+    case Kind::pebble: {
+        Rgb stone = g == Ground::dirt ? rgb(184, 160, 124) : g == Ground::cave ? rgb(100, 100, 116)
+                                                          : g == Ground::basalt ? rgb(74, 66, 68) : rgb(150, 138, 126);
+        return pebble(c, dx, dy, k.size, stone);
     }
-    case Ground::rock:
-        if (v == 1) return crack(g, v, c, x, y, at(0), 18, rgb(36, 30, 30));
-        if (v == 2) return patch(patch(c, x, y, at(0), 4, rgb(110, 124, 80), 0.45), x, y, at(1), 3, rgb(150, 150, 96), 0.35);
-        return pebble(c, x, y, at(0), 3.2, rgb(132, 120, 110));
-    case Ground::lava:
-        if (v == 1) return pebble(c, x, y, at(0), 3.0, rgb(70, 40, 34));
-        if (v == 2) return ring(patch(c, x, y, at(0), 3, pal::lava_hot, 0.6), x, y, at(0), 3, pal::lava_dark);
-        return crack(g, v, c, x, y, at(0), 16, pal::lava_dark);
-    case Ground::basalt:
-        if (v == 1) return crack(g, v, c, x, y, at(0), 16, rgb(255, 110, 40));
-        if (v == 2) return patch(c, x, y, at(0), 6, rgb(120, 112, 110), 0.4);
-        return pebble(c, x, y, at(0), 2.2, rgb(70, 64, 66));
-    case Ground::flagstone:
-        if (v == 1) return crack(g, v, c, x, y, at(0), 10, rgb(38, 34, 42));
-        if (v == 2) return patch(c, x, y, at(0), 4, rgb(70, 86, 64), 0.4);
-        return patch(c, x, y, at(0), 5, pal::flag_dark, 0.3);
-    case Ground::wood: return c;
+    case Kind::pebbles: {
+        Rgb stone = g == Ground::dirt ? rgb(176, 150, 116) : g == Ground::cave ? rgb(96, 96, 110) : rgb(80, 72, 74);
+        c = pebble(c, dx, dy, k.size * 0.8, stone);
+        c = pebble(c, dx - 4.5, dy - 1.5, k.size * 0.55, stone);
+        return pebble(c, dx + 2.5, dy + 3.5, k.size * 0.45, mix(stone, rgb(255, 255, 255), 0.1));
+    }
+    case Kind::crack: {
+        Rgb dark = g == Ground::dirt ? mix(pal::dirt_dark, c, 0.25) : g == Ground::cave ? rgb(24, 24, 32) : rgb(36, 30, 30);
+        return crack(c, dx, dy, k.size * 1.6, k.seed, dark);
+    }
+    case Kind::ember: return crack(c, dx, dy, k.size * 1.6, k.seed, rgb(255, 120, 44), 0.0);
+    case Kind::tuft: return tuft(c, dx, dy, k.seed, blade_root, blade_tip);
+    case Kind::flowers: {
+        Rgb petal = (k.seed % 3 == 0) ? rgb(250, 250, 240) : (k.seed % 3 == 1) ? rgb(250, 230, 90) : rgb(200, 170, 240);
+        c = dot(c, dx, dy, 1.1, petal);
+        c = dot(c, dx - 3.5, dy + 2, 0.9, petal);
+        return dot(c, dx + 2.5, dy + 3, 0.9, petal);
+    }
+    case Kind::patch_dark: return patch(c, dx, dy, k.size, dark_ground ? rgb(20, 20, 28) : scale(c, 0.7), 0.28);
+    case Kind::patch_light:
+        return patch(c, dx, dy, k.size, dark_ground ? rgb(130, 124, 120) : mix(c, rgb(255, 250, 220), 0.5), 0.2);
+    case Kind::ripple: {
+        WaterColours w = water_colours(g);
+        return ring(ring(c, dx, dy, k.size * 1.6, w.light, 0.5), dx, dy, k.size * 0.6, w.light, 0.4);
+    }
+    case Kind::glint: {
+        Rgb hot = g == Ground::lava ? pal::lava_hot : water_colours(g).foam;
+        return dot(dot(c, dx, dy, 1.2, hot), dx + 3, dy + 1, 0.8, mix(hot, c, 0.4));
+    }
+    case Kind::puddle: {
+        // standing water: dark, a lit rim on its far side
+        double d = std::hypot(dx, dy * 1.5);
+        if (d < k.size) c = mix(c, rgb(26, 34, 52), 0.75 * smooth(k.size, k.size - 1, d));
+        if (d < k.size && dy < -k.size * 0.3 && d > k.size - 1.4) c = mix(c, rgb(120, 140, 170), 0.5);
+        return c;
+    }
+    case Kind::moss: return patch(patch(c, dx, dy, k.size, rgb(96, 120, 70), 0.45), dx + 2, dy - 1, k.size * 0.5, rgb(150, 160, 96), 0.3);
     }
     return c;
 }
 
-// A variant differs from the base only away from a 3-pixel border.
-Rgb ground_at(Ground g, double x, double y, int variant) {
-    Rgb base = ground_colour(g, x, y, 0);
-    if (variant == 0) return base;
-    double border = std::min({x, y, 32 - x, 32 - y});
-    Rgb c = mix(base, ground_colour(g, x, y, variant), smooth(3, 7, border));
-    if (variant > 3) return c;
-    return mix(c, variant_detail(g, c, x, y, variant), smooth(3, 6, border));
+// The ground at (x, y): the corners' blended texture and the piece's details.
+Rgb ground_at(Ground g, const Corners& c, const std::vector<Detail>& details, double x, double y) {
+    Sample s = sample(g, c, x, y);
+    Rgb col = toned(g, ground_colour(g, s, x, y), s);
+    for (const Detail& d : details) col = apply_detail(g, d, col, x - d.x, y - d.y);
+    return col;
 }
 
 // --- edge pieces ------------------------------------------------------------------
 
 struct EdgeStyle {
-    double inset;   // the material's edge lies this far inside an open side
-    double wobble;  // amplitude of the edge's wander
-    double blades;  // ragged tufts
+    double inset;   // the rim lies this far inside an open side
+    double wobble;  // how far the rim wanders inside the cell
+    double ragged;  // fine raggedness, the same in every cell
+    bool square;    // laid floors keep square corners
 };
 
 EdgeStyle style_of(Ground g) {
     switch (g) {
-    case Ground::grass: return {4, 1.6, 2.2};
-    case Ground::lawn: return {2, 0.3, 0};
-    case Ground::dirt: return {3.5, 2.2, 0};
+    case Ground::grass: return {4, 2.6, 2.0, false};
+    case Ground::lawn: return {2.5, 0.6, 0, false};
+    case Ground::dirt: return {4, 2.6, 1.6, false};
     case Ground::water:
-    case Ground::dark_water: return {4.5, 1.6, 0};
-    case Ground::rock: return {2.5, 1.4, 0};
-    case Ground::lava: return {3.5, 2.0, 0};
-    case Ground::basalt: return {3.0, 2.4, 0};
-    case Ground::cave: return {3.0, 2.2, 0};
-    case Ground::flagstone: return {1, 0, 0};
-    case Ground::wood: return {1, 0, 0};
+    case Ground::dark_water: return {5, 2.6, 0.6, false};
+    case Ground::rock: return {5, 2.2, 1.4, false};
+    case Ground::lava: return {5, 2.6, 1.0, false};
+    case Ground::basalt: return {4, 2.6, 2.0, false};
+    case Ground::cave: return {4, 2.6, 1.8, false};
+    case Ground::flagstone: return {1, 0, 0, true};
+    case Ground::wood: return {1, 0, 0, true};
     }
-    return {3, 1, 0};
+    return {4, 2, 1, false};
 }
 
-// Signed distance (px) from the material's edge along one side; `along` is
-// the coordinate along that side, `across` the distance from the side.
-double side_distance(Ground g, double along, double across, int side) {
+// Laid floors: straight kerbs, square corners, square notches.
+Rim square_rim(const Sides& o, double inset, double x, double y) {
+    Rim r;
+    auto take = [&](double d, double nx, double ny) {
+        if (d < r.d) r = {d, nx, ny};
+    };
+    if (o.n) take(y - inset, 0, -1);
+    if (o.e) take(32 - x - inset, 1, 0);
+    if (o.s) take(32 - y - inset, 0, 1);
+    if (o.w) take(x - inset, -1, 0);
+    if (o.ne) take(std::max(32 - x, y) - inset, 0.7, -0.7);
+    if (o.se) take(std::max(32 - x, 32 - y) - inset, 0.7, 0.7);
+    if (o.sw) take(std::max(x, 32 - y) - inset, -0.7, 0.7);
+    if (o.nw) take(std::max(x, y) - inset, -0.7, -0.7);
+    return r;
+}
+
+Rim rim_of(Ground g, const Sides& o, unsigned seed, double x, double y) {
     EdgeStyle st = style_of(g);
-    const PeriodicNoise& wob = noise_for(g, 90 + side % 2).base;
-    double w = (wob.fbm(along / 8, 0.5 + side * 1.7, 2) - 0.5) * 2 * st.wobble;
-    double blade = 0;
-    if (st.blades > 0) {
-        double ph = std::fmod(along + 64, 4.0) / 4.0;  // tufts every 4 px, repeat 32
-        blade = st.blades * (1 - std::fabs(ph * 2 - 1)) * (0.5 + noise_for(g, 95).grain.at(along / 2, side));
-    }
-    return across - st.inset - w + blade;
+    if (st.square) return square_rim(o, st.inset, x, y);
+    Rim r = rim_at(o, st.inset, st.wobble, seed, x, y);
+    // fine raggedness from noise that repeats every cell, so it matches
+    // across every side
+    if (st.ragged > 0) r.d += (cell_noise(g, 95, 16).fbm(x / 2, y / 2, 2) - 0.5) * 2 * st.ragged;
+    return r;
 }
 
-struct EdgeSample {
-    double d = 99;       // distance inside the material from the nearest open edge
-    double d_south = 99; // distance from the south edge alone (cliff faces)
-    int side = -1;       // which side is nearest: 0 n, 1 e, 2 s, 3 w
-    bool notch = false;  // the nearest edge is an inner corner's
-};
+// Light from the top left: +1 on a rim facing it, -1 facing away.
+double facing_light(const Rim& r) { return -(r.nx + r.ny) / std::sqrt(2.0); }
 
-EdgeSample sample_edges(Ground g, Sides o, double x, double y) {
-    EdgeSample e;
-    auto take = [&](double d, int side, bool notch = false) {
-        if (d < e.d) {
-            e.d = d;
-            e.side = side;
-            e.notch = notch;
-        }
-    };
-    if (o.n) take(side_distance(g, x, y, 0), 0);
-    if (o.e) take(side_distance(g, y, 32 - x, 1), 1);
-    if (o.s) {
-        e.d_south = side_distance(g, x, 32 - y, 2);
-        take(e.d_south, 2);
-    }
-    if (o.w) take(side_distance(g, y, x, 3), 3);
-    // Inner corners: the notch both side rims would cut, rounded by the rim's
-    // inset so it meets the neighbours' rims at the cell's edges.
-    double r = std::max(1.0, style_of(g).inset);
-    auto notch = [&](double d1, double d2) {
-        double a = -d1, b = -d2;  // depth into the notch from each rim line
-        if (a >= r && b >= r) return -std::min(a, b);
-        return std::hypot(std::max(r - a, 0.0), std::max(r - b, 0.0)) - r;
-    };
-    double dn = side_distance(g, x, y, 0), de = side_distance(g, y, 32 - x, 1);
-    double ds = side_distance(g, x, 32 - y, 2), dw = side_distance(g, y, x, 3);
-    if (o.ne) take(notch(dn, de), 0, true);
-    if (o.nw) take(notch(dn, dw), 3, true);
-    // below a south corner the neighbour's cliff face runs on into this cell's column
-    if (o.se) {
-        take(notch(ds, de), 2, true);
-        if (de < 0) e.d_south = std::min(e.d_south, ds);
-    }
-    if (o.sw) {
-        take(notch(ds, dw), 2, true);
-        if (dw < 0) e.d_south = std::min(e.d_south, ds);
-    }
-    return e;
+// A soft contact shadow beyond rims that face down and right, over whatever
+// lies beneath.
+Pixel contact_shadow(const Rim& r, double reach, double strength) {
+    double away = std::max(0.0, -facing_light(r));
+    if (r.d <= -reach || away <= 0) return {0, 0, 0, 0};
+    return {0.05, 0.04, 0.08, strength * away * smooth(-reach, 0, r.d)};
+}
+
+constexpr double kCliff = 20;  // height of a rock face seen from the south
+
+// A piece's details, once per piece; on an edge piece only those well inside
+// its rim.
+const std::vector<Detail>& piece_details(Ground g, const Sides& o, const Corners& c, unsigned seed) {
+    static std::map<std::tuple<int, unsigned, int>, std::vector<Detail>> cache;
+    int open = o.n | o.e << 1 | o.s << 2 | o.w << 3 | o.ne << 4 | o.se << 5 | o.sw << 6 | o.nw << 7;
+    auto key = std::make_tuple(static_cast<int>(g), seed, open);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    std::vector<Detail> kept;
+    for (const Detail& d : details_of(g, c, seed))
+        if (rim_of(g, o, seed, d.x, d.y).d > d.size + 4) kept.push_back(d);
+    return cache.emplace(key, std::move(kept)).first->second;
 }
 
 }  // namespace
 
-Sides sides_of(const std::string& letters) {
-    Sides s;
-    for (char c : letters) {
-        if (c == 'n') s.n = true;
-        if (c == 'e') s.e = true;
-        if (c == 's') s.s = true;
-        if (c == 'w') s.w = true;
+bool corners_of(const std::string& piece, Corners& c) {
+    std::string name = piece.substr(0, piece.find('#'));
+    if (name == "full") {
+        c = Corners{};
+        return true;
     }
-    return s;
-}
-
-namespace {
-bool corners_of(const std::string& corners, Sides& s) {
-    for (std::size_t i = 0; i + 1 < corners.size(); i += 3) {
-        std::string c = corners.substr(i, 2);
-        if (c == "ne") s.ne = true;
-        else if (c == "se") s.se = true;
-        else if (c == "sw") s.sw = true;
-        else if (c == "nw") s.nw = true;
-        else return false;
+    if (name.size() != 10 || name.rfind("full_c", 0) != 0) return false;
+    for (int k = 0; k < 4; ++k) {
+        int t = name[6 + k] - '0';
+        if (t < 0 || t >= kTones) return false;
+        c.tone[k] = t;
     }
     return true;
 }
-}  // namespace
 
-bool lip_sides_of(const std::string& piece, Sides& s) {
-    if (piece.rfind("lip_", 0) != 0 || piece == "lip_none") return false;
-    std::string base = piece.substr(4), corners;
-    if (auto at = base.find("_taper_"); at != std::string::npos) {
-        corners = base.substr(at + 7);
-        base = base.substr(0, at);
-    }
-    s = sides_of(base);
-    return corners_of(corners, s);
-}
-
-bool edge_sides_of(const std::string& piece, Sides& s) {
-    std::string base = piece, corners;
-    if (auto in = piece.find("_in_"); in != std::string::npos) {
-        base = piece.substr(0, in);
-        corners = piece.substr(in + 4);
-    }
-    if (base == "full") s = Sides{};
-    else if (base.rfind("open_", 0) == 0) s = sides_of(base.substr(5));
-    else return false;
-    return corners_of(corners, s);
-}
-
-Pixel edge_pixel(Ground g, Sides o, double x, double y, int variant) {
-    EdgeSample e = sample_edges(g, o, x, y);
-    Rgb c = ground_at(g, x, y, variant);
-    double d = e.d;
-    // a soft contact shadow falls beyond south and east edges onto what lies beneath
-    auto beyond = [&](double dd) -> Pixel {
-        // not in a notch: the shadows of the two rims beside it would not meet
-        if (!e.notch && (e.side == 2 || e.side == 1) && dd > -3 && g != Ground::water && g != Ground::lava)
-            return {0.05, 0.04, 0.08, 0.28 * (1 + dd / 3)};
-        return {0, 0, 0, 0};
-    };
+Pixel edge_pixel(Ground g, const Sides& o, const Corners& corners, unsigned seed, double x, double y) {
+    Rim rim = rim_of(g, o, seed, x, y);
+    const double d = rim.d;
+    Rgb c = ground_at(g, corners, piece_details(g, o, corners, seed), x, y);
+    if (d > 40) return px(c);
+    const double lit = facing_light(rim);
     switch (g) {
     case Ground::grass:
     case Ground::lawn: {
-        if (d < 0) return beyond(d);
-        double a = clamp01(d * 1.5);
+        if (d < 0) return contact_shadow(rim, 3, 0.3);
         if (d < 1.1) c = mix(g == Ground::grass ? pal::grass_line : rgb(40, 100, 40), c, d / 1.1 * 0.4);
-        else if (d < 3) c = mix(c, g == Ground::grass ? pal::grass_light : rgb(160, 226, 120), 0.45);
-        return px(c, a);
+        else if (d < 3) c = mix(c, g == Ground::grass ? pal::grass_light : rgb(160, 226, 120), 0.25 + 0.25 * std::max(0.0, lit));
+        return px(c, clamp01(d * 1.5));
     }
     case Ground::dirt:
     case Ground::cave: {
-        double crumble = (noise_for(g, 97).grain.at(x / 2.0, y / 2.0) - 0.5) * 2.5;
+        double crumble = (cell_noise(g, 97, 16).at(x / 2.0, y / 2.0) - 0.5) * 2.0;
         double dd = d + crumble;
-        if (dd < 0) return beyond(dd);
+        if (dd < 0) return contact_shadow(rim, 3, 0.28);
         Rgb dark = g == Ground::dirt ? pal::dirt_dark : rgb(30, 30, 40);
         if (dd < 2.5) c = mix(dark, c, dd / 2.5);
         return px(c, clamp01(dd * 0.8));
@@ -437,51 +589,64 @@ Pixel edge_pixel(Ground g, Sides o, double x, double y, int variant) {
         if (d < 0) return {0, 0, 0, 0};
         if (d < 1.6) return px(mix(w.shore, w.dark, d / 1.6), clamp01(d * 1.6));
         if (d < 3.6) return px(mix(w.foam, w.light, smooth(2.4, 3.6, d)), 0.95);
-        if (d < 8) c = mix(mix(w.light, c, 0.4), c, (d - 3.6) / 4.4);  // shallows
+        if (d < 9) c = mix(mix(w.light, c, 0.45), c, (d - 3.6) / 5.4);  // shallows
         return px(c);
     }
     case Ground::rock: {
-        if (d < 0) return beyond(d);
+        if (d < 0) {
+            // the cliff's shadow at its foot, deepest under a south face
+            double south = std::max(0.0, rim.ny);
+            if (d > -5.5) return {0.04, 0.03, 0.06, (0.2 + 0.35 * south) * smooth(-5.5, 0, d)};
+            return {0, 0, 0, 0};
+        }
         double a = clamp01(d * 1.5);
-        if (e.d_south < 12) {
-            // the shaded vertical face, with a dark foot
-            double t = e.d_south / 12;  // 0 at the foot, 1 at the crest
-            const Noise2& n = noise_for(g, 60);
-            double streak = n.grain.at(x / 1.0, e.d_south / 8);
-            Rgb face = mix(rgb(54, 46, 44), rgb(124, 112, 100), t * 0.9 + 0.1 * streak);
-            if (e.d_south < 2) face = mix(rgb(30, 24, 26), face, e.d_south / 2);
-            if (e.d_south > 10.8) face = mix(face, rgb(206, 196, 180), (e.d_south - 10.8) / 1.2);  // crest
-            if (d < 1 && e.side != 2) face = mix(rgb(40, 34, 34), face, d);
-            return px(face, a);
+        double down = 0;
+        Rim foot;
+        if (rim_below(o, style_of(g).inset, style_of(g).wobble, seed, x, y, down, foot) && foot.ny > 0.05) {
+            double height = std::min(kCliff * foot.ny, y + down - 1.5);
+            if (down < height) {
+                // the face: streaked, dark at its foot, a lit crest
+                double t = down / height;  // 0 at the foot, 1 at the crest
+                double streak = cell_noise(g, 60, 16).fbm(x / 1.5, (y + down) / 10, 2);
+                Rgb face = mix(rgb(46, 40, 40), rgb(128, 116, 104), 0.15 + 0.7 * t + 0.25 * (streak - 0.5));
+                if (down < 2) face = mix(rgb(26, 20, 22), face, down / 2);
+                if (height - down < 1.6) face = mix(face, rgb(214, 204, 188), (1.6 - (height - down)) / 1.6 * 0.8);
+                return px(face, a);
+            }
         }
         if (d < 1) c = mix(rgb(50, 44, 42), c, d);
-        else if (d < 3) c = mix(c, (e.side == 0 || e.side == 3) ? rgb(222, 212, 196) : rgb(120, 110, 100), 0.55);
+        else if (d < 3) c = mix(c, lit > 0 ? rgb(222, 212, 196) : rgb(110, 100, 92), 0.5 * std::fabs(lit));
         return px(c, a);
     }
     case Ground::lava: {
-        if (d < 0) return {0, 0, 0, 0};
-        double lump = noise_for(g, 98).grain.at(x / 2.0, y / 2.0) * 1.5;
-        if (d < 3.5 + lump) {
-            Rgb crust = mix(rgb(20, 14, 14), rgb(66, 44, 40), noise_for(g, 99).grain.at(x, y));
-            if (d > 2.5 + lump) crust = mix(crust, pal::lava_dark, (d - 2.5 - lump));
+        if (d < 0) {
+            // heat glowing on the ground at the rim
+            if (d > -5) return {1.0, 0.45, 0.1, 0.45 * smooth(-5, 0, d)};
+            return {0, 0, 0, 0};
+        }
+        double lump = cell_noise(g, 98, 16).at(x / 2.0, y / 2.0) * 1.5;
+        if (d < 3.2 + lump) {
+            // a cooled crust at the shore, its inner edge red hot
+            Rgb crust = mix(rgb(22, 14, 14), rgb(70, 44, 38), cell_noise(g, 99, 16).at(x, y));
+            if (d > 2.2 + lump) crust = mix(crust, pal::lava_hot, clamp01(d - 2.2 - lump));
             return px(crust, clamp01(d * 1.5));
         }
         return px(c);
     }
     case Ground::basalt: {
-        double rough = (noise_for(g, 97).grain.at(x / 2.0, y / 2.0) - 0.5) * 3;
+        double rough = (cell_noise(g, 97, 16).at(x / 2.0, y / 2.0) - 0.5) * 3;
         double dd = d + rough;
-        if (dd < 0) return beyond(dd);
+        if (dd < 0) return contact_shadow(rim, 3, 0.3);
         if (dd < 2.5) c = mix(rgb(120, 112, 110), c, dd / 2.5 * 0.7 + 0.3);  // ash
         return px(c, clamp01(dd));
     }
     case Ground::flagstone:
     case Ground::wood: {
-        if (d < 0) return beyond(d);
-        if (d < 4.5) {
-            Rgb kerb = mix(rgb(120, 116, 122), rgb(176, 172, 176), clamp01(d / 4.5));
+        if (d < 0) return contact_shadow(rim, 3, 0.3);
+        if (d < 3.5) {
+            Rgb kerb = mix(rgb(120, 116, 122), rgb(176, 172, 176), clamp01(d / 3.5));
             if (d < 1) kerb = rgb(40, 36, 44);
-            if (d > 3.8) kerb = rgb(58, 54, 62);
+            if (d > 2.8) kerb = rgb(58, 54, 62);
             return px(kerb);
         }
         return px(c);
@@ -492,41 +657,33 @@ Pixel edge_pixel(Ground g, Sides o, double x, double y, int variant) {
 
 // Chapter 2 walls on their void side: the rock's crest darkens and sinks
 // into the void colour (50, 33, 37), opaque to the cell's edge.
-Pixel void_wall_pixel(Sides o, double x, double y) {
-    EdgeSample e = sample_edges(Ground::rock, o, x, y);
-    Rgb rock = ground_at(Ground::rock, x, y, 0);
+Pixel void_wall_pixel(const Sides& o, unsigned seed, double x, double y) {
+    Rim rim = rim_of(Ground::rock, o, seed, x, y);
+    Rgb rock = ground_at(Ground::rock, Corners{}, {}, x, y);
     double across = 99;  // plain distance from the nearest open side
     if (o.n) across = std::min(across, y);
     if (o.e) across = std::min(across, 32 - x);
     if (o.s) across = std::min(across, 32 - y);
     if (o.w) across = std::min(across, x);
-    double t = smooth(-3.5, 7, e.d) * smooth(0.5, 3.5, across);
+    double t = smooth(-3.5, 8, rim.d) * smooth(0.5, 3.5, across);
     Rgb c = mix(pal::void_colour, mix(rock, rgb(60, 50, 50), 0.25), t);
-    if (e.d > 6 && e.d < 8) c = mix(c, rgb(30, 22, 24), 0.25);
+    if (rim.d > 6 && rim.d < 8) c = mix(c, rgb(30, 22, 24), 0.25);
     return px(c);
 }
 
-// Grass lips: a narrow band of grass along the named sides of a transparent
-// cell, about 5 px deep with the same ragged tufts as the edge set.
-// A lip tapered at a corner (o.ne ...) narrows to nothing there on a slant,
-// so it meets the tapered lip of the next cell round the corner.
-Pixel lip_pixel(Sides o, double x, double y) {
-    double inside = -99;
-    auto band = [&](double along, double across, int side, bool taper_low, bool taper_high) {
-        double d = 1.5 - side_distance(Ground::grass, along, across, side);
-        if (taper_low) d = std::min(d, along - across + 0.5);
-        if (taper_high) d = std::min(d, 32 - along - across + 0.5);
-        inside = std::max(inside, d);
-    };
-    // along runs west to east on N and S sides, north to south on E and W sides
-    if (o.n) band(x, y, 0, o.nw, o.ne);
-    if (o.e) band(y, 32 - x, 1, o.ne, o.se);
-    if (o.s) band(x, 32 - y, 2, o.sw, o.se);
-    if (o.w) band(y, x, 3, o.nw, o.sw);
-    if (inside <= 0) return {0, 0, 0, 0};
-    Rgb c = ground_at(Ground::grass, x, y, 0);
+// Grass lips: grass reaching into a hole of the cover from its open sides,
+// up to the hole's rim, with the same ragged edge as the grass set.
+Pixel lip_pixel(const Sides& hole, unsigned seed, double x, double y) {
+    Rim rim = rim_of(Ground::grass, hole, seed, x, y);
+    double inside = -rim.d;  // how far into the grass
+    if (inside <= 0) {
+        // the grass's shadow on the earth beyond it, below and right of it
+        Rim grass_side{-rim.d, -rim.nx, -rim.ny};
+        return contact_shadow(grass_side, 2.5, 0.25);
+    }
+    Rgb c = ground_at(Ground::grass, Corners{}, {}, x, y);
     if (inside < 1.1) c = mix(pal::grass_line, c, inside / 1.1 * 0.4);
-    else if (inside < 2.5) c = mix(c, pal::grass_light, 0.4);
+    else if (inside < 2.8) c = mix(c, pal::grass_light, 0.35);
     return px(c, clamp01(inside * 1.5));
 }
 
@@ -536,17 +693,17 @@ void paint_pixels(cairo_surface_t* cell, const std::function<Pixel(double, doubl
     cairo_surface_flush(cell);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
-            // 2 x 2 samples per pixel for smooth edges
+            // 3 x 3 samples per pixel for smooth edges
             Pixel acc{0, 0, 0, 0};
-            for (int k = 0; k < 4; ++k) {
-                Pixel p = f(x + 0.25 + 0.5 * (k % 2), y + 0.25 + 0.5 * (k / 2));
+            for (int k = 0; k < 9; ++k) {
+                Pixel p = f(x + 1 / 6.0 + (k % 3) / 3.0, y + 1 / 6.0 + (k / 3) / 3.0);
                 acc.r += p.r * p.a;
                 acc.g += p.g * p.a;
                 acc.b += p.b * p.a;
                 acc.a += p.a;
             }
             if (acc.a <= 0) continue;
-            put_pixel(cell, x, y, {acc.r / acc.a, acc.g / acc.a, acc.b / acc.a, acc.a / 4});
+            put_pixel(cell, x, y, {acc.r / acc.a, acc.g / acc.a, acc.b / acc.a, acc.a / 9});
         }
     cairo_surface_mark_dirty(cell);
 }

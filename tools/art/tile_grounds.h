@@ -1,7 +1,16 @@
 // Ground textures and their edge pieces, drawn per pixel.
+//
+// A ground is not one 32-pixel texture repeated: every grid corner of a map
+// carries a tone (0, 1 or 2) and a full cell is drawn from the four tones of
+// its corners ("full_c<nw><ne><se><sw>"). Around each corner its tone's
+// texture and details are laid in that corner's own coordinates, and the
+// four blend across the cell, so two cells that share a side share what lies
+// across it while no motif repeats cell after cell. Edge pieces carry tone 0
+// at every corner; the map gives tone 0 to any corner that touches them.
 #pragma once
 
 #include "tools/art/draw.h"
+#include "tools/art/tile_shape.h"
 
 #include <cairo.h>
 
@@ -13,29 +22,26 @@ namespace art::tiles {
 // dark_water: the water set's cave look ("cave_" pieces of bkg_water_1).
 enum class Ground { grass, lawn, dirt, water, dark_water, rock, lava, basalt, cave, flagstone, wood };
 
-// The sides of a cell without a neighbour of the same layer.
-// Inner corners: a corner whose two sides have neighbours but whose diagonal
-// has none; the rim curves round it.
-struct Sides {
-    bool n = false, e = false, s = false, w = false;
-    bool ne = false, se = false, sw = false, nw = false;
+constexpr int kTones = 3;
+
+// The tones of a piece's corners: north-west, north-east, south-east, south-west.
+struct Corners {
+    int tone[4] = {0, 0, 0, 0};
 };
-Sides sides_of(const std::string& letters);  // "nesw" letters
-// A piece name "full", "open_<letters>", either followed by "_in_<corners>"
-// ("ne_sw"); false for other names.
-bool edge_sides_of(const std::string& piece, Sides& s);
-// A grass lip name "lip_<letters>", maybe followed by "_taper_<corners>".
-bool lip_sides_of(const std::string& piece, Sides& s);
+// "full_c<nw><ne><se><sw>"; false for other names.
+bool corners_of(const std::string& piece, Corners& c);
 
 // The ground of a background's edge set; false for prop sets.
 bool ground_of(const std::string& background, Ground& g);
 
-// Pixel colours at (x, y) in a 32-pixel cell.
-Pixel edge_pixel(Ground g, Sides open, double x, double y, int variant);
-Pixel void_wall_pixel(Sides open, double x, double y);  // rock sinking into the void colour
-Pixel lip_pixel(Sides open, double x, double y);        // a narrow grass band along sides
+// Pixel colours at (x, y) in a 32-pixel cell; `seed` tells a piece's
+// variants apart (the wobble of its rim).
+Pixel edge_pixel(Ground g, const Sides& open, const Corners& corners, unsigned seed, double x, double y);
+Pixel void_wall_pixel(const Sides& open, unsigned seed, double x, double y);  // rock sinking into the void colour
+// Grass reaching into a hole of a grass cover from the hole's open sides.
+Pixel lip_pixel(const Sides& hole, unsigned seed, double x, double y);
 
-// Fills a 32 x 32 cell from a pixel function, 2 x 2 samples per pixel.
+// Fills a 32 x 32 cell from a pixel function, 3 x 3 samples per pixel.
 void paint_pixels(cairo_surface_t* cell, const std::function<Pixel(double, double)>& f);
 
 }  // namespace art::tiles

@@ -1,25 +1,23 @@
-// Tile pieces by background and piece name: ground edge sets, grass lips,
-// void-side walls, props; extra ground variants in spare cells.
+// Tile pieces by background and piece name: ground edge sets and their full
+// pieces by corner tones, grass lips, void-side walls, props.
 #include "tools/art/tile_pieces.h"
 
+#include "tools/art/noise.h"
 #include "tools/art/tile_grounds.h"
 #include "tools/art/tile_props.h"
 
-#include <algorithm>
 #include <string>
 
 namespace art {
 
+using tiles::Corners;
 using tiles::Ground;
 using tiles::Sides;
 
 void draw_piece(cairo_surface_t* cell, const Piece& piece) {
     std::string name = piece.name;
-    int variant = 0;
-    if (auto hash = name.find('#'); hash != std::string::npos) {
-        variant = std::stoi(name.substr(hash + 1));
-        name = name.substr(0, hash);
-    }
+    // a piece's variants differ in the wander of their rims
+    const unsigned seed = static_cast<unsigned>(seed_of(piece.background + "/" + name));
     Ground g;
     bool has_ground = tiles::ground_of(piece.background, g);
     if (piece.background == "bkg_water_1" && name.rfind("cave_", 0) == 0) {
@@ -28,16 +26,20 @@ void draw_piece(cairo_surface_t* cell, const Piece& piece) {
     }
     auto paint = [&](auto&& f) { tiles::paint_pixels(cell, f); };
 
-    if (Sides s; piece.background == "bkg_grass_1" && tiles::lip_sides_of(name, s)) {
-        paint([&](double x, double y) { return tiles::lip_pixel(s, x, y); });
+    Sides s;
+    Corners c;
+    if (piece.background == "bkg_grass_1" && tiles::lip_sides_of(name, s)) {
+        paint([&](double x, double y) { return tiles::lip_pixel(s, seed, x, y); });
     } else if (piece.background == "bkg_mountains_1" && name.rfind("void_open_", 0) == 0) {
-        Sides s = tiles::sides_of(name.substr(10));
-        paint([&](double x, double y) { return tiles::void_wall_pixel(s, x, y); });
-    } else if (Sides s; has_ground && piece.background != "bkg_crypt_1" && tiles::edge_sides_of(name, s)) {
-        paint([&](double x, double y) { return tiles::edge_pixel(g, s, x, y, variant); });
+        s = tiles::sides_of(name.substr(10));
+        paint([&](double x, double y) { return tiles::void_wall_pixel(s, seed, x, y); });
+    } else if (has_ground && piece.background != "bkg_crypt_1" && tiles::corners_of(name, c)) {
+        paint([&](double x, double y) { return tiles::edge_pixel(g, Sides{}, c, seed, x, y); });
+    } else if (has_ground && piece.background != "bkg_crypt_1" && tiles::edge_sides_of(name, s)) {
+        paint([&](double x, double y) { return tiles::edge_pixel(g, s, Corners{}, seed, x, y); });
     } else if (!tiles::draw_prop(cell, piece.background, name)) {
         // a piece nobody has drawn yet still shows its set's ground, or a stone
-        if (has_ground) paint([&](double x, double y) { return tiles::edge_pixel(g, Sides{}, x, y, variant); });
+        if (has_ground) paint([&](double x, double y) { return tiles::edge_pixel(g, Sides{}, Corners{}, seed, x, y); });
         else tiles::draw_unknown_prop(cell);
     }
 }
@@ -54,24 +56,15 @@ std::vector<Piece> default_pieces(const std::string& background) {
 }
 
 void add_ground_variants(const std::string& background, std::vector<Piece>& pieces) {
-    if (background == "bkg_mountains_1") {
-        // walls fading into the void: the edge set's 16 masks, beside it
-        const char* letters = "nesw";
-        for (int m = 0; m < 15; ++m) {
-            std::string open;
-            for (int bit = 0; bit < 4; ++bit)
-                if (!(m & (1 << bit))) open += letters[bit];
-            pieces.push_back({background, 4 + m % 4, m / 4, "void_open_" + open, "wall fading into the void"});
-        }
+    if (background != "bkg_mountains_1") return;
+    // walls fading into the void: the edge set's 16 masks, beside it
+    const char* letters = "nesw";
+    for (int m = 0; m < 15; ++m) {
+        std::string open;
+        for (int bit = 0; bit < 4; ++bit)
+            if (!(m & (1 << bit))) open += letters[bit];
+        pieces.push_back({background, 4 + m % 4, m / 4, "void_open_" + open, "wall fading into the void"});
     }
-    Ground g;
-    if (!tiles::ground_of(background, g) || background == "bkg_crypt_1" || background == "bkg_floor_1") return;
-    bool has_full = std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.name == "full"; });
-    bool listed = std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.name == "full#1"; });
-    if (!has_full || listed) return;
-    int rows = 0;
-    for (const Piece& p : pieces) rows = std::max(rows, p.row + 1);
-    for (int k = 1; k <= 3; ++k) pieces.push_back({background, k - 1, rows, "full#" + std::to_string(k), "variant"});
 }
 
 }  // namespace art

@@ -17,8 +17,8 @@ void draw_piece(cairo_surface_t* cell, const Piece& piece);
 // Pieces of a background the maps do not use yet (it must still exist).
 std::vector<Piece> default_pieces(const std::string& background);
 
-// Extra full-ground variants in the row below the listed pieces, so large
-// areas need not repeat one cell.
+// Pieces every sheet of a background has beside the listed ones (the
+// mountains' walls fading into the void).
 void add_ground_variants(const std::string& background, std::vector<Piece>& pieces);
 
 }  // namespace art

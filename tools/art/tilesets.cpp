@@ -1,37 +1,22 @@
 #include "tools/art/tilesets.h"
 
 #include "tools/art/tile_pieces.h"
+#include "tools/mapc/catalogue.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace art {
 
 std::vector<Piece> read_pieces(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        std::fprintf(stderr, "art: cannot read the piece catalogue %s\n", path.c_str());
-        std::exit(1);
-    }
     std::vector<Piece> pieces;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#' || line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        std::istringstream s(line);
-        Piece p;
-        if (!(s >> p.background >> p.col >> p.row >> p.name) || p.col < 0 || p.row < 0 || p.col > 63 ||
-            p.row > 63) {
-            std::fprintf(stderr, "art: %s:%d: expected <background> <col> <row> <piece> <description>\n",
-                         path.c_str(), number);
-            std::exit(1);
-        }
-        std::getline(s >> std::ws, p.description);
-        pieces.push_back(p);
+    try {
+        for (const auto& l : mapc::Catalogue::load(path).all())
+            pieces.push_back({l.background, l.piece.col, l.piece.row, l.name, l.piece.description});
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "art: %s\n", e.what());
+        std::exit(1);
     }
     return pieces;
 }

@@ -16,7 +16,7 @@ struct Piece {
     std::string description;
 };
 
-// Reads "<background> <col> <row> <piece> <description>" lines; # comments.
+// Reads the piece catalogue (see tools/mapc/catalogue.h for its lines).
 // Reports and exits on a malformed line.
 std::vector<Piece> read_pieces(const std::string& path);
 

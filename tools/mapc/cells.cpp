@@ -55,14 +55,29 @@ Cells path(int cols, int rows, int width, const std::vector<int>& points) {
   Cells out(cols, rows);
   if (points.size() < 4 || points.size() % 2) throw std::runtime_error("path needs two or more points");
   int lo = -(width - 1) / 2, hi = width / 2;
+  auto stamp = [&](int c, int r) {
+    for (int dr = lo; dr <= hi; ++dr)
+      for (int dc = lo; dc <= hi; ++dc) out.set(c + dc, r + dr);
+  };
   for (std::size_t i = 0; i + 3 < points.size(); i += 2) {
     int x0 = points[i], y0 = points[i + 1], x1 = points[i + 2], y1 = points[i + 3];
     int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    int pc = x0, pr = y0;
     for (int s = 0; s <= steps; ++s) {
       int c = steps ? x0 + static_cast<int>(std::lround(double(x1 - x0) * s / steps)) : x0;
       int r = steps ? y0 + static_cast<int>(std::lround(double(y1 - y0) * s / steps)) : y0;
-      for (int dr = lo; dr <= hi; ++dr)
-        for (int dc = lo; dc <= hi; ++dc) out.set(c + dc, r + dr);
+      // a diagonal step gets the cell beside it nearer the line, so the band
+      // stays joined side to side: cells meeting only at a corner would not
+      // read as one path
+      if (c != pc && r != pr) {
+        double t = steps ? (s - 0.5) / steps : 0;
+        double lx = x0 + (x1 - x0) * t, ly = y0 + (y1 - y0) * t;
+        bool across = std::hypot(c - lx, pr - ly) <= std::hypot(pc - lx, r - ly);
+        stamp(across ? c : pc, across ? pr : r);
+      }
+      stamp(c, r);
+      pc = c;
+      pr = r;
     }
   }
   return out;

@@ -27,9 +27,7 @@ class Builder {
   Builder(const std::string& path, const Catalogue& cat, const std::vector<Instance>& actors)
       : path_(path), cat_(cat), actors_(actors) {}
 
-  Map run() {
-    std::ifstream in(path_);
-    if (!in) throw std::runtime_error("cannot read map " + path_);
+  Map run(std::istream& in) {
     map_.source = path_;
     std::string text;
     while (std::getline(in, text)) {
@@ -211,8 +209,8 @@ class Builder {
     return names;
   }
 
-  // The edge piece of a cell of `s`: from its 8 neighbours, full cells spread over
-  // the set's full variants; a set without inner corners keeps its side piece.
+  // The edge piece of a cell of `s` from its 8 neighbours; a set without inner
+  // corners keeps its side piece. Full pieces get their corner tones later.
   std::string edge_piece(const std::string& set, const Cells& s, int c, int r) const {
     auto present = [&](int cc, int rr) { return !s.inside(cc, rr) || s.at(cc, rr); };
     int sides = present(c, r - 1) * 1 + present(c + 1, r) * 2 + present(c, r + 1) * 4 + present(c - 1, r) * 8;
@@ -220,19 +218,67 @@ class Builder {
         present(c + 1, r - 1) * 1 + present(c + 1, r + 1) * 2 + present(c - 1, r + 1) * 4 + present(c - 1, r - 1) * 8;
     std::string name = edge_piece_name(sides, diagonals);
     if (!cat_.has(set, style(set) + name)) name = edge_piece_name(sides);
-    return name == "full" ? full_piece(set, c, r) : style(set) + name;
-  }
-
-  std::string full_piece(const std::string& set, int c, int r) const {
-    std::string prefix = style(set);
-    int variants = 0;
-    while (cat_.has(set, prefix + "full#" + std::to_string(variants + 1))) ++variants;
-    return prefix + full_piece_name(c, r, variants);
+    return style(set) + name;
   }
 
   std::string style(const std::string& set) const {
     auto it = styles_.find(set);
     return it == styles_.end() ? "" : it->second;
+  }
+
+  // The pieces one layer rule lays, in row order, before they become tiles.
+  struct Laid {
+    int c, r;
+    std::string piece;
+  };
+
+  // Full pieces take the tones of their four grid corners, so neighbouring
+  // cells share what lies across their corners and no motif repeats cell by
+  // cell. A corner touching any other piece of the layer keeps tone 0, the
+  // tone the edge pieces are drawn with. Then pieces with variants spread
+  // over them by a fixed hash of the cell.
+  void finish_pieces(const std::string& set, int depth, std::vector<Laid>& laid) const {
+    const std::string prefix = style(set);
+    const std::string full = prefix + "full";
+    const int tones = cat_.corner_tones(set, prefix);
+    const std::uint32_t salt = static_cast<std::uint32_t>(depth) * 2654435761u ^ static_cast<std::uint32_t>(background_index(set)) * 40503u;
+    if (tones > 0) {
+      Cells other(map_.cols + 1, map_.rows + 1);
+      for (const Laid& l : laid)
+        if (l.piece != full)
+          for (int dr = 0; dr < 2; ++dr)
+            for (int dc = 0; dc < 2; ++dc) other.set(l.c + dc, l.r + dr);
+      auto tone = [&](int vc, int vr) {
+        if (other.at(vc, vr)) return 0;
+        return corner_tone(vc, vr, salt, tone_weights(set, vc, vr, tones));
+      };
+      for (Laid& l : laid)
+        if (l.piece == full)
+          l.piece = prefix + corner_piece_name(tone(l.c, l.r), tone(l.c + 1, l.r), tone(l.c + 1, l.r + 1), tone(l.c, l.r + 1));
+    }
+    for (Laid& l : laid) {
+      int k = variant_of(l.c, l.r, salt, cat_.variants(set, l.piece));
+      if (k > 0) l.piece += "#" + std::to_string(k);
+    }
+  }
+
+  // The weights of each tone at a grid corner: the last `tones` statement
+  // covering the cell south-east of it, or all alike.
+  std::vector<int> tone_weights(const std::string& set, int vc, int vr, int tones) const {
+    auto it = tone_zones_.find(set);
+    if (it != tone_zones_.end())
+      for (auto z = it->second.rbegin(); z != it->second.rend(); ++z)
+        if (z->cells.at(std::min(vc, map_.cols - 1), std::min(vr, map_.rows - 1))) {
+          std::vector<int> w = z->weights;
+          w.resize(static_cast<std::size_t>(tones), 0);
+          return w;
+        }
+    return std::vector<int>(static_cast<std::size_t>(tones), 1);
+  }
+
+  void lay(int bkg, const std::string& set, int depth, std::vector<Laid> laid) {
+    finish_pieces(set, depth, laid);
+    for (const Laid& l : laid) add_tile(bkg, set, l.piece, depth, l.c, l.r);
   }
 
   void add_tile(int bkg, const std::string& set, const std::string& piece, int depth, int c, int r) {
@@ -252,11 +298,12 @@ class Builder {
     int bkg = background(set);
     std::string how = word();
     int C = map_.cols, R = map_.rows;
+    std::vector<Laid> laid;
     if (how == "edges") {
       Cells s = cells();
       for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c)
-          if (s.at(c, r)) add_tile(bkg, set, edge_piece(set, s, c, r), depth, c, r);
+          if (s.at(c, r)) laid.push_back({c, r, edge_piece(set, s, c, r)});
     } else if (how == "cover") {
       Cells s = cells();
       expect("holes");
@@ -265,14 +312,18 @@ class Builder {
       for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c) {
           if (solid.at(c, r)) {
-            add_tile(bkg, set, edge_piece(set, s, c, r), depth, c, r);
+            laid.push_back({c, r, edge_piece(set, s, c, r)});
           } else if (holes.at(c, r)) {
-            int lips = solid.at(c, r - 1) * 1 + solid.at(c + 1, r) * 2 + solid.at(c, r + 1) * 4 + solid.at(c - 1, r) * 8;
-            int diagonals = solid.at(c + 1, r - 1) * 1 + solid.at(c + 1, r + 1) * 2 + solid.at(c - 1, r + 1) * 4 +
-                            solid.at(c - 1, r - 1) * 8;
-            std::string name = lip_piece_name(lips, diagonals);
-            if (!cat_.has(set, name)) name = lip_piece_name(lips);
-            if (lips) add_tile(bkg, set, name, depth, c, r);
+            // grass reaches into the hole from every solid neighbour, round the
+            // hole's own outline
+            auto hole = [&](int cc, int rr) { return !solid.at(cc, rr); };
+            int sides = hole(c, r - 1) * 1 + hole(c + 1, r) * 2 + hole(c, r + 1) * 4 + hole(c - 1, r) * 8;
+            int diagonals = hole(c + 1, r - 1) * 1 + hole(c + 1, r + 1) * 2 + hole(c - 1, r + 1) * 4 + hole(c - 1, r - 1) * 8;
+            std::string name = lip_piece_name(sides, diagonals);
+            if (!name.empty()) {
+              if (!cat_.has(set, name)) fail("tile catalogue has no piece " + set + " " + name);
+              laid.push_back({c, r, name});
+            }
           }
         }
     } else if (how == "piece" || how == "upto") {
@@ -288,10 +339,7 @@ class Builder {
       int k = 0;
       for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c)
-          if (s.at(c, r)) {
-            std::string name = names[static_cast<std::size_t>((c * 7 + r * 13 + k++) % static_cast<int>(names.size()))];
-            add_tile(bkg, set, name == "full" ? full_piece(set, c, r) : name, depth, c, r);
-          }
+          if (s.at(c, r)) laid.push_back({c, r, names[static_cast<std::size_t>((c * 7 + r * 13 + k++) % static_cast<int>(names.size()))]});
     } else if (how == "rim") {
       Cells pond = cells();
       Cells ring = outline(pond);
@@ -306,11 +354,12 @@ class Builder {
                               : pond.at(c - 1, r + 1) ? "rim_sw"
                               : pond.at(c + 1, r - 1) ? "rim_ne"
                                                       : "rim_nw";
-          add_tile(bkg, set, piece, depth, c, r);
+          laid.push_back({c, r, piece});
         }
     } else {
       fail("unknown layer rule " + how);
     }
+    lay(bkg, set, depth, std::move(laid));
   }
 
   int object(const std::string& name) {
@@ -432,6 +481,15 @@ class Builder {
       std::string prefix = word();
       if (!cat_.has(set, prefix + "full")) fail("tile catalogue has no piece " + set + " " + prefix + "full");
       styles_[set] = prefix;
+    } else if (w == "tones") {
+      // tones <set> <weight of tone 0> <weight of tone 1> ... <cells>
+      std::string set = word();
+      background(set);
+      ToneZone z;
+      while (more() && std::isdigit(static_cast<unsigned char>(words_[pos_][0]))) z.weights.push_back(number());
+      if (z.weights.empty()) fail("tones needs a weight for each tone");
+      z.cells = cells();
+      tone_zones_[set].push_back(z);
     } else if (w == "layer") {
       layer();
     } else if (w == "tile") {
@@ -491,12 +549,24 @@ class Builder {
   int line_ = 0;
   unsigned seed_ = 1;
   std::map<std::string, std::string> styles_;  // set -> prefix of its edge pieces
+  struct ToneZone {
+    std::vector<int> weights;
+    Cells cells;
+  };
+  std::map<std::string, std::vector<ToneZone>> tone_zones_;  // set -> zones, later ones win
 };
 
 }  // namespace
 
 Map build_map(const std::string& path, const Catalogue& catalogue, const std::vector<Instance>& actors) {
-  return Builder(path, catalogue, actors).run();
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot read map " + path);
+  return Builder(path, catalogue, actors).run(in);
+}
+
+Map build_map_text(const std::string& name, const std::string& text, const Catalogue& catalogue) {
+  std::istringstream in(text);
+  return Builder(name, catalogue, {}).run(in);
 }
 
 }  // namespace mapc

@@ -7,10 +7,12 @@
 //   seed <n>                         seeds the random layout rules
 //   style <set> <prefix>             later edge and full pieces of the set are the
 //                                    ones named <prefix><piece> (e.g. cave_ water)
+//   tones <set> <w0> <w1> .. <cells>   full pieces of the set take the tones of
+//                                    their corners by these weights in these cells
 //   count <cells>                    prints the size of a set (for drafting)
 //   set <name> = <cells>             names a set of cells
 //   layer <depth> <set> edges <cells>            edge pieces from neighbours
-//   layer <depth> <set> cover <cells> holes <cells>  fill, grass lips over holes
+//   layer <depth> <set> cover <cells> holes <cells>  fill, grass lips round holes
 //   layer <depth> <set> piece <p1,p2..> <cells>  named pieces, cycled by cell
 //   layer <depth> <set> upto <n> <p1,p2..> <cells>   random cells until n tiles
 //   layer <depth> <set> rim <cells>              rim pieces around a pond
@@ -39,5 +41,7 @@ namespace mapc {
 
 // Throws std::runtime_error naming the file and line on any fault.
 Map build_map(const std::string& path, const Catalogue& catalogue, const std::vector<Instance>& actors);
+// The same from a source held in memory (named `name` in messages), without actors.
+Map build_map_text(const std::string& name, const std::string& text, const Catalogue& catalogue);
 
 }  // namespace mapc

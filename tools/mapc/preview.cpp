@@ -126,13 +126,21 @@ void draw_tile(cairo_t* cr, const Tile& t, const Catalogue& cat, const std::map<
   }
 }
 
-void draw_scene(cairo_t* cr, const RoomData& d, const Catalogue& cat, const std::map<int, cairo_surface_t*>& sheets,
-                const std::vector<Instance>& actors) {
+}  // namespace
+
+void draw_tiles(cairo_t* cr, const std::vector<Tile>& tiles, const Catalogue& cat, const std::map<int, cairo_surface_t*>& sheets) {
   // Tiles by depth, deepest first; table order within a depth.
   std::vector<const Tile*> order;
-  for (const auto& t : d.tiles) order.push_back(&t);
+  for (const auto& t : tiles) order.push_back(&t);
   std::stable_sort(order.begin(), order.end(), [](const Tile* a, const Tile* b) { return a->depth > b->depth; });
   for (const Tile* t : order) draw_tile(cr, *t, cat, sheets);
+}
+
+namespace {
+
+void draw_scene(cairo_t* cr, const RoomData& d, const Catalogue& cat, const std::map<int, cairo_surface_t*>& sheets,
+                const std::vector<Instance>& actors) {
+  draw_tiles(cr, d.tiles, cat, sheets);
   // Scenery in depth order (-y): lower on the screen is drawn later.
   std::vector<const Instance*> things;
   for (const auto& i : d.instances) things.push_back(&i);
@@ -229,22 +237,36 @@ void write_previews(const std::vector<RoomData>& rooms, const Catalogue& cat, co
     cairo_paint(cr);
     // The room colour shows where no tile is.
     bool dark = d.map->name.rfind("chp2", 0) == 0;
-    cairo_save(cr);
-    cairo_scale(cr, scale, scale);
-    if (dark) cairo_set_source_rgb(cr, 50 / 255.0, 33 / 255.0, 37 / 255.0);
-    else cairo_set_source_rgb(cr, 0.75, 0.75, 0.75);
-    cairo_rectangle(cr, 0, 0, d.map->width, d.map->height);
-    cairo_fill(cr);
-    draw_scene(cr, d, cat, sheets, actors);
-    cairo_restore(cr);
+    auto room_colour = [&](cairo_t* c) {
+      if (dark) cairo_set_source_rgb(c, 50 / 255.0, 33 / 255.0, 37 / 255.0);
+      else cairo_set_source_rgb(c, 0.75, 0.75, 0.75);
+    };
+    {
+      // The room at full scale first, then scaled down as one picture: tiles
+      // clipped one by one at a fractional scale would leave a seam at
+      // every tile boundary.
+      cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_RGB24, d.map->width, d.map->height);
+      cairo_t* fc = cairo_create(full);
+      room_colour(fc);
+      cairo_paint(fc);
+      draw_scene(fc, d, cat, sheets, actors);
+      cairo_destroy(fc);
+      cairo_save(cr);
+      cairo_scale(cr, scale, scale);
+      cairo_set_source_surface(cr, full, 0, 0);
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+      cairo_rectangle(cr, 0, 0, d.map->width, d.map->height);
+      cairo_fill(cr);
+      cairo_restore(cr);
+      cairo_surface_destroy(full);
+    }
     for (int k = 0; k < crops; ++k) {
       const Instance& a = actors[static_cast<std::size_t>(k)];
       double cx = (k % per_row) * crop, cy = oh + (k / per_row) * crop;
       cairo_save(cr);
       cairo_rectangle(cr, cx, cy, crop, crop);
       cairo_clip(cr);
-      if (dark) cairo_set_source_rgb(cr, 50 / 255.0, 33 / 255.0, 37 / 255.0);
-      else cairo_set_source_rgb(cr, 0.75, 0.75, 0.75);
+      room_colour(cr);
       cairo_paint(cr);
       cairo_translate(cr, cx + crop / 2 - a.x, cy + crop / 2 - a.y);
       draw_scene(cr, d, cat, sheets, actors);
