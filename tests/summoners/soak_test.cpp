@@ -1,8 +1,8 @@
-// Chapter 2 area 5 left to itself for 5,000 steps with the game's own art:
-// the lich lord, its cups and turrets against the wizard and the two slime
-// pools on the wizard's side. Checked after every step: every summoner's
-// slots stay within 0 and its cap, the unit registry never shrinks, and
-// nobody who walks stands inside scenery.
+// Chapter 2 area 5 left to itself for 5,000 steps, every sprite with the
+// art's own size, box and frames: the lich lord, its cups and turrets
+// against the wizard and the two slime pools on the wizard's side. Checked
+// after every step: every summoner's slots stay within 0 and its cap, the
+// unit registry never shrinks, and nobody who walks stands inside scenery.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +11,6 @@
 
 #include "engine/collision/queries.h"
 #include "engine/ds/ds_list.h"
-#include "engine/resources/block_reader.h"
-#include "engine/resources/resource_store.h"
 #include "engine/room/room.h"
 #include "levels/rooms/room_ids.h"
 #include "runtime/objects.h"
@@ -29,15 +27,11 @@
 #include "runtime/objects/obj_summoning_slime.h"
 #include "runtime/objects/obj_summoning_spell.h"
 #include "runtime/objects/obj_unit.h"
+#include "summoners_fixture.h"
 #include "tests/support/runtime_harness.h"
 #include "units/model/registry.h"
 
 namespace {
-
-void load_the_games_pictures() {
-  engine::block::read_file(TAMBERLOW_PACKED_GAME, engine::resources(),
-                           [](const std::string& m) { ADD_FAILURE() << m; });
-}
 
 class Soak : public testing::Test {
  protected:
@@ -55,7 +49,7 @@ void give_teams() {
 }
 
 TEST_F(Soak, TheLichLordsLairRunsFiveThousandStepsWithoutInput) {
-  test_support::start_game(20260101, &load_the_games_pictures);
+  test_support::start_game(20260101, &summoners_test::load_art_geometry);
   engine::room_by_id(engine::rm_chp2_5)->gotome();
   ASSERT_EQ(engine::room(), engine::rm_chp2_5);
   give_teams();
