@@ -1,12 +1,10 @@
 #include "summoners_fixture.h"
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
 
-#include "engine/resources/resource_store.h"
 #include "runtime/objects/obj_obstacle_standard.h"
 #include "runtime/objects/obj_obstacle_standard_low.h"
 
@@ -29,31 +27,8 @@ void load_art_geometry() {
 std::vector<Drawn> drawn(const test_support::RecordingRenderer& recorder, int sprite,
                          std::size_t first) {
   std::vector<Drawn> out;
-  const auto& sprites = engine::resources().sprites;
-  int blend = 0;
-  for (std::size_t k = 0; k < recorder.calls.size(); ++k) {
-    const test_support::RenderCall& call = recorder.calls[k];
-    if (call.kind == test_support::CallKind::blend_mode) blend = call.mode;
-    if (call.kind != test_support::CallKind::quad || k < first) continue;
-    Drawn d;
-    d.blend = blend;
-    for (int id = 0; id < static_cast<int>(sprites.size()) && d.sprite < 0; ++id)
-      for (int f = 0; f < static_cast<int>(sprites[id].frames.size()); ++f)
-        if (sprites[id].frames[f].texture == call.texture) {
-          d.sprite = id;
-          d.frame = f;
-          break;
-        }
-    if (sprite >= 0 && d.sprite != sprite) continue;
-    const auto& c = call.quad.corner;
-    d.left = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
-    d.right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    d.top = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
-    d.bottom = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    d.colour = call.colour;
-    d.alpha = call.alpha;
-    out.push_back(d);
-  }
+  for (const Drawn& d : test_support::drawn_sprites(recorder, first))
+    if (sprite < 0 || d.sprite == sprite) out.push_back(d);
   return out;
 }
 

@@ -23,16 +23,7 @@ namespace summoners_test {
 // Every sprite of the art manifest, by its geometry, into the resource store.
 void load_art_geometry();
 
-// A picture the recorder received: its sprite and frame, its corners' box
-// in room coordinates, its colour and alpha, and the blend mode it was
-// drawn in (the renderer hears of a mode only when a draw needs a new one).
-struct Drawn {
-  int sprite = -1, frame = -1;
-  double left = 0, top = 0, right = 0, bottom = 0;
-  engine::Colour colour = 0;
-  double alpha = 1;
-  int blend = 0;
-};
+using Drawn = test_support::DrawnSprite;
 // The pictures from call `first` of the recording on, in drawing order;
 // only `sprite`'s when it is given.
 std::vector<Drawn> drawn(const test_support::RecordingRenderer& recorder, int sprite = -1,

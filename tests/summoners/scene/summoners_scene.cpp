@@ -10,14 +10,12 @@
 // TAMBERLOW_SCENE_DISPLAY is set, in which case it opens its window on
 // DISPLAY and waits that many seconds after each shot (for a look from
 // outside).
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/platform/x11/x11_platform.h"
@@ -32,22 +30,16 @@
 #include "runtime/objects/obj_spells.h"
 #include "runtime/objects/obj_unit.h"
 #include "tests/linux/xvfb_display.h"
-#include "tools/pack/png_file.h"
+#include "tests/support/scene_beats.h"
 
 namespace {
 
 using Action = std::function<void(engine::X11Platform&)>;
 
-struct Beat {
-  Action input;  // before the passes; may be empty
-  int passes;
-  const char* shot;  // written after them; nullptr for none
-};
-
 struct Scene {
   int room;
   std::function<void()> setup;  // right after entering the room
-  std::vector<Beat> beats;
+  std::vector<test_support::SceneBeat> beats;
 };
 
 // What the creation code will give: every placed unit but the wizard on
@@ -136,15 +128,6 @@ std::vector<Scene> scenes() {
   };
 }
 
-void shoot(engine::X11Platform& window, const std::string& path) {
-  engine::Picture shot;
-  shot.width = shot.height = 500;
-  shot.rgba = window.read_pixels(0, 0, 500, 500);
-  for (std::size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
-  tamberlow_pack::write_png(path, shot);
-  std::printf("summoners_scene: wrote %s\n", path.c_str());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,15 +154,8 @@ int main(int argc, char** argv) {
   for (const Scene& scene : scenes()) {
     engine::room_by_id(scene.room)->gotome();
     scene.setup();
-    for (const Beat& beat : scene.beats) {
-      if (beat.input) beat.input(window);
-      window.sync();
-      for (int k = 0; k < beat.passes; ++k)
-        if (!engine::run_game_pass()) return 1;
-      if (!beat.shot) continue;
-      shoot(window, std::string(argv[1]) + "/" + beat.shot + ".png");
-      if (pause_seconds > 0) std::this_thread::sleep_for(std::chrono::seconds(pause_seconds));
-    }
+    if (!test_support::play_beats(window, scene.beats, argv[1], "summoners_scene", pause_seconds))
+      return 1;
   }
   engine::end_game();
   return 0;
