@@ -54,9 +54,13 @@ bool object_locals::alarm_due(int n) {
 namespace detail {
 int collision_depth = 0;
 std::vector<object_collisions*>& collision_buffer(int depth) {
-  static std::deque<std::vector<object_collisions*>> buffers;
-  while (static_cast<int>(buffers.size()) <= depth) buffers.emplace_back();
-  return buffers[static_cast<std::size_t>(depth)];
+  // Dispatches seldom nest: the first few levels are at hand, deeper ones
+  // in a deque (its elements stay where they are as it grows).
+  static std::vector<object_collisions*> shallow[4];
+  if (depth >= 0 && depth < 4) return shallow[depth];
+  static std::deque<std::vector<object_collisions*>> deep;
+  while (static_cast<int>(deep.size()) <= depth - 4) deep.emplace_back();
+  return deep[static_cast<std::size_t>(depth - 4)];
 }
 }  // namespace detail
 

@@ -15,13 +15,11 @@ struct BoxCache {
   Box offsets;
 };
 
-// The cells the instance is filed in and the marks of the grid's walks
-// (spatial_index.h).
+// The cells the instance is filed in (spatial_index.h).
 struct GridEntry {
   bool dirty = false;   // waits to be filed again
   bool filed = false;   // in the cells x0..x1, y0..y1
   int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
-  unsigned stamp = 0;   // the last query that visited it
 };
 
 }  // namespace engine

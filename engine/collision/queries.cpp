@@ -8,13 +8,21 @@
 
 namespace engine {
 
-bool designator_names(int designator, const object_basic& instance) {
+namespace {
+
+bool names(int designator, int object_index, int id) {
   if (designator == -3) return true;
   if (designator >= 0 && designator < object_index_limit)
-    return instance.object_index >= 0 && instance.object_index < object_index_limit &&
-           instances().is_a[instance.object_index][designator];
-  if (designator >= 100000) return instance.id == designator;
+    return object_index >= 0 && object_index < object_index_limit &&
+           instances().is_a[object_index][designator];
+  if (designator >= 100000) return id == designator;
   return false;
+}
+
+}  // namespace
+
+bool designator_names(int designator, const object_basic& instance) {
+  return names(designator, instance.object_index, instance.id);
 }
 
 namespace {
@@ -24,17 +32,22 @@ bool names_anything(int designator) {
          designator >= 100000;
 }
 
+// Calls hit(entry) for every meeting instance's cell entry; stops when it
+// returns true.
+template <class Hit>
+void meeting_entries(const object_collisions& self, const Box& box, int designator, Hit&& hit) {
+  bool done = false;
+  spatial_index().for_each_near(box, [&](const CellEntry& candidate) {
+    if (done || candidate.instance == &self || !boxes_meet(box, candidate.box)) return;
+    if (!names(designator, candidate.object_index, candidate.id)) return;
+    done = hit(candidate);
+  });
+}
+
 // Calls hit(instance) for every meeting instance; stops when it returns true.
 template <class Hit>
 void meetings(const object_collisions& self, const Box& box, int designator, Hit&& hit) {
-  bool done = false;
-  spatial_index().for_each_near(box, [&](object_collisions* candidate) {
-    if (done || candidate == &self || !candidate->in_lists) return;
-    if (!designator_names(designator, *candidate)) return;
-    Box other;
-    if (!box_now(*candidate, other) || !boxes_meet(box, other)) return;
-    done = hit(candidate);
-  });
+  meeting_entries(self, box, designator, [&](const CellEntry& entry) { return hit(entry.instance); });
 }
 
 bool by_list_order(const object_collisions* a, const object_collisions* b) {
@@ -68,6 +81,16 @@ void box_meeting_all(const object_collisions& self, const Box& box, int designat
   });
 }
 
+void neighbours_meeting(const object_collisions& self, const Box& box, int designator,
+                        std::vector<Neighbour>& found) {
+  found.clear();
+  if (!names_anything(designator)) return;
+  meeting_entries(self, box, designator, [&](const CellEntry& entry) {
+    found.push_back({entry.instance, entry.box});
+    return false;
+  });
+}
+
 object_collisions* place_meeting_inst(const object_collisions& self, double x, double y,
                                       int designator) {
   Box box;
@@ -89,18 +112,16 @@ void place_meeting_inst_all(const object_collisions& self, double x, double y, i
     found.push_back(instance);
     return false;
   });
-  std::sort(found.begin(), found.end(), by_list_order);
+  if (found.size() > 1) std::sort(found.begin(), found.end(), by_list_order);
 }
 
 object_collisions* instance_position(double x, double y, int designator) {
   if (!names_anything(designator)) return nullptr;
   Box point{x, y, x, y};
   object_collisions* first = nullptr;
-  spatial_index().for_each_near(point, [&](object_collisions* candidate) {
-    if (!candidate->in_lists || !designator_names(designator, *candidate)) return;
-    Box other;
-    if (!box_now(*candidate, other) || !boxes_meet(point, other)) return;
-    if (!first || by_list_order(candidate, first)) first = candidate;
+  spatial_index().for_each_near(point, [&](const CellEntry& candidate) {
+    if (!boxes_meet(point, candidate.box) || !names(designator, candidate.object_index, candidate.id)) return;
+    if (!first || by_list_order(candidate.instance, first)) first = candidate.instance;
   });
   return first;
 }

@@ -5,11 +5,12 @@
 
 #include <vector>
 
+#include "engine/collision/boxes.h"
+
 namespace engine {
 
 class object_basic;
 class object_collisions;
-struct Box;
 
 // Whether self's box, moved to (x, y), meets an instance the designator names.
 bool place_meeting(const object_collisions& self, double x, double y, int designator);
@@ -28,6 +29,13 @@ bool box_meeting(const object_collisions& self, const Box& box, int designator);
 // Every such instance, in no particular order.
 void box_meeting_all(const object_collisions& self, const Box& box, int designator,
                      std::vector<object_collisions*>& found);
+// The same with each one's box where it stands now.
+struct Neighbour {
+  const object_collisions* instance;
+  Box box;
+};
+void neighbours_meeting(const object_collisions& self, const Box& box, int designator,
+                        std::vector<Neighbour>& found);
 
 // Whether an instance counts for a designator in these queries.
 bool designator_names(int designator, const object_basic& instance);

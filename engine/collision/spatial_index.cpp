@@ -10,6 +10,7 @@ namespace engine {
 SpatialIndex spatial_index_instance;
 
 void SpatialIndex::set_area(int width, int height) {
+  // At most 1024 a side: a cell's place fits the entries' 16 bits.
   const int columns = std::clamp(width / cell_size + 2, 1, 1024);
   const int rows = std::clamp(height / cell_size + 2, 1, 1024);
   if (columns != columns_ || rows != rows_) {
@@ -29,16 +30,23 @@ void SpatialIndex::mark_dirty(object_collisions* instance) {
   dirty_.push_back(instance);
 }
 
+namespace {
+CellEntry* entry_of(std::vector<CellEntry>& cell, const object_collisions* instance) {
+  for (CellEntry& entry : cell)
+    if (entry.instance == instance) return &entry;
+  return nullptr;
+}
+}  // namespace
+
 void SpatialIndex::unfile(object_collisions* instance) {
   GridEntry& entry = instance->grid;
   if (!entry.filed) return;
   for (int cy = entry.y0; cy <= entry.y1; ++cy) {
     for (int cx = entry.x0; cx <= entry.x1; ++cx) {
-      auto& cell = cells_[static_cast<std::size_t>(cy) * columns_ + cx];
-      auto found = std::find(cell.begin(), cell.end(), instance);
-      if (found != cell.end()) {
-        *found = cell.back();
-        cell.pop_back();
+      std::vector<CellEntry>& entries = cell(cx, cy);
+      if (CellEntry* found = entry_of(entries, instance)) {
+        *found = entries.back();
+        entries.pop_back();
       }
     }
   }
@@ -54,11 +62,18 @@ void SpatialIndex::file(object_collisions* instance) {
   const int x0 = cell_x(box.left), x1 = cell_x(box.right + 1);
   const int y0 = cell_y(box.top), y1 = cell_y(box.bottom + 1);
   GridEntry& entry = instance->grid;
-  if (entry.filed && x0 == entry.x0 && x1 == entry.x1 && y0 == entry.y0 && y1 == entry.y1) return;
+  if (entry.filed && x0 == entry.x0 && x1 == entry.x1 && y0 == entry.y0 && y1 == entry.y1) {
+    // The same cells: only the box moved.
+    for (int cy = y0; cy <= y1; ++cy)
+      for (int cx = x0; cx <= x1; ++cx)
+        if (CellEntry* found = entry_of(cell(cx, cy), instance)) found->box = box;
+    return;
+  }
   unfile(instance);
+  const CellEntry filed{box, instance, instance->id, instance->object_index, static_cast<std::int16_t>(x0),
+                        static_cast<std::int16_t>(y0)};
   for (int cy = y0; cy <= y1; ++cy)
-    for (int cx = x0; cx <= x1; ++cx)
-      cells_[static_cast<std::size_t>(cy) * columns_ + cx].push_back(instance);
+    for (int cx = x0; cx <= x1; ++cx) cell(cx, cy).push_back(filed);
   entry.x0 = x0;
   entry.x1 = x1;
   entry.y0 = y0;

@@ -1,8 +1,13 @@
 // A uniform grid over the room holding every instance that has a collision
-// box, so a box query visits only what lies near it. Instances whose position
-// or box source changed are re-filed lazily before the next query.
+// box, so a box query visits only what lies near it. Each cell keeps, with
+// the instance, its box and what a designator asks of it, so a query tests
+// its candidates without touching them; an instance filed in several cells
+// is visited once, in the first of its cells that the query covers.
+// Instances whose position or box source changed are re-filed lazily before
+// the next query.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/collision/boxes.h"
@@ -10,6 +15,15 @@
 namespace engine {
 
 class object_collisions;
+
+// What a cell holds of one instance.
+struct CellEntry {
+  Box box;  // where it is now
+  object_collisions* instance;
+  int id;
+  int object_index;
+  std::int16_t first_column, first_row;  // the instance's first cell
+};
 
 class SpatialIndex {
  public:
@@ -23,7 +37,7 @@ class SpatialIndex {
   // Everything filed since the resources changed; for tests and start-up.
   void refile_all();
 
-  // Calls visit(instance) once for every filed instance whose cells meet the
+  // Calls visit(entry) once for every filed instance whose cells meet the
   // box. The caller still tests the boxes.
   template <class Visit>
   void for_each_near(const Box& box, Visit&& visit);
@@ -35,6 +49,9 @@ class SpatialIndex {
   void flush_dirty();
   void file(object_collisions* instance);
   void unfile(object_collisions* instance);
+  std::vector<CellEntry>& cell(int column, int row) {
+    return cells_[static_cast<std::size_t>(row) * columns_ + column];
+  }
   // The cell column or row of a coordinate, clamped to the grid (NaN: 0).
   int cell_x(double x) const { return cell_of(x, columns_); }
   int cell_y(double y) const { return cell_of(y, rows_); }
@@ -46,37 +63,30 @@ class SpatialIndex {
   }
 
   int columns_ = 16, rows_ = 16;
-  std::vector<std::vector<object_collisions*>> cells_ =
-      std::vector<std::vector<object_collisions*>>(256);
+  std::vector<std::vector<CellEntry>> cells_ = std::vector<std::vector<CellEntry>>(256);
   std::vector<object_collisions*> dirty_;
-  unsigned stamp_ = 0;
 };
 
 extern SpatialIndex spatial_index_instance;
 inline SpatialIndex& spatial_index() { return spatial_index_instance; }
 
-}  // namespace engine
-
-#include "engine/instance/instance.h"
-
-namespace engine {
-
 template <class Visit>
 void SpatialIndex::for_each_near(const Box& box, Visit&& visit) {
   flush();
-  const unsigned stamp = ++stamp_;
   const int x0 = cell_x(box.left), x1 = cell_x(box.right + 1);
   const int y0 = cell_y(box.top), y1 = cell_y(box.bottom + 1);
   for (int cy = y0; cy <= y1; ++cy) {
     for (int cx = x0; cx <= x1; ++cx) {
       // Indexing by position, not iterators: visit may file nothing (the
       // callers only read), but stay safe if a cell grows.
-      auto& cell = cells_[static_cast<std::size_t>(cy) * columns_ + cx];
-      for (std::size_t k = 0; k < cell.size(); ++k) {
-        object_collisions* candidate = cell[k];
-        if (candidate->grid.stamp == stamp) continue;
-        candidate->grid.stamp = stamp;
-        visit(candidate);
+      const std::vector<CellEntry>& entries = cell(cx, cy);
+      for (std::size_t k = 0; k < entries.size(); ++k) {
+        const CellEntry& entry = entries[k];
+        // Visited in the first cell it shares with the query.
+        const int first_x = entry.first_column > x0 ? entry.first_column : x0;
+        const int first_y = entry.first_row > y0 ? entry.first_row : y0;
+        if (cx != first_x || cy != first_y) continue;
+        visit(entry);
       }
     }
   }

@@ -22,6 +22,7 @@ void DrawOrder::remove(object_graphics* instance) {
   const auto slot = static_cast<std::size_t>(instance->draw_slot);
   items_[slot].instance = nullptr;
   instance->draw_slot = -1;
+  ++holes_;
   note_change(slot);
 }
 
@@ -44,20 +45,33 @@ void DrawOrder::shown(const object_graphics& instance) {
 
 namespace {
 // Drawn earlier: higher layer, then earlier depth assignment.
-bool before(const DrawOrder::Item& a, const DrawOrder::Item& b) {
+constexpr auto before = [](const DrawOrder::Item& a, const DrawOrder::Item& b) {
   if (a.layer != b.layer) return a.layer > b.layer;
   return a.order < b.order;
-}
+};
 }  // namespace
 
 void DrawOrder::sort() {
   if (first_change_ == no_change) return;
-  if (instances().plain_step)
+  if (instances().plain_step) {
     sort_whole();
-  else
+  } else if (still_sorted()) {
+    // Depths assigned again without changing places (a unit's depth = -y
+    // between two steps, mostly).
+    for (const std::size_t slot : moved_) items_[slot].moved = false;
+  } else {
     merge_moved();
+  }
   moved_.clear();
   first_change_ = no_change;
+  holes_ = 0;
+}
+
+bool DrawOrder::still_sorted() const {
+  if (holes_ > 0) return false;
+  for (std::size_t k = first_change_ > 0 ? first_change_ : 1; k < items_.size(); ++k)
+    if (!before(items_[k - 1], items_[k])) return false;
+  return true;
 }
 
 // The plain form: drop the holes, sort everything, renumber every slot.
@@ -122,6 +136,7 @@ void DrawOrder::clear() {
   items_.clear();
   moved_.clear();
   first_change_ = no_change;
+  holes_ = 0;
 }
 
 }  // namespace engine

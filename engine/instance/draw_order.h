@@ -39,6 +39,7 @@ class DrawOrder {
   };
   std::size_t size() const { return items_.size(); }
   const Item& at(std::size_t k) const { return items_[k]; }
+  const Item* data() const { return items_.data(); }
   void clear();
 
  private:
@@ -46,11 +47,13 @@ class DrawOrder {
     if (slot < first_change_) first_change_ = slot;
   }
   void sort_whole();
+  bool still_sorted() const;
   void merge_moved();
 
   std::vector<Item> items_;
   std::vector<std::size_t> moved_;  // slots of moved entries, for the next sort
   std::size_t first_change_ = no_change;
+  int holes_ = 0;  // entries left since the last sort
   static constexpr std::size_t no_change = static_cast<std::size_t>(-1);
   // Reused by every sort.
   std::vector<Item> moving_, staying_;

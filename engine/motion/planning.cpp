@@ -32,6 +32,15 @@ double heading_to(double x0, double y0, double x1, double y1) {
   return wrap_degrees(direction_of(x1 - x0, y1 - y0));
 }
 
+// The distance to the goal as far as a step of `step` needs it: exact
+// within twice the step, beyond that any value above the step (there the
+// squares differ by far more than their rounding, so hypot would also
+// exceed the step). The plain step always measures.
+double distance_for_step(double dx, double dy, double step) {
+  if (!instances().plain_step && step > 1e-150 && dx * dx + dy * dy > 4 * step * step) return 2 * step;
+  return std::hypot(dx, dy);
+}
+
 // The instances the designator names near the mover, with their boxes,
 // gathered by one grid query for the whole call: every place a call tests
 // lies within `reach` of where the mover stands. In the plain step every
@@ -47,17 +56,11 @@ class Neighbours {
     area.top -= reach;
     area.right += reach;
     area.bottom += reach;
-    std::vector<object_collisions*>& found = scratch();
-    box_meeting_all(mover, area, designator, found);
-    for (const object_collisions* instance : found) {
-      Box box;
-      box_now(*instance, box);
-      near_.push_back({instance, box});
-    }
+    neighbours_meeting(mover, area, designator, near_);
   }
   bool meets(const Box& box) const {
     if (plain_) return box_meeting(mover_, box, designator_);
-    for (const Near& n : near_)
+    for (const Neighbour& n : near_)
       if (boxes_meet(box, n.box)) return true;
     return false;
   }
@@ -70,7 +73,7 @@ class Neighbours {
         if (std::find(allowed.begin(), allowed.end(), hit) == allowed.end()) return false;
       return true;
     }
-    for (const Near& n : near_)
+    for (const Neighbour& n : near_)
       if (boxes_meet(box, n.box) && std::find(allowed.begin(), allowed.end(), n.instance) == allowed.end())
         return false;
     return true;
@@ -83,18 +86,14 @@ class Neighbours {
       found.assign(hits.begin(), hits.end());
       return;
     }
-    for (const Near& n : near_)
+    for (const Neighbour& n : near_)
       if (boxes_meet(box, n.box)) found.push_back(n.instance);
   }
 
  private:
-  struct Near {
-    const object_collisions* instance;
-    Box box;
-  };
   // Reused from call to call, so planning allocates nothing once warm.
-  static std::vector<Near>& buffer() {
-    static std::vector<Near> near;
+  static std::vector<Neighbour>& buffer() {
+    static std::vector<Neighbour> near;
     return near;
   }
   static std::vector<object_collisions*>& scratch() {
@@ -104,7 +103,7 @@ class Neighbours {
   const object_collisions& mover_;
   int designator_;
   bool plain_;
-  std::vector<Near>& near_;
+  std::vector<Neighbour>& near_;
 };
 
 // Whether the mover may stand at a place: it meets nothing there that it
@@ -113,8 +112,9 @@ class Neighbours {
 class Clearance {
  public:
   Clearance(const object_collisions& mover, int designator, double reach)
-      : mover_(mover), near_(mover, designator, reach), overlapping_(buffer()) {
+      : near_(mover, designator, reach), overlapping_(buffer()) {
     overlapping_.clear();
+    has_box_ = box_at(mover, 0, 0, offsets_);
     Box here;
     if (box_at(mover, mover.x, mover.y, here)) near_.meeting(here, overlapping_);
   }
@@ -123,26 +123,31 @@ class Clearance {
   // something).
   bool free_along(double x0, double y0, double x1, double y1) const {
     if (!overlapping_.empty()) return false;
-    Box a, b;
-    if (!box_at(mover_, x0, y0, a) || !box_at(mover_, x1, y1, b)) return true;  // no box
+    if (!has_box_) return true;
+    const Box a = place(x0, y0), b = place(x1, y1);
     const Box all{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
                   std::max(a.bottom, b.bottom)};
     return !near_.meets(all);
   }
   bool free_at(double x, double y) const {
-    Box box;
-    if (!box_at(mover_, x, y, box)) return true;
+    if (!has_box_) return true;
+    const Box box = place(x, y);
     if (overlapping_.empty()) return !near_.meets(box);
     return near_.meets_only(box, overlapping_);
   }
 
  private:
+  // The mover's box at a place, as engine::box_at gives it.
+  Box place(double x, double y) const {
+    return {x + offsets_.left, y + offsets_.top, x + offsets_.right, y + offsets_.bottom};
+  }
   static std::vector<const object_collisions*>& buffer() {
     static std::vector<const object_collisions*> overlapping;
     return overlapping;
   }
-  const object_collisions& mover_;
   Neighbours near_;
+  bool has_box_;
+  Box offsets_;  // its box at (0, 0)
   std::vector<const object_collisions*>& overlapping_;
 };
 
@@ -208,7 +213,7 @@ bool mp_potential_step_object(object_collisions& mover, double gx, double gy, do
   // look_ahead steps (plus a pixel for rounding).
   const Clearance clearance(mover, designator, step * look_ahead + 1);
   const double goal_heading = heading_to(x, y, gx, gy);
-  const double distance = std::hypot(gx - x, gy - y);
+  const double distance = distance_for_step(gx - x, gy - y, step);
   if (distance <= step && clearance.free_at(gx, gy)) {
     const double turn = turn_between(facing, goal_heading);
     if (std::fabs(turn) <= max_turn) {
@@ -256,7 +261,7 @@ bool mp_linear_step_object(object_collisions& mover, double gx, double gy, doubl
   const double heading = heading_to(x, y, gx, gy);
   const double cosine = dcos(heading), sine = dsin(heading);
   mover.set_direction(heading, cosine, sine);
-  const double distance = std::hypot(gx - x, gy - y);
+  const double distance = distance_for_step(gx - x, gy - y, step);
   double nx = gx, ny = gy;
   if (distance > step) {
     nx = x + cosine * step;

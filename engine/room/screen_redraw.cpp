@@ -76,24 +76,33 @@ bool draw_view(double vx, double vy, double vw, double vh) {
   std::size_t layer = 0;
   const std::size_t layers = s.tile_layers.size();
   const bool plain = instances().plain_step;
-  for (std::size_t k = 0; k < count && k < order.size(); ++k) {
-    // The entry keeps the instance's layer and visibility, so an invisible
-    // instance is passed without touching it.
-    const DrawOrder::Item& item = order.at(k);
-    object_graphics* instance = item.instance;
+  // The entries keep each instance's layer and visibility, so invisible
+  // instances are passed without touching them. An event may add entries
+  // (and move the array), never take any away.
+  const DrawOrder::Item* items = order.data();
+  for (std::size_t k = 0; k < count; ++k) {
+    if (!plain) {
+      // Pass the entries that need nothing: gone, or invisible with no tile
+      // layer due before them.
+      const int due = layer < layers ? s.tile_layers[layer].depth : std::numeric_limits<int>::min();
+      while (k < count && (!items[k].instance || (!items[k].visible && items[k].layer > due))) ++k;
+      if (k == count) break;
+    }
+    object_graphics* instance = items[k].instance;
     if (!instance || (plain && !instance->in_lists)) continue;
-    const int depth_layer = plain ? instance->depth_layer() : item.layer;
+    const int depth_layer = plain ? instance->depth_layer() : items[k].layer;
     // Tiles of a layer come before the instances of that layer.
     while (layer < layers && s.tile_layers[layer].depth >= depth_layer)
       draw_tile_layer(s.tile_layers[layer++], vx, vy, vw, vh);
     // An invisible instance's draw event does nothing (bodies and the
     // default draw both run only while visible), so it is not called.
-    if (!(plain ? instance->visible : item.visible)) continue;
+    if (!(plain ? instance->visible : items[k].visible)) continue;
     {
       CurrentScope scope(instance);
       instance->myevent_draw();
     }
     if (instances().room_epoch != epoch) return false;
+    items = order.data();
   }
   while (layer < layers) draw_tile_layer(s.tile_layers[layer++], vx, vy, vw, vh);
   return true;

@@ -167,6 +167,43 @@ const RoomsCase kRoomsCases[] = {
     {"no size", "room 7 rm_a map - count 0 ids 0 0\ncolour 0\nview none 32\n",
      "rm_a: a room without a map needs a size line"},
     {"no view", "room 7 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\n", "rm_a: no view line"},
+    {"settings and a spell bar",
+     "room 7 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\nview none 32\n"
+     "spells -1 spell_energy_orb spell_spikes spell_slimes -1 -1 -1 -1 -1 -1\n"
+     "inst 5 obj_skeleton 32 32 team 1\ninst 6 obj_next_area 64 32 next_room rm_a\n"
+     "inst 7 obj_talk 96 32 text \"a line, with (signs)...\" text_color rgb(128,128,255)\n"
+     "inst 8 obj_help 128 32 help_sprite spr_keys_orb\n",
+     ""},
+    {"unknown setting", "room 7 rm_a map - count 0 ids 0 0\ninst 5 obj_help 0 0 colour 3\n",
+     "rooms.txt:2: unknown setting colour"},
+    {"setting without a value", "room 7 rm_a map - count 0 ids 0 0\ninst 5 obj_skeleton 0 0 team\n",
+     "rooms.txt:2: team without a value"},
+    {"team not a number", "room 7 rm_a map - count 0 ids 0 0\ninst 5 obj_skeleton 0 0 team one\n",
+     "rooms.txt:2: team wants a whole number, not one"},
+    {"unknown help picture", "room 7 rm_a map - count 0 ids 0 0\ninst 5 obj_help 0 0 help_sprite spr_nothing\n",
+     "rooms.txt:2: help_sprite wants a sprite name, not spr_nothing"},
+    {"text without quotes", "room 7 rm_a map - count 0 ids 0 0\ninst 5 obj_talk 0 0 text hello\n",
+     "rooms.txt:2: text wants a text in double quotes, not hello"},
+    {"text left open", "room 7 rm_a map - count 0 ids 0 0\ninst 5 obj_talk 0 0 text \"hello\n",
+     "rooms.txt:2: a text without its closing quote"},
+    {"text colour out of range", "room 7 rm_a map - count 0 ids 0 0\ninst 5 obj_talk 0 0 text_color rgb(1,2,256)\n",
+     "rooms.txt:2: text_color wants rgb(<red>,<green>,<blue>), not rgb(1,2,256)"},
+    {"nine slots", "room 7 rm_a map - count 0 ids 0 0\nspells -1 -1 -1 -1 -1 -1 -1 -1 -1\n",
+     "rooms.txt:2: expected spells and ten slots"},
+    {"a slot of no spell", "room 7 rm_a map - count 0 ids 0 0\nspells -1 spell_fire -1 -1 -1 -1 -1 -1 -1 -1\n",
+     "rooms.txt:2: a slot holds -1 or spell_energy_orb, spell_spikes or spell_slimes, not spell_fire"},
+    {"an exit to no room",
+     "room 7 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\nview none 32\n"
+     "spells -1 -1 -1 -1 -1 -1 -1 -1 -1 -1\ninst 6 obj_next_area 64 32 next_room rm_b\n",
+     "rm_a: obj_next_area 6 leads to rm_b, which is no room"},
+    {"a fighter without a team",
+     "room 7 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\nview none 32\n"
+     "spells -1 -1 -1 -1 -1 -1 -1 -1 -1 -1\ninst 5 obj_ghost 32 32\n",
+     "rm_a: obj_ghost 5 is given no team"},
+    {"settings without a spell bar",
+     "room 7 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\nview none 32\n"
+     "inst 5 obj_lichlord 32 32 team 1\n",
+     "rm_a: obj_lichlord 5 has settings, but the room has no spells line to run creation code"},
     {"name twice",
      "room 7 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\nview none 32\n"
      "room 8 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\nview none 32\n",

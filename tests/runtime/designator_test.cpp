@@ -15,13 +15,19 @@ namespace {
 constexpr int obj_player = 0, obj_spells = 7, obj_skeleton = 15, obj_unit = 10,
               obj_chp2_4_player_ani = 95;
 
+// A skeleton under a run-time id, made without its create event (the
+// monster's own behaviour is not what these tests are about).
+engine::OBJ_obj_skeleton* skeleton(int id) {
+  return static_cast<engine::OBJ_obj_skeleton*>(engine::instance_create_id(0, 0, obj_skeleton, id));
+}
+
 TEST(Designators, SingleInstance) {
   probe::reset();
   test_support::FixtureRoom().enter();
-  object_basic* skeleton_a = test_support::instance_by_id(engine::instance_create(0, 0, obj_skeleton));
-  object_basic* skeleton_b = test_support::instance_by_id(engine::instance_create(0, 0, obj_skeleton));
+  object_basic* skeleton_a = skeleton(270480);
+  object_basic* skeleton_b = skeleton(270481);
   object_basic* player = engine::instance_create_id(0, 0, obj_player, 100001);  // lower id, later
-  object_basic* gone = test_support::instance_by_id(engine::instance_create(0, 0, obj_skeleton));
+  object_basic* gone = skeleton(270482);
   engine::instance_destroy(gone);
   engine::CurrentScope scope(skeleton_b);
   engine::instances().other = player;
@@ -57,18 +63,17 @@ TEST(Designators, SingleInstance) {
 TEST(Designators, VariableAccessSelectsHolderGlobalOrDummy) {
   probe::reset();
   test_support::FixtureRoom().enter();
-  auto* skeleton = engine::instance_as<engine::OBJ_obj_skeleton>(
-      engine::instance_create(0, 0, obj_skeleton));
-  ASSERT_NE(skeleton, nullptr);
-  engine::varaccess_team(skeleton->id) = variant(1);
-  EXPECT_EQ(skeleton->team.real(), 1);
+  auto* unit = skeleton(270480);
+  ASSERT_NE(unit, nullptr);
+  engine::varaccess_team(unit->id) = variant(1);
+  EXPECT_EQ(unit->team.real(), 1);
   // The global instance has its own team, distinct from every unit's.
   engine::varaccess_team(-5) = variant(7);
   EXPECT_EQ(engine::ENGINE_global_instance().team.real(), 7);
-  EXPECT_EQ(skeleton->team.real(), 1);
+  EXPECT_EQ(unit->team.real(), 1);
   // unit_list: the global member through -5, the dummy through anything else.
   engine::varaccess_unit_list(-5) = variant(3);
-  EXPECT_EQ(&engine::varaccess_unit_list(skeleton->id), &engine::dummy_0());
+  EXPECT_EQ(&engine::varaccess_unit_list(unit->id), &engine::dummy_0());
   EXPECT_EQ(&engine::varaccess_unit_list(-5), &engine::ENGINE_global_instance().unit_list);
   // A probe's class is not in the game's table: access reaches its locals
   // through the probes' lookup, and what it lacks is the dummy.
@@ -116,8 +121,8 @@ TEST(Designators, BuiltInFieldsOfAMissingInstanceUseThePlaceholder) {
 TEST(Designators, WithBodyNamesAreTheVisitedInstances) {
   probe::reset();
   test_support::FixtureRoom().enter();
-  auto* a = engine::instance_as<engine::OBJ_obj_skeleton>(engine::instance_create(0, 0, obj_skeleton));
-  auto* b = engine::instance_as<engine::OBJ_obj_skeleton>(engine::instance_create(0, 0, obj_skeleton));
+  auto* a = skeleton(270480);
+  auto* b = skeleton(270481);
   engine::instance_create(0, 0, obj_chp2_4_player_ani);  // in obj_unit's list, holds no health
   engine::dummy_0().clear();
   engine::with(obj_unit, [] { engine::varaccess_health_current(-1) = variant(40); });

@@ -67,8 +67,9 @@ TEST(Factory, PlacedInstancesKeepTheirIdsAndRunNoEvent) {
 TEST(Factory, GeneratedConstructorDefaults) {
   probe::reset();
   test_support::FixtureRoom().enter();
-  auto* skeleton = static_cast<engine::OBJ_obj_skeleton*>(
-      test_support::instance_by_id(engine::instance_create(7, 9, obj_skeleton)));
+  // Made as room entry makes it: no create event runs.
+  auto* skeleton =
+      static_cast<engine::OBJ_obj_skeleton*>(engine::instance_create_id(7, 9, obj_skeleton, 270480));
   for (int n = 0; n < 12; ++n) EXPECT_EQ(skeleton->alarm[n], -1) << n;
   EXPECT_TRUE(skeleton->team.is_unassigned());
   EXPECT_TRUE(skeleton->slash_ready.is_unassigned());
@@ -91,7 +92,7 @@ TEST(Factory, GeneratedConstructorDefaults) {
 TEST(Factory, AnInstanceJoinsItsOwnAndEveryAncestorsList) {
   probe::reset();
   test_support::FixtureRoom().enter();
-  engine::instance_create(0, 0, obj_skeleton);
+  engine::instance_create_id(0, 0, obj_skeleton, 270480);  // without its create event
   struct Case {
     int object, count;
   } cases[] = {{obj_skeleton, 1}, {obj_unit, 1}, {obj_obstacle, 1}, {obj_obstacle_low, 1},

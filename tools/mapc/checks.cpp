@@ -232,11 +232,50 @@ void check_room(const RoomData& d, const std::map<std::string, Figures>& figures
   }
 }
 
+namespace {
+
+// The fighters that a room's creation code must give a side: every unit but
+// the wizard, who takes his own.
+bool needs_team(int object) {
+  static const std::set<int> kinds = {
+      object_index("obj_skeleton"),           object_index("obj_burning_cup"),
+      object_index("obj_symbol_1"),           object_index("obj_ghost"),
+      object_index("obj_slime_green"),        object_index("obj_slime_red"),
+      object_index("obj_slime_circle_green"), object_index("obj_slime_circle_red"),
+      object_index("obj_lichlord")};
+  return kinds.count(object) != 0;
+}
+
+// What the creation code sets: rooms that exist, and a side for every
+// placed fighter.
+void check_settings(const Room& room, const std::set<std::string>& room_names, std::vector<std::string>& faults) {
+  static const std::vector<Setting> none;
+  for (const auto& i : room.placed) {
+    const std::string who = room.name + ": " + object_name(i.object) + " " + std::to_string(i.id);
+    const auto given = room.settings.find(i.id);
+    const std::vector<Setting>& settings = given == room.settings.end() ? none : given->second;
+    bool team = false;
+    for (const auto& s : settings) {
+      team |= s.variable == "team";
+      if (s.kind == Setting::Kind::room && !room_names.count(s.value))
+        faults.push_back(who + " leads to " + s.value + ", which is no room");
+    }
+    if (needs_team(i.object) && !team) faults.push_back(who + " is given no team");
+    if (!settings.empty() && room.spell_bar.empty())
+      faults.push_back(who + " has settings, but the room has no spells line to run creation code");
+  }
+}
+
+}  // namespace
+
 void check_game(const std::vector<RoomData>& rooms, std::vector<std::string>& faults) {
   std::map<int, std::pair<int, std::string>> owner;
   std::set<int> ids;
   std::set<std::string> names;
+  std::set<std::string> all_names;
+  for (const auto& d : rooms) all_names.insert(d.room->name);
   for (const auto& d : rooms) {
+    check_settings(*d.room, all_names, faults);
     const Room& room = *d.room;
     if (!ids.insert(room.id).second) faults.push_back("room id " + std::to_string(room.id) + " used twice");
     if (room.id < 0 || room.id >= engine::room_idmax)

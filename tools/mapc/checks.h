@@ -13,7 +13,9 @@ namespace mapc {
 void check_room(const RoomData& room, const std::map<std::string, Figures>& figures, std::vector<std::string>& faults);
 // Rules over all rooms at once: one object per instance id; room ids unique
 // and below room_idmax, names unique; every room has its colour, its view and
-// a size (its own or its map's).
+// a size (its own or its map's); the creation code's rooms exist, every
+// placed fighter but the wizard is given a team, and only a room with a
+// spell bar line gives settings.
 void check_game(const std::vector<RoomData>& rooms, std::vector<std::string>& faults);
 
 // Cells a walker can reach from the player's start (empty without a player).

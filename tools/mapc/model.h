@@ -24,6 +24,15 @@ struct Scenery {
   int id = 0;
 };
 
+// One assignment of a room's creation code to a placed instance.
+struct Setting {
+  enum class Kind { number, room, sprite, text, colour };
+  std::string variable;
+  Kind kind = Kind::number;
+  std::string value;  // the number, the room or sprite name, the text
+  int red = 0, green = 0, blue = 0;  // a colour
+};
+
 struct Instance {
   int id = 0;
   int object = 0;
@@ -63,6 +72,12 @@ struct Room {
   std::string followed;       // the object view 0 follows, "none" for nothing; "" not given
   int border = -1;            // view 0's borders
   std::vector<Instance> placed;  // actors and controllers
+  // The spell bar's ten slots the creation code fills first: "-1" or a
+  // spell-number global. Empty: a room whose creation code does nothing.
+  std::vector<std::string> spell_bar;
+  // Each placed instance's settings by id, so in the order they run; within
+  // one instance in the order written.
+  std::map<int, std::vector<Setting>> settings;
 };
 
 // Expected figures of one map (or map/variant).

@@ -23,6 +23,15 @@ const std::map<std::string, int>& backgrounds() {
   return table;
 }
 
+const std::map<std::string, int>& sprites() {
+  static const std::map<std::string, int> table = {
+#define TAMBERLOW_SPRITE(id, name) {#name, id},
+#include "runtime/sprite_index.def"
+#undef TAMBERLOW_SPRITE
+  };
+  return table;
+}
+
 int find(const std::map<std::string, int>& table, const std::string& name) {
   auto it = table.find(name);
   return it == table.end() ? -1 : it->second;
@@ -38,6 +47,7 @@ std::string reverse(const std::map<std::string, int>& table, int id) {
 
 int object_index(const std::string& name) { return find(objects(), name); }
 int background_index(const std::string& name) { return find(backgrounds(), name); }
+int sprite_index(const std::string& name) { return find(sprites(), name); }
 std::string background_name(int id) { return reverse(backgrounds(), id); }
 std::string object_name(int index) { return reverse(objects(), index); }
 

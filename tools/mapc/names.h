@@ -1,4 +1,4 @@
-// Object and background names of the game, from the shared index tables.
+// Object, background and sprite names of the game, from the shared index tables.
 #pragma once
 
 #include <string>
@@ -7,6 +7,7 @@ namespace mapc {
 
 int object_index(const std::string& name);      // -1 when unknown
 int background_index(const std::string& name);  // -1 when unknown
+int sprite_index(const std::string& name);      // -1 when unknown
 std::string background_name(int id);
 std::string object_name(int index);
 

@@ -1,5 +1,6 @@
 #include "tools/mapc/rooms_file.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -28,7 +29,98 @@ int background_or_fail(const std::string& name, const std::string& path, int lin
 using ControllerSets = std::map<std::string, std::vector<Instance>>;
 
 bool is_room_statement(const std::string& word) {
-  return word == "size" || word == "colour" || word == "view" || word == "controllers" || word == "inst";
+  return word == "size" || word == "colour" || word == "view" || word == "controllers" || word == "inst" ||
+         word == "spells";
+}
+
+// The rest of a line as words; a word that opens with a double quote runs
+// to the next one and is kept with its quotes.
+std::vector<std::string> rest_of_line(std::istringstream& words, const std::string& path, int line) {
+  std::string rest;
+  std::getline(words, rest);
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  while (true) {
+    at = rest.find_first_not_of(" \t\r", at);
+    if (at == std::string::npos) return out;
+    std::size_t end;
+    if (rest[at] == '"') {
+      end = rest.find('"', at + 1);
+      if (end == std::string::npos) fail(path, line, "a text without its closing quote");
+      ++end;
+    } else {
+      end = rest.find_first_of(" \t\r", at);
+      if (end == std::string::npos) end = rest.size();
+    }
+    out.push_back(rest.substr(at, end - at));
+    at = end;
+  }
+}
+
+// "rgb(r,g,b)", each from 0 to 255.
+bool read_colour(const std::string& word, Setting& s) {
+  char tail = 0;
+  return std::sscanf(word.c_str(), "rgb(%d,%d,%d%c", &s.red, &s.green, &s.blue, &tail) == 4 && tail == ')' &&
+         word.back() == ')' && s.red >= 0 && s.red <= 255 && s.green >= 0 && s.green <= 255 && s.blue >= 0 &&
+         s.blue <= 255;
+}
+
+bool read_integer(const std::string& word) {
+  std::size_t used = 0;
+  try {
+    std::stoi(word, &used);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return used == word.size();
+}
+
+// The settings after an instance's position: <variable> <value> pairs, each
+// variable with the one kind of value it holds.
+std::vector<Setting> read_settings(const std::vector<std::string>& words, const std::string& path, int line) {
+  static const std::map<std::string, Setting::Kind> kinds = {{"team", Setting::Kind::number},
+                                                             {"next_room", Setting::Kind::room},
+                                                             {"help_sprite", Setting::Kind::sprite},
+                                                             {"text", Setting::Kind::text},
+                                                             {"text_color", Setting::Kind::colour}};
+  std::vector<Setting> out;
+  for (std::size_t k = 0; k < words.size(); k += 2) {
+    const auto kind = kinds.find(words[k]);
+    if (kind == kinds.end()) fail(path, line, "unknown setting " + words[k]);
+    if (k + 1 == words.size()) fail(path, line, words[k] + " without a value");
+    Setting s{words[k], kind->second, words[k + 1]};
+    bool ok = true;
+    switch (s.kind) {
+      case Setting::Kind::number: ok = read_integer(s.value); break;
+      case Setting::Kind::room: ok = s.value.rfind("rm_", 0) == 0; break;
+      case Setting::Kind::sprite: ok = sprite_index(s.value) >= 0; break;
+      case Setting::Kind::text:
+        ok = s.value.size() >= 2 && s.value.front() == '"' && s.value.find('\\') == std::string::npos;
+        if (ok) s.value = s.value.substr(1, s.value.size() - 2);
+        break;
+      case Setting::Kind::colour: ok = read_colour(s.value, s); break;
+    }
+    if (!ok) {
+      static const char* wanted[] = {"a whole number", "a room name", "a sprite name", "a text in double quotes",
+                                     "rgb(<red>,<green>,<blue>)"};
+      fail(path, line, s.variable + " wants " + wanted[static_cast<int>(s.kind)] + ", not " + words[k + 1]);
+    }
+    out.push_back(s);
+  }
+  return out;
+}
+
+// Ten slots, each -1 or one of the spell-number globals.
+std::vector<std::string> read_spell_bar(std::istringstream& words, const std::string& path, int line) {
+  std::vector<std::string> slots;
+  std::string slot;
+  while (words >> slot) {
+    if (slot != "-1" && slot != "spell_energy_orb" && slot != "spell_spikes" && slot != "spell_slimes")
+      fail(path, line, "a slot holds -1 or spell_energy_orb, spell_spikes or spell_slimes, not " + slot);
+    slots.push_back(slot);
+  }
+  if (slots.size() != 10) fail(path, line, "expected spells and ten slots");
+  return slots;
 }
 
 // One line that follows a room line and adds to that room.
@@ -51,11 +143,18 @@ void read_room_statement(const std::string& word, std::istringstream& words, Roo
     const auto set = sets.find(name);
     if (set == sets.end()) fail(path, line, "unknown controller set " + name);
     room.placed.insert(room.placed.end(), set->second.begin(), set->second.end());
+  } else if (word == "spells") {
+    if (!room.spell_bar.empty()) fail(path, line, room.name + " has its spells already");
+    room.spell_bar = read_spell_bar(words, path, line);
   } else {
     Instance i;
     std::string object;
-    if (!(words >> i.id >> object >> i.x >> i.y)) fail(path, line, "expected inst <id> <object> <x> <y>");
+    if (!(words >> i.id >> object >> i.x >> i.y))
+      fail(path, line, "expected inst <id> <object> <x> <y> [<setting> <value>]...");
     i.object = object_or_fail(object, path, line);
+    auto settings = read_settings(rest_of_line(words, path, line), path, line);
+    if (!settings.empty() && !room.settings.emplace(i.id, std::move(settings)).second)
+      fail(path, line, "instance " + std::to_string(i.id) + " has its settings already");
     room.placed.push_back(i);
   }
 }

@@ -4,6 +4,7 @@
 #include "engine/instance/instance_store.h"
 #include "engine/value/var.h"
 #include "runtime/objects.h"
+#include "units/model/living.h"
 
 namespace engine {
 
@@ -18,9 +19,7 @@ variant scr_deal_damage(const variant& target, const variant& amount);
 // summoner when there is one and it still exists.
 template <class Self>
 void give_back_summon_slot(Self& self) {
-  if (self.master == variant(-1)) return;
-  const int summoner = self.master.to_int();
-  if (instance_exists(summoner)) varaccess_monsters_current(summoner) -= 1;
+  if (is_alive(self.master)) varaccess_monsters_current(self.master.to_int()) -= 1;
 }
 
 }  // namespace engine

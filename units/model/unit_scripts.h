@@ -2,6 +2,7 @@
 #pragma once
 
 #include "units/model/damage.h"
+#include "units/model/living.h"
 #include "units/model/registry.h"
 #include "units/model/unit.h"
 #include "units/model/vitals.h"
