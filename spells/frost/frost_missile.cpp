@@ -32,7 +32,7 @@ variant OBJ_obj_seeking_frost_spell::myevent_create() {
 // A target gone since the last search leaves the pull where it was.
 variant OBJ_obj_seeking_frost_spell::myevent_step() {
   set_depth(-y);
-  if (target != variant(-1) && instance_exists(target.to_int())) {
+  if (is_alive(target)) {
     const object_locals& aim = glaccess(target.to_int());
     gravity_direction = point_direction(x, y, aim.x, aim.y);
   }

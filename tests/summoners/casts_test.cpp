@@ -1,6 +1,6 @@
 // The spike and slime casts of the spell bar played through: the wizard's
 // own spike field hurts it, and its slime circle calls up a slime of its
-// side that holds one of its five slots.
+// side that holds one of its five slots until it dies.
 #include "runtime/objects/obj_player.h"
 #include "runtime/objects/obj_slime_green.h"
 #include "runtime/objects/obj_slime_red.h"
@@ -10,6 +10,7 @@
 #include "runtime/objects/obj_summoning_spell.h"
 #include "summoners_fixture.h"
 #include "tests/support/case_name.h"
+#include "units/model/unit_scripts.h"
 
 namespace summoners_test {
 namespace {
@@ -109,6 +110,9 @@ TEST_P(AWizardsSlimeCircle, CallsUpASlimeOfItsSideHoldingOneOfItsSlots) {
   EXPECT_EQ(engine::varaccess_team(slimes.front()->id).real(), 0);
   EXPECT_EQ(engine::varaccess_master(slimes.front()->id).real(), wizard_id);
   EXPECT_EQ(wizard().monsters_current.real(), 1);
+  // Its death gives the slot back.
+  engine::scr_deal_damage(slimes.front()->id, 1000);
+  EXPECT_EQ(wizard().monsters_current.real(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

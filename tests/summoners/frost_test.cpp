@@ -79,8 +79,6 @@ TEST_F(Frost, ATurretLaunchesEvery124StepsStraightAtItsTarget) {
 TEST_F(Frost, TheTurretsOfChapterOneAreaFiveAimAtTheWizard) {
   enter();
   engine::room_by_id(15)->gotome();  // rm_chp1_5, the wizard at (1152, 1568)
-  const int turrets[] = {136639, 137984};
-  for (int id : turrets) set_team(id, 1);
   const auto launched = watch_launches(31);
   ASSERT_EQ(launched.size(), 1u);
   const auto& missiles = launched.at(31);

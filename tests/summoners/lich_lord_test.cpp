@@ -6,6 +6,8 @@
 #include "runtime/objects/obj_burning_cup.h"
 #include "runtime/objects/obj_ghost.h"
 #include "runtime/objects/obj_lichlord.h"
+#include "runtime/objects/obj_skeleton.h"
+#include "runtime/objects/obj_slime_green.h"
 #include "runtime/objects/obj_summoning_spell.h"
 #include "runtime/objects/obj_symbol_1.h"
 #include "runtime/sprite_ids.h"
@@ -118,40 +120,38 @@ INSTANTIATE_TEST_SUITE_P(LichLord, LichLordSlots,
 TEST_F(LichLord, ItsDeathTakesEveryOtherUnitOfItsSideAndOnlyThose) {
   const int cup = place(engine::OBJ_obj_burning_cup::object, 1300, 1000);
   const int turret = place(engine::OBJ_obj_symbol_1::object, 700, 1000);
+  const int skeletons[] = {place(engine::OBJ_obj_skeleton::object, 1100, 1200),
+                           place(engine::OBJ_obj_skeleton::object, 900, 1200)};
+  // On the other side, far enough to be out of the fight meanwhile.
+  const int slime = place(engine::OBJ_obj_slime_green::object, 1000, 100);
   enter_with_lich();
-  set_team(cup, 1);
-  set_team(turret, 1);
-  const int skeletons[] = {unit(1100, 1200, 1).id, unit(900, 1200, 1).id};
-  const int slime = unit(1000, 1400, 0, 100000).id;
-  // A ghost it summoned: its destroy event gives the slot back.
-  probe_unit::Unit& ghost = unit(1000, 800, 1);
-  ghost.master = variant(lich_id);
-  const int ghost_id = ghost.id;
-  bool lich_there_at_give_back = false;
-  double slots_after_give_back = -1;
-  probe_unit::on_destroy([&](probe_unit::Unit& self) {
-    if (self.id != ghost_id) return;
-    engine::give_back_summon_slot(self);
-    lich_there_at_give_back = engine::instance_exists(lich_id);
-    slots_after_give_back = engine::varaccess_monsters_current(lich_id).real();
-  });
+  for (int id : {cup, turret, skeletons[0], skeletons[1]}) set_team(id, 1);
+  set_team(slime, 0);
 
-  // Killed with its own circle on the way.
-  const int q = next_start(30);
-  run_until(q + 12);
-  lich().monsters_current += 1;  // the ghost's slot
-  ASSERT_EQ(all_of<Circle>().size(), 1u);
-  const int circle = all_of<Circle>().front()->id;
+  // Its first ghost called up, then a second circle on the way, made as
+  // its summoning makes one.
+  while (all_of<engine::OBJ_obj_ghost>().empty()) {
+    ASSERT_LT(now(), 120);
+    steps(1);
+  }
+  const int ghost = all_of<engine::OBJ_obj_ghost>().front()->id;
+  EXPECT_EQ(engine::varaccess_master(ghost).real(), lich_id);
+  const int circle = engine::instance_create(1000, 1000, Circle::object);
+  engine::varaccess_monster(circle) = variant(engine::OBJ_obj_ghost::object);
+  engine::varaccess_team(circle) = variant(1);
+  engine::varaccess_master(circle) = variant(lich_id);
+  lich().monsters_current += 1;
   EXPECT_EQ(lich().monsters_current.real(), 2);
-  engine::scr_deal_damage(lich_id, 6000);
 
-  for (int id : {lich_id, cup, turret, skeletons[0], skeletons[1], ghost_id})
+  const double slime_health = engine::varaccess_health_current(slime).real();
+  const Lich& lord = lich();  // kept until the step's end frees it
+  engine::scr_deal_damage(lich_id, 6000);
+  for (int id : {lich_id, cup, turret, skeletons[0], skeletons[1], ghost})
     EXPECT_FALSE(engine::instance_exists(id)) << id;
   EXPECT_TRUE(engine::instance_exists(slime));
-  EXPECT_EQ(engine::varaccess_health_current(slime).real(), 100000);
-  EXPECT_TRUE(lich_there_at_give_back);
-  EXPECT_EQ(slots_after_give_back, 1);
-  EXPECT_EQ(probe_unit::destroy_count(ghost_id), 1);
+  EXPECT_EQ(engine::varaccess_health_current(slime).real(), slime_health);
+  // The ghost gave its slot back to the lord still being destroyed.
+  EXPECT_EQ(lord.monsters_current.real(), 1);
 
   // The circle is no unit: it still calls up a ghost of the dead lord's side.
   steps(300);

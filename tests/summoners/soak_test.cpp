@@ -38,21 +38,17 @@ class Soak : public testing::Test {
   void TearDown() override { engine::game_ending(); }
 };
 
-// The teams the room's creation code gives its placed units.
-void give_teams() {
-  for (engine::object_basic* it : test_support::instances_of(engine::OBJ_obj_unit::object)) {
-    if (it->object_index == engine::OBJ_obj_player::object) continue;
-    const bool pool = it->object_index == engine::OBJ_obj_slime_circle_green::object ||
-                      it->object_index == engine::OBJ_obj_slime_circle_red::object;
-    engine::varaccess_team(it->id) = engine::variant(pool ? 0 : 1);
-  }
-}
-
 TEST_F(Soak, TheLichLordsLairRunsFiveThousandStepsWithoutInput) {
   test_support::start_game(20260101, &summoners_test::load_art_geometry);
   engine::room_by_id(engine::rm_chp2_5)->gotome();
   ASSERT_EQ(engine::room(), engine::rm_chp2_5);
-  give_teams();
+  // The room's code gave the pools the wizard's side and the rest the enemies'.
+  for (engine::object_basic* it : test_support::instances_of(engine::OBJ_obj_unit::object)) {
+    const bool pool = it->object_index == engine::OBJ_obj_slime_circle_green::object ||
+                      it->object_index == engine::OBJ_obj_slime_circle_red::object;
+    const bool wizard = it->object_index == engine::OBJ_obj_player::object;
+    EXPECT_EQ(engine::varaccess_team(it->id).real(), pool || wizard ? 0 : 1) << it->id;
+  }
 
   const int summoners[] = {engine::OBJ_obj_burning_cup::object,
                            engine::OBJ_obj_slime_circle_green::object,
@@ -89,8 +85,10 @@ TEST_F(Soak, TheLichLordsLairRunsFiveThousandStepsWithoutInput) {
     most_units = std::max(most_units,
                           static_cast<int>(test_support::instances_of(engine::OBJ_obj_unit::object).size()));
   }
-  // The cups, pools and the lich lord called up their waves meanwhile.
+  // The cups, pools and the lich lord called up their waves meanwhile, and
+  // what they called up registered itself.
   EXPECT_GT(summonings.size(), 20u);
+  EXPECT_GT(registered, 20);
   RecordProperty("summonings", static_cast<int>(summonings.size()));
   RecordProperty("registry", registered);
   RecordProperty("most_units_at_once", most_units);

@@ -14,6 +14,7 @@
 #include "runtime/objects/obj_summoning_spell.h"
 #include "summoners_fixture.h"
 #include "tests/support/case_name.h"
+#include "units/model/unit_scripts.h"
 
 namespace summoners_test {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(Waves, ACupCallsFiveSkeletonsAtStep31AndFiveMoreAtStep806) {
 
 struct SlotBack {
   const char* name;
-  int given_back_in;  // the step after which one slot comes back
+  int given_back_in;  // the step after which a skeleton of it is killed
   int next_circle;    // the step of the one circle that fills it
 };
 
@@ -109,7 +110,11 @@ TEST_P(ACupSlotGivenBack, IsFilledAtTheFirstCheckOnceTheCupIsReady) {
   Cup& cup = the<Cup>(cup_id);
   run_watching<Circle>(c.given_back_in);
   EXPECT_EQ(cup.monsters_current.real(), 10);
-  cup.monsters_current -= 1;  // as a summoned unit's destroy event does
+  // One of its skeletons killed: its destroy event gives the slot back.
+  const auto skeletons = all_of<engine::OBJ_obj_skeleton>();
+  ASSERT_FALSE(skeletons.empty());
+  engine::scr_deal_damage(skeletons.front()->id, 1000);
+  EXPECT_EQ(cup.monsters_current.real(), 9);
   run_watching<Circle>(c.next_circle - 1);
   EXPECT_EQ(made_between(c.given_back_in + 1, c.next_circle - 1), 0);
   run_watching<Circle>(c.next_circle);

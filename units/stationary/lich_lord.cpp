@@ -54,7 +54,7 @@ variant OBJ_obj_lichlord::myevent_create() {
 // Speed stays 0: direction only turns it to face its target.
 variant OBJ_obj_lichlord::myevent_step() {
   scr_step_speed(*this);
-  if (target != variant(-1) && instance_exists(target.to_int())) {
+  if (is_alive(target)) {
     const object_locals& aim = glaccess(target.to_int());
     set_direction(point_direction(x, y, aim.x, aim.y));
   }

@@ -3,8 +3,8 @@
 // five circles; spike balls thrown by the wizard in chapter 1 area 1
 // turning into a field and an ice field; the lich lord's lair in chapter 2
 // area 5, with its cups, turrets and the grey circle of its first ghost, and
-// the two slime pools on the wizard's side. Placed units get their teams as
-// the rooms' creation code gives them; view 0 is held where the beat looks.
+// the two slime pools on the wizard's side. View 0 is held where the beat
+// looks.
 //   summoners_scene <output folder>
 // Carries its resource block like the game; starts its own Xvfb unless
 // TAMBERLOW_SCENE_DISPLAY is set, in which case it opens its window on
@@ -25,10 +25,7 @@
 #include "runtime/objects.h"
 #include "runtime/objects/obj_camera.h"
 #include "runtime/objects/obj_player.h"
-#include "runtime/objects/obj_slime_circle_green.h"
-#include "runtime/objects/obj_slime_circle_red.h"
 #include "runtime/objects/obj_spells.h"
-#include "runtime/objects/obj_unit.h"
 #include "tests/linux/xvfb_display.h"
 #include "tests/support/scene_beats.h"
 
@@ -41,17 +38,6 @@ struct Scene {
   std::function<void()> setup;  // right after entering the room
   std::vector<test_support::SceneBeat> beats;
 };
-
-// What the creation code will give: every placed unit but the wizard on
-// the enemies' side, the slime pools of chapter 2 area 5 on the wizard's.
-void give_teams() {
-  engine::with(engine::OBJ_obj_unit::object, [](engine::object_locals& it) {
-    if (it.object_index == engine::OBJ_obj_player::object) return;
-    const bool pool = it.object_index == engine::OBJ_obj_slime_circle_green::object ||
-                      it.object_index == engine::OBJ_obj_slime_circle_red::object;
-    engine::varaccess_team(it.id) = engine::variant(pool && engine::room() == engine::rm_chp2_5 ? 0 : 1);
-  });
-}
 
 // View 0 held with its top-left corner at (x, y): the camera let go.
 void hold_view(double x, double y) {
@@ -89,10 +75,7 @@ std::vector<Scene> scenes() {
   const engine::ENGINE_global_structure& global = engine::ENGINE_global_instance();
   return {
       {engine::rm_chp1_4,
-       [] {
-         give_teams();
-         hold_view(1376 - 250, 544 - 220);
-       },
+       [] { hold_view(1376 - 250, 544 - 220); },
        {{nullptr, 31, "cup-1-wave-made-on-the-cup"},
         {nullptr, 12, "cup-2-circles-drifting-off"},
         {nullptr, 20, "cup-3-circles-opening"},
@@ -101,7 +84,6 @@ std::vector<Scene> scenes() {
         {nullptr, 60, "cup-6-wave-standing"}}},
       {engine::rm_chp1_1,
        [&global] {
-         give_teams();
          spell_in_slot_1(global.spell_spikes.value());
          hold_view(736 - 100, 896 - 100);
        },
@@ -113,10 +95,7 @@ std::vector<Scene> scenes() {
         {let_go(2), 60, "spikes-4-ice-ball-flying"},
         {nullptr, 50, "spikes-5-both-fields"}}},
       {engine::rm_chp2_5,
-       [] {
-         give_teams();
-         hold_view(2400 - 250, 3040 - 300);
-       },
+       [] { hold_view(2400 - 250, 3040 - 300); },
        {{nullptr, 8, "lair-1-at-rest"},
         {nullptr, 14, "lair-2-first-summoning"},
         {nullptr, 12, "lair-3-grey-circle-and-cups-waves"},
