@@ -4,6 +4,8 @@
 // summoner's side. One set of bodies serves all three; a row of facts tells
 // them apart. They have no destroy event: slots owed to a dead summoner are
 // lost with it.
+#include <cmath>
+
 #include "appearance/overlays/status_bars.h"
 #include "appearance/overlays/team_mark.h"
 #include "appearance/overlays/unit_count.h"
