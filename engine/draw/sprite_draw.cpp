@@ -55,8 +55,10 @@ void draw_whole(int sprite_id, double frame, double x, double y, double xscale, 
   Picture* picture = frame_of(*sprite, frame);
   if (!picture) return;
   const double w = picture->width, h = picture->height;
+  // Unturned (most sprites): the cosine and sine of 0 are 1 and 0 exactly.
+  const bool unturned = angle == 0 && !std::signbit(angle);
   const double radians = degtorad(angle);
-  const double cosine = std::cos(radians), sine = std::sin(radians);
+  const double cosine = unturned ? 1.0 : std::cos(radians), sine = unturned ? 0.0 : std::sin(radians);
   const double u[4] = {0, w, w, 0};
   const double v[4] = {0, 0, h, h};
   TexturedQuad quad;

@@ -16,13 +16,9 @@ struct SceneBeat {
   const char* shot;  // the PNG's name without ".png", written after them; nullptr for none
 };
 
-// The window's 500 x 500 pixels, opaque, to a PNG; `program` says so on
-// standard output.
-void write_window_png(engine::X11Platform& window, const std::string& path, const char* program);
-
-// Plays the beats in order, writing each shot into `folder` and waiting
-// `pause_seconds` after it (for a look from outside). False as soon as the
-// window has asked to close.
+// Plays the beats in order, writing each shot into `folder` (`program` says
+// so on standard output) and waiting `pause_seconds` after it, for a look
+// from outside. False as soon as the window has asked to close.
 bool play_beats(engine::X11Platform& window, const std::vector<SceneBeat>& beats,
                 const std::string& folder, const char* program, int pause_seconds = 0);
 

@@ -24,6 +24,7 @@
 #include "program/game_start.h"
 #include "runtime/objects.h"
 #include "runtime/objects/obj_camera.h"
+#include "runtime/objects/obj_help.h"
 #include "runtime/objects/obj_player.h"
 #include "runtime/objects/obj_spells.h"
 #include "tests/linux/xvfb_display.h"
@@ -84,6 +85,8 @@ std::vector<Scene> scenes() {
         {nullptr, 60, "cup-6-wave-standing"}}},
       {engine::rm_chp1_1,
        [&global] {
+         // The help marker under the wizard would open its scroll over the view.
+         engine::with(engine::OBJ_obj_help::object, [] { engine::instance_destroy(); });
          spell_in_slot_1(global.spell_spikes.value());
          hold_view(736 - 100, 896 - 100);
        },
