@@ -27,7 +27,7 @@
 #include "runtime/objects/obj_summoning_slime.h"
 #include "runtime/objects/obj_summoning_spell.h"
 #include "runtime/objects/obj_unit.h"
-#include "summoners_fixture.h"
+#include "tests/support/art_geometry.h"
 #include "tests/support/runtime_harness.h"
 #include "units/model/registry.h"
 
@@ -39,7 +39,7 @@ class Soak : public testing::Test {
 };
 
 TEST_F(Soak, TheLichLordsLairRunsFiveThousandStepsWithoutInput) {
-  test_support::start_game(20260101, &summoners_test::load_art_geometry);
+  test_support::start_game(20260101, &test_support::load_art_geometry);
   engine::room_by_id(engine::rm_chp2_5)->gotome();
   ASSERT_EQ(engine::room(), engine::rm_chp2_5);
   // The room's code gave the pools the wizard's side and the rest the enemies'.

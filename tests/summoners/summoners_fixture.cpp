@@ -1,28 +1,12 @@
 #include "summoners_fixture.h"
 
-#include <fstream>
-#include <sstream>
-#include <string>
 #include <utility>
 
 #include "runtime/objects/obj_obstacle_standard.h"
 #include "runtime/objects/obj_obstacle_standard_low.h"
+#include "tests/support/art_geometry.h"
 
 namespace summoners_test {
-
-void load_art_geometry() {
-  std::ifstream manifest(TAMBERLOW_ART_MANIFEST);
-  ASSERT_TRUE(manifest) << TAMBERLOW_ART_MANIFEST;
-  std::string line;
-  while (std::getline(manifest, line)) {
-    std::istringstream fields(line);
-    std::string kind, name;
-    int id = 0, frames = 0, w = 0, h = 0, xo = 0, yo = 0, l = 0, t = 0, r = 0, b = 0;
-    if (!(fields >> kind >> id >> name) || kind != "sprite") continue;
-    if (fields >> frames >> w >> h >> xo >> yo >> l >> t >> r >> b)
-      test_support::add_sprite(id, w, h, xo, yo, l, t, r, b, frames);
-  }
-}
 
 std::vector<Drawn> drawn(const test_support::RecordingRenderer& recorder, int sprite,
                          std::size_t first) {
@@ -56,7 +40,7 @@ int SummonersTest::low_wall(int x, int y) {
 }
 
 void SummonersTest::start(std::unique_ptr<engine::Renderer> renderer) {
-  test_support::start_game(1, &load_art_geometry, std::move(renderer));
+  test_support::start_game(1, &test_support::load_art_geometry, std::move(renderer));
   test_support::set_extra_objects(&engine::construct_probe_unit_object,
                                   engine::probe_unit_object_parent, &engine::probe_unit_variable);
   room_.enter();

@@ -20,9 +20,6 @@
 
 namespace summoners_test {
 
-// Every sprite of the art manifest, by its geometry, into the resource store.
-void load_art_geometry();
-
 using Drawn = test_support::DrawnSprite;
 // The pictures from call `first` of the recording on, in drawing order;
 // only `sprite`'s when it is given.
