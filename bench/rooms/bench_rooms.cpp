@@ -7,7 +7,7 @@
 // chunks, so the chase never ends. The cases take turns, round after round,
 // so the ratio of each pair holds on a shared machine. Prints microseconds
 // per step (the median and the best chunk) for each.
-//   bench_rooms [rounds]
+//   bench_rooms [rounds [room name]]   (one room alone, for a profiler)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -103,12 +103,16 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const std::string only = argc > 2 ? argv[2] : "";
   constexpr int room_count = static_cast<int>(sizeof rooms / sizeof rooms[0]);
+  auto chosen = [&](int k) { return only.empty() || std::string(rooms[k].title).find(only) == 0; };
   Figures figures[room_count][2];
   for (int r = 0; r < rounds; ++r)
     for (int k = 0; k < room_count; ++k)
-      for (const bool units : {true, false}) run(rooms[k], units, figures[k][units]);
+      if (chosen(k))
+        for (const bool units : {true, false}) run(rooms[k], units, figures[k][units]);
   for (int k = 0; k < room_count; ++k) {
+    if (!chosen(k)) continue;
     const Figures& with = figures[k][1];
     const Figures& without = figures[k][0];
     std::printf("bench_rooms: %s\n", rooms[k].title);

@@ -138,6 +138,33 @@ void draw_background_part(int background, double left, double top, double width,
   draw_rect_of(b.picture, left, top, width, height, x, y, 1, 1, white, 1);
 }
 
+void BackgroundParts::draw(int background, double left, double top, double width, double height,
+                           double x, double y) {
+  if (background != background_ || !renderer_) {
+    background_ = background;
+    texture_ = -1;
+    if (background >= 0 && background < background_id_limit) {
+      auto& backgrounds = resources().backgrounds;
+      if (background < static_cast<int>(backgrounds.size()) && backgrounds[background].exists)
+        texture_ = texture_of(backgrounds[background].picture);
+    }
+  }
+  if (texture_ < 0) return;
+  // draw_rect_of unscaled, then draw_frame with white and alpha 1.
+  const double right = x + width * 1, bottom = y + height * 1;
+  TexturedQuad quad;
+  quad.corner[0] = {x, y};
+  quad.corner[1] = {right, y};
+  quad.corner[2] = {right, bottom};
+  quad.corner[3] = {x, bottom};
+  quad.src_left = left;
+  quad.src_top = top;
+  quad.src_width = width;
+  quad.src_height = height;
+  if (!renderer_) renderer_ = &draw_detail::target();
+  renderer_->draw_quad(texture_, quad, white, 1.0);
+}
+
 void draw_forget_textures() {
   for (Sprite& sprite : resources().sprites)
     for (Picture& frame : sprite.frames) frame.texture = texture_not_uploaded;

@@ -1,7 +1,9 @@
 // The tile index draws exactly the tiles the whole table gives, in table
-// order, for views anywhere: wandering over a room of tiles of mixed sizes
-// (some beyond its edges, some out of order in the table), at fractional
-// places, growing and shrinking, and at places that are not finite.
+// order and with the same renderer calls, for views anywhere: wandering
+// over a room of tiles of mixed sizes and pictures (some beyond its edges,
+// some out of order in the table, some of a background without a picture),
+// at fractional places, growing and shrinking, and at places that are not
+// finite.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,10 +23,12 @@ std::vector<std::uint64_t> frames(bool plain) {
   auto owned = std::make_unique<test_support::RecordingRenderer>();
   test_support::RecordingRenderer& renderer = *owned;
   probe::reset(3, std::move(owned));
-  engine::Background& bg = engine::resources().backgrounds[3];
-  bg.exists = true;
-  bg.picture.width = bg.picture.height = 64;
-  bg.picture.rgba.assign(64 * 64 * 4, 255);
+  for (const int index : {3, 4}) {  // 5 has no picture: its tiles draw nothing
+    engine::Background& bg = engine::resources().backgrounds[static_cast<std::size_t>(index)];
+    bg.exists = true;
+    bg.picture.width = bg.picture.height = 64;
+    bg.picture.rgba.assign(64 * 64 * 4, 255);
+  }
   static test_support::FixtureRoom room;
   room = test_support::FixtureRoom(0, 2000, 2000);
   std::mt19937 rng(8);
@@ -32,7 +36,8 @@ std::vector<std::uint64_t> frames(bool plain) {
   for (int k = 0; k < 3000; ++k) {
     const int size = k % 7 == 0 ? 64 : (k % 5 == 0 ? 17 : 32);
     const int x = static_cast<int>(rng() % 2300) - 150, y = static_cast<int>(rng() % 2300) - 150;
-    room.tile(k + 1, 3, 0, 0, depths[k % 3], x, y, size, size);
+    const int background = k % 5 == 0 ? 4 : (k % 11 == 0 ? 5 : 3);
+    room.tile(k + 1, background, (k % 2) * 32, (k % 3) * 16, depths[k % 3], x, y, size, size);
   }
   room.enter();
   engine::instances().plain_step = plain;
@@ -54,12 +59,17 @@ std::vector<std::uint64_t> frames(bool plain) {
     renderer.clear_calls();
     test_support::run_steps(1);
     step_record::Hash hash;
-    for (const test_support::RenderCall& call : renderer.of_kind(test_support::CallKind::quad)) {
-      hash.add(call.quad.corner[0].x);
-      hash.add(call.quad.corner[0].y);
-      hash.add(call.quad.corner[2].x);
+    for (const test_support::RenderCall& call : renderer.calls) {
+      hash.add(static_cast<std::uint64_t>(call.kind));
+      hash.add(static_cast<std::uint64_t>(call.texture));
+      for (const auto& corner : call.quad.corner) {
+        hash.add(corner.x);
+        hash.add(corner.y);
+      }
+      for (const double v : {call.quad.src_left, call.quad.src_top, call.quad.src_width, call.quad.src_height, call.alpha})
+        hash.add(v);
+      hash.add(static_cast<std::uint64_t>(call.colour));
     }
-    hash.add(static_cast<std::uint64_t>(renderer.of_kind(test_support::CallKind::quad).size()));
     out.push_back(hash.value());
   }
   engine::instances().plain_step = false;
