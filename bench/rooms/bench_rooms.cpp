@@ -2,11 +2,13 @@
 // program carries the resource block, so every box is the real one): the
 // largest chapter 1 area with every skeleton chasing the wizard, and the
 // busiest chapter 2 area with every placed monster awake, each next to the
-// same room with no units at all. The placed monsters get team 1, as the
-// rooms' creation code gives it; the wizard's health is topped up between
-// chunks, so the chase never ends. The cases take turns, round after round,
-// so the ratio of each pair holds on a shared machine. Prints microseconds
-// per step (the median and the best chunk) for each.
+// same room with no units at all, and to the same fight in the plain step
+// (instance_store.h: no awake set, the whole draw order sorted, every tile
+// tested, the planner asking the grid each time). The placed monsters get
+// team 1, as the rooms' creation code gives it; the wizard's health is
+// topped up between chunks, so the chase never ends. The cases take turns,
+// round after round, so the ratios hold on a shared machine. Prints
+// microseconds per step (the median and the best chunk) for each.
 //   bench_rooms [rounds [room name]]   (one room alone, for a profiler)
 #include <algorithm>
 #include <chrono>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "engine/headless/headless_platform.h"
+#include "engine/instance/instance_store.h"
 #include "engine/loop/error_report.h"
 #include "engine/resources/block_reader.h"
 #include "engine/resources/resource_store.h"
@@ -74,13 +77,22 @@ void keep_the_wizard_alive() {
 
 int units_now() { return engine::instance_number(obj_unit); }
 
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// What a run steps: the fight, the room alone, the fight in the plain step.
+enum Variant { fight, alone, plain_fight, variant_count };
+
 struct Figures {
   std::vector<double> per_step;  // one per chunk, all rounds
   int instances = 0, units = 0;
 };
 
-void run(const Room& room, bool units, Figures& figures) {
-  enter(room, units);
+void run(const Room& room, Variant variant, Figures& figures) {
+  enter(room, variant != alone);
+  engine::instances().plain_step = variant == plain_fight;
   for (int k = 0; k < warm_up_steps; ++k) engine::run_game_pass();
   for (int c = 0; c < chunks; ++c) {
     keep_the_wizard_alive();
@@ -91,12 +103,13 @@ void run(const Room& room, bool units, Figures& figures) {
   }
   figures.instances = engine::instances().all.count();
   figures.units = units_now();
+  engine::instances().plain_step = false;
   engine::end_game();
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
+void print(const char* name, const Figures& f) {
+  std::printf("  %-12s %3d instances, %2d units at the end: %6.2f us/step median, %6.2f best\n", name,
+              f.instances, f.units, median(f.per_step), *std::min_element(f.per_step.begin(), f.per_step.end()));
 }
 
 }  // namespace
@@ -106,22 +119,17 @@ int main(int argc, char** argv) {
   const std::string only = argc > 2 ? argv[2] : "";
   constexpr int room_count = static_cast<int>(sizeof rooms / sizeof rooms[0]);
   auto chosen = [&](int k) { return only.empty() || std::string(rooms[k].title).find(only) == 0; };
-  Figures figures[room_count][2];
+  Figures figures[room_count][variant_count];
   for (int r = 0; r < rounds; ++r)
     for (int k = 0; k < room_count; ++k)
       if (chosen(k))
-        for (const bool units : {true, false}) run(rooms[k], units, figures[k][units]);
+        for (const Variant v : {fight, alone, plain_fight}) run(rooms[k], v, figures[k][v]);
   for (int k = 0; k < room_count; ++k) {
     if (!chosen(k)) continue;
-    const Figures& with = figures[k][1];
-    const Figures& without = figures[k][0];
     std::printf("bench_rooms: %s\n", rooms[k].title);
-    std::printf("  with units: %3d instances, %2d units at the end: %6.2f us/step median, %6.2f best\n",
-                with.instances, with.units, median(with.per_step),
-                *std::min_element(with.per_step.begin(), with.per_step.end()));
-    std::printf("  no units:   %3d instances:                    %6.2f us/step median, %6.2f best\n",
-                without.instances, median(without.per_step),
-                *std::min_element(without.per_step.begin(), without.per_step.end()));
+    print("with units:", figures[k][fight]);
+    print("no units:", figures[k][alone]);
+    print("plain step:", figures[k][plain_fight]);
   }
   return 0;
 }

@@ -81,9 +81,8 @@ void draw_whole(int sprite_id, double frame, double x, double y, double xscale, 
 
 // A rectangle of a picture with its top-left corner at (x, y); the renderer
 // shows the padded, repeated texture where the rectangle leaves the picture.
-void draw_rect_of(Picture& picture, double left, double top, double width, double height,
-                  double x, double y, double xscale, double yscale, Colour colour,
-                  double alpha) {
+TexturedQuad rect_quad(double left, double top, double width, double height, double x, double y,
+                       double xscale, double yscale) {
   const double right = x + width * xscale, bottom = y + height * yscale;
   TexturedQuad quad;
   quad.corner[0] = {x, y};
@@ -94,7 +93,13 @@ void draw_rect_of(Picture& picture, double left, double top, double width, doubl
   quad.src_top = top;
   quad.src_width = width;
   quad.src_height = height;
-  draw_frame(picture, quad, colour, alpha);
+  return quad;
+}
+
+void draw_rect_of(Picture& picture, double left, double top, double width, double height,
+                  double x, double y, double xscale, double yscale, Colour colour,
+                  double alpha) {
+  draw_frame(picture, rect_quad(left, top, width, height, x, y, xscale, yscale), colour, alpha);
 }
 
 }  // namespace
@@ -150,19 +155,9 @@ void BackgroundParts::draw(int background, double left, double top, double width
     }
   }
   if (texture_ < 0) return;
-  // draw_rect_of unscaled, then draw_frame with white and alpha 1.
-  const double right = x + width * 1, bottom = y + height * 1;
-  TexturedQuad quad;
-  quad.corner[0] = {x, y};
-  quad.corner[1] = {right, y};
-  quad.corner[2] = {right, bottom};
-  quad.corner[3] = {x, bottom};
-  quad.src_left = left;
-  quad.src_top = top;
-  quad.src_width = width;
-  quad.src_height = height;
+  // As draw_rect_of unscaled, then draw_frame with white and alpha 1.
   if (!renderer_) renderer_ = &draw_detail::target();
-  renderer_->draw_quad(texture_, quad, white, 1.0);
+  renderer_->draw_quad(texture_, rect_quad(left, top, width, height, x, y, 1, 1), white, 1.0);
 }
 
 void draw_forget_textures() {

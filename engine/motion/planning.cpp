@@ -161,23 +161,24 @@ class Clearance {
 };
 
 // The cosine and sine of a heading, kept for the headings asked for most
-// recently: a unit that is stuck tries the same headings step after step.
-// (dcos and dsin are functions of the heading alone, so a kept pair is
-// exactly the pair computed again.)
+// recently: a unit that is stuck tries the same headings step after step
+// (14 skeletons pressing on the wizard ask for some 500). dcos and dsin are
+// functions of the heading alone, so a kept pair is exactly the pair
+// computed again. Headings are wrapped into [0, 360), so no heading has the
+// bits of the NaN that marks an empty place.
 struct Trig {
   double cosine, sine;
 };
 Trig trig_of(double degrees) {
   struct Kept {
-    bool filled = false;
-    std::uint64_t bits = 0;
+    std::uint64_t bits = ~std::uint64_t{0};
     Trig trig{};
   };
-  static Kept kept[512];
+  constexpr std::size_t places = 2048;
+  static Kept kept[places];
   const auto bits = std::bit_cast<std::uint64_t>(degrees);
-  Kept& slot = kept[(bits ^ (bits >> 29) ^ (bits >> 43)) & 511];
-  if (!slot.filled || slot.bits != bits) {
-    slot.filled = true;
+  Kept& slot = kept[(bits ^ (bits >> 23) ^ (bits >> 41)) & (places - 1)];
+  if (slot.bits != bits) {
     slot.bits = bits;
     slot.trig = {dcos(degrees), dsin(degrees)};
   }

@@ -59,17 +59,7 @@ std::vector<std::uint64_t> frames(bool plain) {
     renderer.clear_calls();
     test_support::run_steps(1);
     step_record::Hash hash;
-    for (const test_support::RenderCall& call : renderer.calls) {
-      hash.add(static_cast<std::uint64_t>(call.kind));
-      hash.add(static_cast<std::uint64_t>(call.texture));
-      for (const auto& corner : call.quad.corner) {
-        hash.add(corner.x);
-        hash.add(corner.y);
-      }
-      for (const double v : {call.quad.src_left, call.quad.src_top, call.quad.src_width, call.quad.src_height, call.alpha})
-        hash.add(v);
-      hash.add(static_cast<std::uint64_t>(call.colour));
-    }
+    step_record::add_render_calls(hash, renderer);
     out.push_back(hash.value());
   }
   engine::instances().plain_step = false;

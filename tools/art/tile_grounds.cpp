@@ -166,8 +166,8 @@ Rgb toned(Ground g, Rgb c, const Sample& s) {
         return mix(c, rgb(128, 120, 112), 0.3 * light);
     case Ground::lava: return c;  // lava's tones change its crust instead
     default:
-        c = mix(c, scale(c, 0.86), dark);
-        return mix(c, mix(c, rgb(255, 246, 220), 0.09), light);
+        c = mix(c, scale(c, 0.9), dark);
+        return mix(c, mix(c, rgb(255, 246, 220), 0.07), light);
     }
 }
 
@@ -176,7 +176,7 @@ Rgb ground_colour(Ground g, const Sample& s, double x, double y) {
     switch (g) {
     case Ground::upland:
     case Ground::grass: {
-        Rgb c = mix(pal::grass_dark, pal::grass_light, clamp01(0.42 + 0.45 * (b - 0.5) + 0.3 * (m - 0.5)));
+        Rgb c = mix(pal::grass_dark, pal::grass_light, clamp01(0.45 + 0.3 * (b - 0.5) + 0.3 * (m - 0.5)));
         // blades: short strokes, lit tips and shaded roots
         double blade = cell_noise(g, 1, 16).at(x / 1.0, y / 2.2);
         blade = 0.6 * blade + 0.4 * f;
