@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -215,6 +217,79 @@ TEST_P(Blend, RectangleOverBackdrop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Blend, testing::ValuesIn(blend_cases), test_support::case_name);
+
+// A 24 x 16 picture in a 32 x 16 texture: an opaque 16 x 16 square on the
+// left, then 8 opaque columns holding one half transparent pixel at (16, 5).
+// The renderer leaves blending off for a quad that shows only opaque pixels;
+// whatever part is drawn, the window must show what blending gives.
+struct SoftPixelPicture {
+  static constexpr int width = 24, height = 16;
+  std::uint8_t rgba[width * height * 4];
+  SoftPixelPicture() {
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        std::uint8_t* p = rgba + 4 * (y * width + x);
+        p[0] = static_cast<std::uint8_t>(x < 16 ? 200 : 40);
+        p[1] = static_cast<std::uint8_t>(10 * x);
+        p[2] = static_cast<std::uint8_t>(15 * y);
+        p[3] = x == 16 && y == 5 ? 128 : 255;
+      }
+  }
+  // Over the backdrop, by the blend mode's formula; past the picture's
+  // columns the texture's transparent padding shows the backdrop.
+  Rgb shown(int x, int y, double alpha, int mode, const Rgb& backdrop) const {
+    if (x >= width) return backdrop;
+    const std::uint8_t* p = rgba + 4 * (y * width + x);
+    const double a = p[3] / 255.0 * alpha;
+    Rgb out;
+    for (int c = 0; c < 3; ++c)
+      out[c] = static_cast<int>(std::lround(
+          mode == 1 ? std::min(255.0, backdrop[c] + p[c] * a) : p[c] * a + backdrop[c] * (1 - a)));
+    return out;
+  }
+};
+
+struct PartCase {
+  const char* name;
+  int src_left, src_width;
+  double alpha;
+  int mode;
+};
+
+void PrintTo(const PartCase& c, std::ostream* os) { *os << c.name; }
+
+const PartCase part_cases[] = {
+    {"the opaque square", 0, 16, 1, 0},
+    {"the opaque square at half alpha", 0, 16, 0.5, 0},
+    {"the opaque square added", 0, 16, 1, 1},
+    {"a part reaching the soft pixel", 8, 9, 1, 0},
+    {"the whole picture", 0, 24, 1, 0},
+    {"a part beyond the picture", 8, 24, 1, 0},
+};
+
+class Part : public Window, public testing::WithParamInterface<PartCase> {};
+
+TEST_P(Part, ShowsWhatBlendingGives) {
+  const PartCase& c = GetParam();
+  static const SoftPixelPicture picture;
+  const int t = renderer().create_texture(picture.width, picture.height, picture.rgba);
+  ASSERT_GE(t, 0);
+  const Rgb backdrop{30, 60, 90};
+  renderer().clear(rgb(backdrop[0], backdrop[1], backdrop[2]));
+  renderer().set_blend_mode(c.mode);
+  renderer().draw_quad(t, quad_at(100, 100, c.src_left, 0, c.src_width, 16), rgb(255, 255, 255),
+                       c.alpha);
+  renderer().set_blend_mode(0);
+  for (int dy = 0; dy < 16; ++dy)
+    for (int dx = 0; dx < c.src_width; ++dx) {
+      const Rgb want = picture.shown(c.src_left + dx, dy, c.alpha, c.mode, backdrop);
+      ASSERT_TRUE(near(pixel(100 + dx, 100 + dy), want, 1))
+          << dx << "," << dy << " " << show(pixel(100 + dx, 100 + dy)) << " want " << show(want);
+    }
+  EXPECT_EQ(pixel(100 + c.src_width, 100), backdrop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Part, testing::ValuesIn(part_cases), test_support::case_name);
 
 TEST_F(Window, PrimitivesCoverExactlyTheirPixels) {
   const engine::Colour white = rgb(255, 255, 255);

@@ -16,10 +16,21 @@ int next_power_of_two(int v) {
   return p;
 }
 
+GLubyte alpha_byte(double alpha) {
+  const double a = std::clamp(std::isnan(alpha) ? 0.0 : alpha, 0.0, 1.0);
+  return static_cast<GLubyte>(std::lround(a * 255));
+}
+
 void set_colour(Colour c, double alpha) {
-  double a = std::clamp(std::isnan(alpha) ? 0.0 : alpha, 0.0, 1.0);
   glColor4ub(static_cast<GLubyte>(c & 255), static_cast<GLubyte>((c >> 8) & 255),
-             static_cast<GLubyte>((c >> 16) & 255), static_cast<GLubyte>(std::lround(a * 255)));
+             static_cast<GLubyte>((c >> 16) & 255), alpha_byte(alpha));
+}
+
+// Whether the quad's corners make a rectangle along the axes (sprites that
+// are not turned, tiles): its pixels then sample only its source rectangle.
+bool along_the_axes(const TexturedQuad& q) {
+  return q.corner[0].y == q.corner[1].y && q.corner[1].x == q.corner[2].x &&
+         q.corner[2].y == q.corner[3].y && q.corner[3].x == q.corner[0].x;
 }
 
 }  // namespace
@@ -60,6 +71,16 @@ int GlRenderer::create_texture(int width, int height, const std::uint8_t* rgba) 
   GLint limit = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
   if (t.pot_width > limit || t.pot_height > limit) return -1;
+
+  t.width = width;
+  t.height = height;
+  t.cell_columns = (width + cell - 1) / cell;
+  const int cell_rows = (height + cell - 1) / cell;
+  t.opaque_cells.assign(static_cast<std::size_t>(t.cell_columns) * cell_rows, true);
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column)
+      if (rgba[(static_cast<std::size_t>(row) * width + column) * 4 + 3] != 255)
+        t.opaque_cells[static_cast<std::size_t>(row / cell) * t.cell_columns + column / cell] = false;
 
   // The picture sits in the top-left corner of its power-of-two texture; the
   // rest is transparent, which is what a wrapped part rectangle shows.
@@ -108,11 +129,35 @@ void GlRenderer::clear(Colour colour) {
 void GlRenderer::set_blend_mode(int mode) {
   // Additive is (source alpha, one) whatever alpha the framebuffer keeps.
   glBlendFunc(GL_SRC_ALPHA, mode == 1 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  blend_mode_ = mode;
 }
 
 void GlRenderer::untextured() {
+  set_blending(true);
   if (bound_ != -1) glDisable(GL_TEXTURE_2D);
   bound_ = -1;
+}
+
+void GlRenderer::set_blending(bool on) {
+  if (on == blending_) return;
+  if (on) glEnable(GL_BLEND);
+  else glDisable(GL_BLEND);
+  blending_ = on;
+}
+
+bool GlRenderer::Texture::opaque(const TexturedQuad& quad) const {
+  const double right = quad.src_left + quad.src_width, bottom = quad.src_top + quad.src_height;
+  if (!(quad.src_width > 0 && quad.src_height > 0 && quad.src_left >= 0 && quad.src_top >= 0 &&
+        right <= width && bottom <= height))
+    return false;
+  const int first_column = static_cast<int>(quad.src_left) / cell;
+  const int last_column = static_cast<int>(std::ceil(right) - 1) / cell;
+  const int first_row = static_cast<int>(quad.src_top) / cell;
+  const int last_row = static_cast<int>(std::ceil(bottom) - 1) / cell;
+  for (int row = first_row; row <= last_row; ++row)
+    for (int column = first_column; column <= last_column; ++column)
+      if (!opaque_cells[static_cast<std::size_t>(row) * cell_columns + column]) return false;
+  return true;
 }
 
 void GlRenderer::draw_quad(int texture, const TexturedQuad& quad, Colour colour, double alpha) {
@@ -126,6 +171,8 @@ void GlRenderer::draw_quad(int texture, const TexturedQuad& quad, Colour colour,
   double u1 = (quad.src_left + quad.src_width) / t.pot_width;
   double v1 = (quad.src_top + quad.src_height) / t.pot_height;
   const double u[4] = {u0, u1, u1, u0}, v[4] = {v0, v0, v1, v1};
+  set_blending(!(blend_mode_ == 0 && alpha_byte(alpha) == 255 && along_the_axes(quad) &&
+                 t.opaque(quad)));
   set_colour(colour, alpha);
   glBegin(GL_QUADS);
   for (int i = 0; i < 4; ++i) {

@@ -1,7 +1,9 @@
 // Draws through OpenGL 1.x into the current context. One power-of-two texture
 // per picture, repeating and unfiltered, so a source rectangle beyond the
 // picture shows the padded picture repeated; views are orthographic
-// projections of their area onto their port, y growing downward.
+// projections of their area onto their port, y growing downward. A quad that
+// shows only opaque pixels at full alpha in the normal blend mode is drawn
+// with blending off: the same pixels, for much less work under software GL.
 #pragma once
 
 #include <cstdint>
@@ -39,15 +41,25 @@ class GlRenderer final : public Renderer {
   std::vector<std::uint8_t> read_pixels(int x, int y, int width, int height) const;
 
  private:
+  // Opacity is known per square cell of the picture.
+  static constexpr int cell = 16;
   struct Texture {
     unsigned name = 0;
+    int width = 0, height = 0;
     int pot_width = 1, pot_height = 1;
+    int cell_columns = 0;
+    std::vector<bool> opaque_cells;  // row after row
+    // Whether every pixel the source rectangle takes lies in opaque cells.
+    bool opaque(const TexturedQuad& quad) const;
   };
   void untextured();
+  void set_blending(bool on);
 
   int window_width_, window_height_;
   std::vector<Texture> textures_;
   int bound_ = -2;  // texture handle in use, -1 none, -2 unknown
+  int blend_mode_ = 0;
+  bool blending_ = true;
 };
 
 }  // namespace engine
