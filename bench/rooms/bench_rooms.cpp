@@ -1,14 +1,17 @@
 // Steps of the game's own rooms, headless, with the game's pictures (this
 // program carries the resource block, so every box is the real one): the
-// largest chapter 1 area with every skeleton chasing the wizard, and the
-// busiest chapter 2 area with every placed monster awake, each next to the
-// same room with no units at all, and to the same fight in the plain step
-// (instance_store.h: no awake set, the whole draw order sorted, every tile
-// tested, the planner asking the grid each time). The placed monsters get
-// team 1, as the rooms' creation code gives it; the wizard's health is
-// topped up between chunks, so the chase never ends. The cases take turns,
-// round after round, so the ratios hold on a shared machine. Prints
-// microseconds per step (the median and the best chunk) for each.
+// largest chapter 1 area with every skeleton chasing the wizard, the
+// busiest chapter 2 area with every placed monster awake, once early and
+// once when its circles' waves are full, and the boss fight of chapter 2
+// area 5 (the wizard beside the lich lord, the cups' skeletons against the
+// friendly circles' slimes), each next to the same room with no units at
+// all, and to the same fight in the plain step (instance_store.h: no awake
+// set, the whole draw order sorted, every tile tested, the planner asking
+// the grid each time). The units keep the teams the rooms' creation code
+// gives them; the wizard's and the lich lord's health are topped up between
+// chunks, so the fight never ends. The cases take turns, round after round,
+// so the ratios hold on a shared machine. Prints microseconds per step (the
+// median and the best chunk) for each.
 //   bench_rooms [rounds [room name]]   (one room alone, for a profiler)
 #include <algorithm>
 #include <chrono>
@@ -27,20 +30,30 @@
 #include "levels/rooms/room_ids.h"
 #include "program/game_start.h"
 #include "runtime/objects.h"
+#include "runtime/objects/obj_lichlord.h"
 #include "runtime/objects/obj_player.h"
 
 namespace {
 
 constexpr int obj_unit = 10;
-constexpr int warm_up_steps = 150, chunks = 12, chunk_steps = 100;
+constexpr int chunks = 12, chunk_steps = 100;
 
 struct Room {
   const char* title;
   int id;
+  int warm_up_steps = 150;
+  // Where the wizard is put on entry; negative: where the room puts him.
+  double wizard_x = -1, wizard_y = -1;
 };
+// A circle's third wave comes 1550 steps after its first (13 slots, five a
+// wave, 775 steps apart).
 const Room rooms[] = {
     {"rm_chp1_4_challenge (largest chapter 1 area, 14 skeletons)", engine::rm_chp1_4_challenge},
     {"rm_chp2_2_challenge (busiest chapter 2 area, slimes and their circles)", engine::rm_chp2_2_challenge},
+    {"rm_chp2_2_challenge after 1700 steps (its four circles' waves full)",
+     engine::rm_chp2_2_challenge, 1700},
+    {"rm_chp2_5 after 900 steps (the boss fight: lich lord, cups, frost symbols, friendly circles)",
+     engine::rm_chp2_5, 900, 2300, 3000},
 };
 
 // The block is read once; every later start copies what it gave.
@@ -54,25 +67,25 @@ void load_own_block() {
   engine::resources() = loaded;
 }
 
-// A fresh game in the room; with units, the placed monsters on team 1
-// against the wizard, else every unit gone (the wizard too).
+// A fresh game in the room, the wizard where the fight is; without units,
+// every unit gone (the wizard too).
 void enter(const Room& room, bool units) {
   engine::StartOptions options;
   options.seed = 21;
   options.load_pictures = &load_own_block;
   engine::start_game(std::make_unique<engine::HeadlessPlatform>(), options);
   engine::room_by_id(room.id)->gotome();
-  engine::with(obj_unit, [units] {
-    if (!units)
-      engine::instance_destroy();
-    else if (engine::current_instance()->object_index != engine::OBJ_obj_player::object)
-      engine::varaccess_team(-1) = engine::variant(1);
-  });
+  if (room.wizard_x >= 0) {
+    engine::object_locals& wizard = engine::glaccess(engine::OBJ_obj_player::object);
+    wizard.x = room.wizard_x;
+    wizard.y = room.wizard_y;
+  }
+  if (!units) engine::with(obj_unit, [] { engine::instance_destroy(); });
 }
 
-void keep_the_wizard_alive() {
-  engine::with(engine::OBJ_obj_player::object,
-               [] { engine::varaccess_health_current(-1) = engine::variant(1e9); });
+void keep_the_fight_going() {
+  for (const int object : {engine::OBJ_obj_player::object, engine::OBJ_obj_lichlord::object})
+    engine::with(object, [] { engine::varaccess_health_current(-1) = engine::variant(1e9); });
 }
 
 int units_now() { return engine::instance_number(obj_unit); }
@@ -93,9 +106,12 @@ struct Figures {
 void run(const Room& room, Variant variant, Figures& figures) {
   enter(room, variant != alone);
   engine::instances().plain_step = variant == plain_fight;
-  for (int k = 0; k < warm_up_steps; ++k) engine::run_game_pass();
+  for (int k = 0; k < room.warm_up_steps; ++k) {
+    if (k % chunk_steps == 0) keep_the_fight_going();
+    engine::run_game_pass();
+  }
   for (int c = 0; c < chunks; ++c) {
-    keep_the_wizard_alive();
+    keep_the_fight_going();
     const auto start = std::chrono::steady_clock::now();
     for (int k = 0; k < chunk_steps; ++k) engine::run_game_pass();
     const auto end = std::chrono::steady_clock::now();
