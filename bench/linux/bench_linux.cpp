@@ -109,50 +109,48 @@ void game_start_up(const Threads& threads, Figures& figures) {
 }
 
 struct Row {
-  const char* key;
-  const char* what;
-  const char* aim;
+  std::string key, what, aim;
 };
 
-const Row rows[] = {
-    {"game.window_mapped_ms", "the game: fork to its window mapped, ms", ""},
-    {"game.first_frame_ms", "the game: fork to its first frame shown, ms", "<= 300"},
-    {"startup.first_frame_ms", "in this program: fork to the first frame, ms", "<= 300"},
-    {"startup.exec_ms", "  of which fork and exec to main", ""},
-    {"startup.window_ms", "  window, GL context and event system", ""},
-    {"startup.block_ms", "  resource block (checked, kept packed)", ""},
-    {"startup.first_room_ms", "  rooms and the first room", ""},
-    {"startup.first_pass_ms", "  the first pass (step, draw, present)", ""},
-    {"startup.title_ms", "fork to the title screen shown, ms", ""},
-    {"frame.empty_ms", "empty frame (clear and present), median ms", "baseline"},
-    {"frame.rm_chp2_5.median_ms", "frame in rm_chp2_5 (3000 x 4000, boss), median ms", ""},
-    {"frame.rm_chp2_5.p95_ms", "  95th percentile, ms", ""},
-    {"frame.rm_chp2_5.times_empty", "  median / empty frame", "<= 3"},
-    {"frame.rm_chp2_5.pass_median_ms", "  the pass before it (events, step, frame), ms", ""},
-    {"frame.rm_chp2_2_challenge.median_ms", "frame in rm_chp2_2_challenge (3000 x 4000), ms", ""},
-    {"frame.rm_chp2_2_challenge.p95_ms", "  95th percentile, ms", ""},
-    {"frame.rm_chp2_2_challenge.times_empty", "  median / empty frame", "<= 3"},
-    {"frame.rm_chp2_1_challenge.median_ms", "frame in rm_chp2_1_challenge (2000 x 3000), ms", ""},
-    {"frame.rm_chp2_1_challenge.p95_ms", "  95th percentile, ms", ""},
-    {"frame.rm_chp2_1_challenge.times_empty", "  median / empty frame", "<= 3"},
-    {"frame.rm_chp1_4_challenge.median_ms", "frame in rm_chp1_4_challenge (2000 x 2000), ms", ""},
-    {"frame.rm_chp1_4_challenge.p95_ms", "  95th percentile, ms", ""},
-    {"frame.rm_chp1_4_challenge.times_empty", "  median / empty frame", "<= 3"},
-    {"empty.cpu_pct", "CPU, empty frames at 30 a second, % of a core", "baseline"},
-    {"empty.main_thread_cpu_pct", "  of which the main thread", ""},
-    {"menu.cpu_pct", "CPU, title menu at 30 steps a second, %", "<= 10"},
-    {"menu.main_thread_cpu_pct", "  of which the game's own thread", ""},
-    {"menu.steps_a_second", "  steps a second", "30"},
-    {"rm_chp2_5.cpu_pct", "CPU, rm_chp2_5 at 30 steps a second, %", "<= 10"},
-    {"rm_chp2_5.main_thread_cpu_pct", "  of which the game's own thread", ""},
-    {"rm_chp2_5.steps_a_second", "  steps a second", "30"},
-    {"memory.window_rss_mb", "resident with the window alone, MB", "baseline"},
-    {"memory.block_rss_mb", "  after the resource block, MB", ""},
-    {"memory.peak_mb", "peak resident after the rooms above, MB", "< 150"},
-    {"memory.rss_mb", "  resident at the end, MB", ""},
-    {"memory.pictures_held_mb", "decoded pictures held at the end, MB", ""},
-    {"memory.pictures_decoded_mb", "  all pictures decoded, MB", ""},
-};
+std::vector<Row> rows() {
+  std::vector<Row> r = {
+      {"game.window_mapped_ms", "the game: fork to its window mapped, ms", ""},
+      {"game.first_frame_ms", "the game: fork to its first frame shown, ms", "<= 300"},
+      {"startup.first_frame_ms", "in this program: fork to the first frame, ms", "<= 300"},
+      {"startup.exec_ms", "  of which fork and exec to main", ""},
+      {"startup.window_ms", "  window, GL context and event system", ""},
+      {"startup.block_ms", "  resource block (checked, kept packed)", ""},
+      {"startup.first_room_ms", "  rooms and the first room", ""},
+      {"startup.first_pass_ms", "  the first pass (step, draw, present)", ""},
+      {"startup.title_ms", "fork to the title screen shown, ms", ""},
+  };
+  for (const bench_linux::LargeRoom& room : bench_linux::large_rooms) {
+    const std::string key = std::string("frame.") + room.key;
+    r.push_back({key + ".median_ms", std::string("frame in ") + room.title + ", median ms", ""});
+    r.push_back({key + ".p95_ms", "  95th percentile, ms", ""});
+    r.push_back({key + ".empty_ms", "  an empty frame (clear, present) after each, ms", "baseline"});
+    r.push_back({key + ".times_empty", "  frame / empty frame (medians)", "<= 3"});
+    r.push_back({key + ".pass_median_ms", "  the pass before it (events, step, frame), ms", ""});
+  }
+  const std::vector<Row> rest = {
+      {"empty.cpu_pct", "CPU, empty frames at 30 a second, % of a core", "baseline"},
+      {"empty.main_thread_cpu_pct", "  of which the main thread", ""},
+      {"menu.cpu_pct", "CPU, title menu at 30 steps a second, %", "<= 10"},
+      {"menu.main_thread_cpu_pct", "  of which the game's own thread", ""},
+      {"menu.steps_a_second", "  steps a second", "30"},
+      {"rm_chp2_5.cpu_pct", "CPU, rm_chp2_5 at 30 steps a second, %", "<= 10"},
+      {"rm_chp2_5.main_thread_cpu_pct", "  of which the game's own thread", ""},
+      {"rm_chp2_5.steps_a_second", "  steps a second", "30"},
+      {"memory.window_rss_mb", "resident with the window alone, MB", "baseline"},
+      {"memory.block_rss_mb", "  after the resource block, MB", ""},
+      {"memory.peak_mb", "peak resident after the rooms above, MB", "< 150"},
+      {"memory.rss_mb", "  resident at the end, MB", ""},
+      {"memory.pictures_held_mb", "decoded pictures held at the end, MB", ""},
+      {"memory.pictures_decoded_mb", "  all pictures decoded, MB", ""},
+  };
+  r.insert(r.end(), rest.begin(), rest.end());
+  return r;
+}
 
 }  // namespace
 
@@ -167,17 +165,12 @@ int main(int argc, char** argv) {
   }
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const std::vector<Threads> columns = {
-      {"unset", std::nullopt},
-      {std::to_string(cores), std::to_string(cores)},
-      {"4", "4"},
-      {"2", "2"},
-      {"1", "1"},
-      {"0", "0"},
+      {"unset", std::nullopt}, {"4", "4"}, {"2", "2"}, {"1", "1"}, {"0", "0"},
   };
   std::printf("bench_linux (Xvfb %s, Mesa software rendering, %u cores); columns: "
-              "LP_NUM_THREADS (unset: the game's own choice; %u: Mesa's default here; 0: "
-              "drawing on the calling thread)\n",
-              display.name().c_str(), cores, cores);
+              "LP_NUM_THREADS (unset: as the game runs for a player, Mesa's default of a "
+              "thread a core; 0: drawing on the calling thread)\n",
+              display.name().c_str(), cores);
   std::vector<Figures> results;
   for (const Threads& t : columns) {
     Figures f = child_figures(t);
@@ -187,8 +180,8 @@ int main(int argc, char** argv) {
   std::printf("  %-52s %-9s", "", "aim");
   for (const Threads& t : columns) std::printf(" %8s", t.title.c_str());
   std::printf("\n");
-  for (const Row& row : rows) {
-    std::printf("  %-52s %-9s", row.what, row.aim);
+  for (const Row& row : rows()) {
+    std::printf("  %-52s %-9s", row.what.c_str(), row.aim.c_str());
     for (const Figures& f : results) {
       const auto found = f.find(row.key);
       if (found == f.end())

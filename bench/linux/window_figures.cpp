@@ -109,30 +109,17 @@ void place_the_wizard(double x, double y) {
   wizard.y = y;
 }
 
-struct LargeRoom {
-  const char* key;
-  int id;
-};
-
-// The largest rooms: the three of 3000 x 4000 that hold the most (the boss
-// fight, the busiest area) and the largest of each other size.
-const LargeRoom large_rooms[] = {
-    {"rm_chp2_5", engine::rm_chp2_5},
-    {"rm_chp2_2_challenge", engine::rm_chp2_2_challenge},
-    {"rm_chp2_1_challenge", engine::rm_chp2_1_challenge},
-    {"rm_chp1_4_challenge", engine::rm_chp1_4_challenge},
-};
-
 // The frame (the game's drawing of every view, then the present) of a room
 // with its units awake, the wizard put on each point of a grid over the
 // room in turn, so the view crosses all of it. Steps run unpaced between
-// the frames; each figure is also given as a multiple of the empty frame.
-void room_frames(const LargeRoom& room, double empty_ms) {
+// the frames, and an empty frame follows each, so the baseline sees the
+// same load as the frame it is compared with.
+void room_frames(const LargeRoom& room) {
   engine::room_goto(room.id);
   engine::room_state().room_speed = 1'000'000;  // no pacing sleep
   const int width = engine::room_width(), height = engine::room_height();
   constexpr int columns = 12, rows = 16, margin = 150;
-  std::vector<double> frames, passes;
+  std::vector<double> frames, passes, empties;
   for (int k = 0; k < columns * rows; ++k) {
     const int column = k % columns, row = k / columns;
     place_the_wizard(margin + (column + 0.5) * (width - 2 * margin) / columns,
@@ -143,17 +130,20 @@ void room_frames(const LargeRoom& room, double empty_ms) {
     const std::int64_t frame_start = now_ns();
     engine::screen_redraw();
     engine::screen_refresh();
+    const std::int64_t empty_start = now_ns();
+    empty_frame();
     const std::int64_t end = now_ns();
     passes.push_back(ms_between(pass_start, frame_start));
-    frames.push_back(ms_between(frame_start, end));
+    frames.push_back(ms_between(frame_start, empty_start));
+    empties.push_back(ms_between(empty_start, end));
   }
-  const Spread f = spread(frames), p = spread(passes);
+  const Spread f = spread(frames), p = spread(passes), e = spread(empties);
   const std::string key = std::string("frame.") + room.key;
   figure(key + ".median_ms", f.median);
   figure(key + ".p95_ms", f.p95);
-  figure(key + ".times_empty", f.median / empty_ms);
+  figure(key + ".empty_ms", e.median);
+  figure(key + ".times_empty", f.median / e.median);
   figure(key + ".pass_median_ms", p.median);
-  figure(key + ".instances", engine::instances().all.count());
 }
 
 struct PictureBytes {
@@ -176,6 +166,15 @@ PictureBytes picture_megabytes() {
 }
 
 }  // namespace
+
+// The three of 3000 x 4000 that hold the most (the boss fight, the busiest
+// area) and the largest of each other size.
+const LargeRoom large_rooms[4] = {
+    {"rm_chp2_5", engine::rm_chp2_5, "rm_chp2_5 (3000 x 4000, the boss)"},
+    {"rm_chp2_2_challenge", engine::rm_chp2_2_challenge, "rm_chp2_2_challenge (3000 x 4000)"},
+    {"rm_chp2_1_challenge", engine::rm_chp2_1_challenge, "rm_chp2_1_challenge (2000 x 3000)"},
+    {"rm_chp1_4_challenge", engine::rm_chp1_4_challenge, "rm_chp1_4_challenge (2000 x 2000)"},
+};
 
 int run_window_figures(std::int64_t forked_at_ns) {
   const std::int64_t at_main = now_ns();
@@ -207,17 +206,8 @@ int run_window_figures(std::int64_t forked_at_ns) {
 
   paced_cpu("menu", 5, &game_pass);
 
-  std::vector<double> empty;
-  for (int f = 0; f < 200; ++f) {
-    const std::int64_t t = now_ns();
-    empty_frame();
-    empty.push_back(ms_between(t, now_ns()));
-  }
-  const double empty_ms = spread(empty).median;
-  figure("frame.empty_ms", empty_ms);
   paced_cpu("empty", 5, &paced_empty_frame);
-
-  for (const LargeRoom& room : large_rooms) room_frames(room, empty_ms);
+  for (const LargeRoom& room : large_rooms) room_frames(room);
 
   // The boss room at its own speed, the wizard beside the lich lord's place.
   engine::room_goto(engine::rm_chp2_5);

@@ -9,6 +9,14 @@
 
 namespace bench_linux {
 
+// The largest rooms, whose frames are measured: key, room id, and a title.
+struct LargeRoom {
+  const char* key;
+  int id;
+  const char* title;
+};
+extern const LargeRoom large_rooms[4];
+
 // Runs the game's own start-up and rooms; `forked_at_ns` is the parent's
 // steady clock just before it forked this process.
 int run_window_figures(std::int64_t forked_at_ns);
