@@ -387,7 +387,7 @@ void SoakPlayer::fight_or_walk(bool may_cast) {
   }
   if (nearest) {
     ++fight_steps_;
-    if (fight_steps_ > 600) {
+    if (fight_steps_ > 600 && !script_) {
       // Twenty seconds of fighting are enough: the rest are struck down.
       for (object_locals* foe : foes)
         if (instance_exists(foe->id)) {

@@ -11,6 +11,8 @@
 // One thing is not input: an area's enemies still standing after twenty
 // seconds of fighting are struck down (their own destroy events run, as at any
 // death), so the dormant exits wake and both chains are played to the end.
+// A player that writes its input down does not do that, so that its script
+// replays the whole run.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +41,7 @@ struct SoakCounts {
 class SoakPlayer {
  public:
   // `script`, when given, receives every input as a line of
-  // tamberlow-headless --input.
+  // tamberlow-headless --input, and then no enemy is struck down.
   SoakPlayer(std::uint64_t seed, std::FILE* script);
   ~SoakPlayer();
 
