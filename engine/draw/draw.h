@@ -45,6 +45,21 @@ void draw_sprite_part_ext(int sprite, double frame, double left, double top, dou
 void draw_background_part(int background, double left, double top, double width, double height,
                           double x, double y);
 
+// Many such rectangles in a row (a layer of tiles), each drawn exactly as
+// draw_background_part draws it, with the picture looked up once for a run
+// of the same background and the renderer found once. Nothing may change
+// the drawing state or the pictures while one is in use.
+class BackgroundParts {
+ public:
+  void draw(int background, double left, double top, double width, double height, double x,
+            double y);
+
+ private:
+  int background_ = -1;  // the last one looked up
+  int texture_ = -1;     // its texture; negative: it draws nothing
+  Renderer* renderer_ = nullptr;
+};
+
 // Drops every picture's texture handle so the next draw uploads it again
 // (after the renderer has been replaced).
 void draw_forget_textures();

@@ -55,8 +55,10 @@ void draw_whole(int sprite_id, double frame, double x, double y, double xscale, 
   Picture* picture = frame_of(*sprite, frame);
   if (!picture) return;
   const double w = picture->width, h = picture->height;
+  // Unturned (most sprites): the cosine and sine of 0 are 1 and 0 exactly.
+  const bool unturned = angle == 0 && !std::signbit(angle);
   const double radians = degtorad(angle);
-  const double cosine = std::cos(radians), sine = std::sin(radians);
+  const double cosine = unturned ? 1.0 : std::cos(radians), sine = unturned ? 0.0 : std::sin(radians);
   const double u[4] = {0, w, w, 0};
   const double v[4] = {0, 0, h, h};
   TexturedQuad quad;
@@ -79,9 +81,8 @@ void draw_whole(int sprite_id, double frame, double x, double y, double xscale, 
 
 // A rectangle of a picture with its top-left corner at (x, y); the renderer
 // shows the padded, repeated texture where the rectangle leaves the picture.
-void draw_rect_of(Picture& picture, double left, double top, double width, double height,
-                  double x, double y, double xscale, double yscale, Colour colour,
-                  double alpha) {
+TexturedQuad rect_quad(double left, double top, double width, double height, double x, double y,
+                       double xscale, double yscale) {
   const double right = x + width * xscale, bottom = y + height * yscale;
   TexturedQuad quad;
   quad.corner[0] = {x, y};
@@ -92,7 +93,13 @@ void draw_rect_of(Picture& picture, double left, double top, double width, doubl
   quad.src_top = top;
   quad.src_width = width;
   quad.src_height = height;
-  draw_frame(picture, quad, colour, alpha);
+  return quad;
+}
+
+void draw_rect_of(Picture& picture, double left, double top, double width, double height,
+                  double x, double y, double xscale, double yscale, Colour colour,
+                  double alpha) {
+  draw_frame(picture, rect_quad(left, top, width, height, x, y, xscale, yscale), colour, alpha);
 }
 
 }  // namespace
@@ -134,6 +141,23 @@ void draw_background_part(int background, double left, double top, double width,
   Background& b = backgrounds[background];
   if (!b.exists) return;
   draw_rect_of(b.picture, left, top, width, height, x, y, 1, 1, white, 1);
+}
+
+void BackgroundParts::draw(int background, double left, double top, double width, double height,
+                           double x, double y) {
+  if (background != background_ || !renderer_) {
+    background_ = background;
+    texture_ = -1;
+    if (background >= 0 && background < background_id_limit) {
+      auto& backgrounds = resources().backgrounds;
+      if (background < static_cast<int>(backgrounds.size()) && backgrounds[background].exists)
+        texture_ = texture_of(backgrounds[background].picture);
+    }
+  }
+  if (texture_ < 0) return;
+  // As draw_rect_of unscaled, then draw_frame with white and alpha 1.
+  if (!renderer_) renderer_ = &draw_detail::target();
+  renderer_->draw_quad(texture_, rect_quad(left, top, width, height, x, y, 1, 1), white, 1.0);
 }
 
 void draw_forget_textures() {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -43,58 +45,70 @@ double distance_for_step(double dx, double dy, double step) {
 
 // The instances the designator names near the mover, with their boxes,
 // gathered by one grid query for the whole call: every place a call tests
-// lies within `reach` of where the mover stands. In the plain step every
+// lies within `reach` of where the mover stands. It also knows which of
+// them the mover already meets where it stands. In the plain step every
 // test asks the grid itself.
 class Neighbours {
  public:
   Neighbours(const object_collisions& mover, int designator, double reach)
-      : mover_(mover), designator_(designator), plain_(instances().plain_step), near_(buffer()) {
+      : mover_(mover),
+        designator_(designator),
+        plain_(instances().plain_step),
+        near_(near_buffer()),
+        met_(met_buffer()),
+        met_plain_(met_plain_buffer()) {
     near_.clear();
-    Box area;
-    if (plain_ || !box_at(mover, mover.x, mover.y, area)) return;
-    area.left -= reach;
-    area.top -= reach;
-    area.right += reach;
-    area.bottom += reach;
+    met_.clear();
+    met_plain_.clear();
+    Box here;
+    if (!box_at(mover, mover.x, mover.y, here)) return;
+    if (plain_) {
+      box_meeting_all(mover, here, designator, met_plain_);
+      meets_any_here_ = !met_plain_.empty();
+      return;
+    }
+    const Box area{here.left - reach, here.top - reach, here.right + reach, here.bottom + reach};
     neighbours_meeting(mover, area, designator, near_);
+    for (const Neighbour& n : near_) {
+      met_.push_back(boxes_meet(here, n.box));
+      meets_any_here_ = meets_any_here_ || met_.back();
+    }
   }
+  // Whether the mover meets anything where it stands.
+  bool meets_any_here() const { return meets_any_here_; }
   bool meets(const Box& box) const {
     if (plain_) return box_meeting(mover_, box, designator_);
     for (const Neighbour& n : near_)
       if (boxes_meet(box, n.box)) return true;
     return false;
   }
-  // Whether every instance meeting the box is among `allowed`.
-  bool meets_only(const Box& box, const std::vector<const object_collisions*>& allowed) const {
+  // Whether the box meets something the mover does not meet where it stands.
+  bool meets_another(const Box& box) const {
     if (plain_) {
       std::vector<object_collisions*>& found = scratch();
       box_meeting_all(mover_, box, designator_, found);
       for (const object_collisions* hit : found)
-        if (std::find(allowed.begin(), allowed.end(), hit) == allowed.end()) return false;
-      return true;
+        if (std::find(met_plain_.begin(), met_plain_.end(), hit) == met_plain_.end()) return true;
+      return false;
     }
-    for (const Neighbour& n : near_)
-      if (boxes_meet(box, n.box) && std::find(allowed.begin(), allowed.end(), n.instance) == allowed.end())
-        return false;
-    return true;
-  }
-  void meeting(const Box& box, std::vector<const object_collisions*>& found) const {
-    found.clear();
-    if (plain_) {
-      std::vector<object_collisions*>& hits = scratch();
-      box_meeting_all(mover_, box, designator_, hits);
-      found.assign(hits.begin(), hits.end());
-      return;
-    }
-    for (const Neighbour& n : near_)
-      if (boxes_meet(box, n.box)) found.push_back(n.instance);
+    for (std::size_t k = 0; k < near_.size(); ++k)
+      if (!met_[k] && boxes_meet(box, near_[k].box)) return true;
+    return false;
   }
 
  private:
   // Reused from call to call, so planning allocates nothing once warm.
-  static std::vector<Neighbour>& buffer() {
+  static std::vector<Neighbour>& near_buffer() {
     static std::vector<Neighbour> near;
     return near;
+  }
+  static std::vector<char>& met_buffer() {
+    static std::vector<char> met;
+    return met;
+  }
+  static std::vector<object_collisions*>& met_plain_buffer() {
+    static std::vector<object_collisions*> met;
+    return met;
   }
   static std::vector<object_collisions*>& scratch() {
     static std::vector<object_collisions*> found;
@@ -103,7 +117,10 @@ class Neighbours {
   const object_collisions& mover_;
   int designator_;
   bool plain_;
+  bool meets_any_here_ = false;
   std::vector<Neighbour>& near_;
+  std::vector<char>& met_;                     // by neighbour: met where it stands
+  std::vector<object_collisions*>& met_plain_;  // the plain step: what it meets there
 };
 
 // Whether the mover may stand at a place: it meets nothing there that it
@@ -112,17 +129,14 @@ class Neighbours {
 class Clearance {
  public:
   Clearance(const object_collisions& mover, int designator, double reach)
-      : near_(mover, designator, reach), overlapping_(buffer()) {
-    overlapping_.clear();
+      : near_(mover, designator, reach) {
     has_box_ = box_at(mover, 0, 0, offsets_);
-    Box here;
-    if (box_at(mover, mover.x, mover.y, here)) near_.meeting(here, overlapping_);
   }
   // Whether every place along a straight stretch is free: one test for the
   // box that covers the whole stretch (place by place only when it meets
   // something).
   bool free_along(double x0, double y0, double x1, double y1) const {
-    if (!overlapping_.empty()) return false;
+    if (near_.meets_any_here()) return false;
     if (!has_box_) return true;
     const Box a = place(x0, y0), b = place(x1, y1);
     const Box all{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
@@ -132,8 +146,8 @@ class Clearance {
   bool free_at(double x, double y) const {
     if (!has_box_) return true;
     const Box box = place(x, y);
-    if (overlapping_.empty()) return !near_.meets(box);
-    return near_.meets_only(box, overlapping_);
+    if (!near_.meets_any_here()) return !near_.meets(box);
+    return !near_.meets_another(box);
   }
 
  private:
@@ -141,15 +155,35 @@ class Clearance {
   Box place(double x, double y) const {
     return {x + offsets_.left, y + offsets_.top, x + offsets_.right, y + offsets_.bottom};
   }
-  static std::vector<const object_collisions*>& buffer() {
-    static std::vector<const object_collisions*> overlapping;
-    return overlapping;
-  }
   Neighbours near_;
   bool has_box_;
   Box offsets_;  // its box at (0, 0)
-  std::vector<const object_collisions*>& overlapping_;
 };
+
+// The cosine and sine of a heading, kept for the headings asked for most
+// recently: a unit that is stuck tries the same headings step after step
+// (14 skeletons pressing on the wizard ask for some 500). dcos and dsin are
+// functions of the heading alone, so a kept pair is exactly the pair
+// computed again. Headings are wrapped into [0, 360), so no heading has the
+// bits of the NaN that marks an empty place.
+struct Trig {
+  double cosine, sine;
+};
+Trig trig_of(double degrees) {
+  struct Kept {
+    std::uint64_t bits = ~std::uint64_t{0};
+    Trig trig{};
+  };
+  constexpr std::size_t places = 2048;
+  static Kept kept[places];
+  const auto bits = std::bit_cast<std::uint64_t>(degrees);
+  Kept& slot = kept[(bits ^ (bits >> 23) ^ (bits >> 41)) & (places - 1)];
+  if (slot.bits != bits) {
+    slot.bits = bits;
+    slot.trig = {dcos(degrees), dsin(degrees)};
+  }
+  return slot.trig;
+}
 
 // The headings of one call, each computed when first tried and kept with
 // its turn from the facing, and its cosine and sine once a path along it is
@@ -174,8 +208,9 @@ class Headings {
   const Heading& with_trig(int n) {
     const Heading& h = at(n);
     if (known_[n] == angle) {
-      headings_[n].cosine = dcos(h.degrees);
-      headings_[n].sine = dsin(h.degrees);
+      const Trig t = trig_of(h.degrees);
+      headings_[n].cosine = t.cosine;
+      headings_[n].sine = t.sine;
       known_[n] = trig;
     }
     return h;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/room/tile_index.h"
+
 namespace engine {
 
 // Room ids are 0 to room_idmax - 1; the room index has one entry per id.
@@ -16,8 +18,8 @@ inline constexpr int room_idmax = 36;
 
 // {id, object, x, y}, ascending id.
 using PlacedInstanceRecord = std::int32_t[4];
-// {tile id, background, left, top, depth, height, width, x, y}.
-using TileRecord = std::int32_t[9];
+// {tile id, background, left, top, depth, height, width, x, y}
+// (TileRecord, tile_index.h).
 
 struct ViewRecord {
   std::int32_t visible = 0;  // any non-zero value is visible
@@ -74,6 +76,7 @@ struct View {
 struct TileLayer {
   int depth = 0;
   std::vector<const TileRecord*> tiles;  // table order
+  TileIndex index;                       // of `tiles`, for the views
 };
 
 // The running room's variables.

@@ -45,13 +45,14 @@ void apply_settings(const roomstruct& r) {
     auto layer = std::find_if(s.tile_layers.begin(), s.tile_layers.end(),
                               [depth](const TileLayer& l) { return l.depth == depth; });
     if (layer == s.tile_layers.end()) {
-      s.tile_layers.push_back(TileLayer{depth, {}});
+      s.tile_layers.push_back(TileLayer{depth, {}, {}});
       layer = s.tile_layers.end() - 1;
     }
     layer->tiles.push_back(&tile);
   }
   std::stable_sort(s.tile_layers.begin(), s.tile_layers.end(),
                    [](const TileLayer& a, const TileLayer& b) { return a.depth > b.depth; });
+  for (TileLayer& layer : s.tile_layers) layer.index.build(layer.tiles);
 
   s.view_enabled = r.views_enabled != 0;
   int left = 0, top = 0, right = 0, bottom = 0;

@@ -19,11 +19,22 @@ bool tile_outside(const TileRecord& t, double vx, double vy, double vw, double v
   return x + w < vx || y + h < vy || x > vx + vw || y > vy + vh;
 }
 
-void draw_tile_layer(const TileLayer& layer, double vx, double vy, double vw, double vh) {
-  for (const TileRecord* tile : layer.tiles) {
-    const TileRecord& t = *tile;
-    if (tile_outside(t, vx, vy, vw, vh)) continue;
-    draw_background_part(t[1], t[2], t[3], t[6], t[5], t[7], t[8]);
+// The layer's tiles that meet the view, in table order: those its index
+// names near the view, or every one (always in the plain step, and one
+// tile at a time).
+void draw_tile_layer(TileLayer& layer, double vx, double vy, double vw, double vh) {
+  const std::vector<int>* near = instances().plain_step ? nullptr : layer.index.candidates(vx, vy, vw, vh);
+  if (!near) {
+    for (const TileRecord* tile : layer.tiles) {
+      const TileRecord& t = *tile;
+      if (!tile_outside(t, vx, vy, vw, vh)) draw_background_part(t[1], t[2], t[3], t[6], t[5], t[7], t[8]);
+    }
+    return;
+  }
+  BackgroundParts parts;
+  for (const int k : *near) {
+    const TileRecord& t = *layer.tiles[static_cast<std::size_t>(k)];
+    if (!tile_outside(t, vx, vy, vw, vh)) parts.draw(t[1], t[2], t[3], t[6], t[5], t[7], t[8]);
   }
 }
 

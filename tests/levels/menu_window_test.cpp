@@ -14,95 +14,23 @@
 #include <vector>
 
 #include "engine/ds/ds_list.h"
-#include "engine/platform/x11/x11_platform.h"
-#include "engine/resources/block_reader.h"
 #include "engine/resources/resource_store.h"
 #include "engine/room/room.h"
 #include "levels/rooms/room_ids.h"
-#include "program/game_start.h"
 #include "runtime/objects.h"
 #include "runtime/objects/obj_room_menu_credits.h"
-#include "tests/linux/xvfb_display.h"
+#include "tests/levels/game_window.h"
 #include "tests/support/runtime_harness.h"
 
 namespace {
-
-using Rgb = std::array<int, 3>;
 
 constexpr int space = 32, down = 40;
 constexpr int obj_player = 0, obj_fps = 1, obj_minimap = 30, obj_skeleton = 15,
               obj_floating_text = 66;
 
-// The packed game's resource block, read once.
-const engine::ResourceStore& game_pictures() {
-  static const engine::ResourceStore store = [] {
-    engine::ResourceStore read;
-    engine::block::read_file(TAMBERLOW_PACKED_GAME, read, [](const std::string& problem) {
-      ADD_FAILURE() << "resource block: " << problem;
-    });
-    return read;
-  }();
-  return store;
-}
-
-class GameWindow : public testing::Test {
- protected:
-  static void SetUpTestSuite() { display_ = std::make_unique<tamberlow_test::XvfbDisplay>(); }
-  static void TearDownTestSuite() {
-    engine::set_platform(nullptr);
-    display_.reset();
-  }
-
-  // The game started in a window of its own, as the program starts it.
-  void SetUp() override {
-    ASSERT_TRUE(display_->ok()) << display_->failure();
-    auto platform = std::make_unique<engine::X11Platform>();
-    window_ = platform.get();
-    engine::StartOptions options;
-    options.seed = 1;
-    options.load_pictures = [] { engine::resources() = game_pictures(); };
-    ASSERT_TRUE(engine::start_game(std::move(platform), options));
-  }
-  void TearDown() override { engine::end_game(); }
-
-  void passes(int count) {
-    for (int k = 0; k < count; ++k) engine::run_game_pass();
-  }
-  // A key pressed through the X server: down for one pass, then up.
-  void key(int code) {
-    window_->synthesize_key(code, true);
-    window_->sync();
-    passes(1);
-    window_->synthesize_key(code, false);
-    window_->sync();
-    passes(1);
-  }
-  // The frame of the present state, drawn again into the back buffer.
-  std::vector<std::uint8_t> frame() {
-    engine::screen_redraw();
-    return window_->read_pixels(0, 0, 500, 500);
-  }
-  static Rgb at(const std::vector<std::uint8_t>& f, int x, int y) {
-    const std::size_t i = (static_cast<std::size_t>(y) * 500 + x) * 4;
-    return {f[i], f[i + 1], f[i + 2]};
-  }
-  // Pixels of a rectangle (inclusive) for which `test` holds.
-  template <class Test>
-  static int count(const std::vector<std::uint8_t>& f, int x1, int y1, int x2, int y2, Test test) {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += test(at(f, x, y));
-    return n;
-  }
-  static bool white(const Rgb& c) { return c[0] > 245 && c[1] > 245 && c[2] > 245; }
-  static bool dark(const Rgb& c) { return c[0] < 60 && c[1] < 60 && c[2] < 60; }
-  static bool black(const Rgb& c) { return c[0] < 8 && c[1] < 8 && c[2] < 8; }
-
-  engine::X11Platform* window_ = nullptr;
-  static std::unique_ptr<tamberlow_test::XvfbDisplay> display_;
-};
-
-std::unique_ptr<tamberlow_test::XvfbDisplay> GameWindow::display_;
+using levels_test::GameWindow;
+using levels_test::Rgb;
+using levels_test::game_pictures;
 
 constexpr int title_passes = 6;
 

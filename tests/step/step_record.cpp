@@ -24,6 +24,21 @@ void add_extra_locals(Hash& hash, const ExtraLocals& locals) {
 
 }  // namespace
 
+void add_render_calls(Hash& hash, const test_support::RecordingRenderer& renderer) {
+  for (const test_support::RenderCall& call : renderer.calls) {
+    hash.add(static_cast<std::uint64_t>(call.kind));
+    hash.add(static_cast<std::uint64_t>(call.texture));
+    for (const auto& corner : call.quad.corner) {
+      hash.add(corner.x);
+      hash.add(corner.y);
+    }
+    for (const double v : {call.quad.src_left, call.quad.src_top, call.quad.src_width, call.quad.src_height,
+                           call.alpha, call.x1, call.y1, call.x2, call.y2})
+      hash.add(v);
+    hash.add(static_cast<std::uint64_t>(call.colour));
+  }
+}
+
 std::vector<std::uint64_t> record_steps(int steps, const ExtraLocals& locals,
                                         const std::function<void(Hash&)>& extra) {
   std::vector<std::uint64_t> fingerprints;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/objects.h"
+#include "tests/support/recording_renderer.h"
 
 namespace step_record {
 
@@ -36,6 +37,10 @@ class Hash {
  private:
   std::uint64_t value_ = 0xcbf29ce484222325ULL;
 };
+
+// Every call a recording renderer received (kind, texture, corners, source
+// rectangle, colour, alpha).
+void add_render_calls(Hash& hash, const test_support::RecordingRenderer& renderer);
 
 // The locals of an extra object set: names, and the set's lookup.
 struct ExtraLocals {

@@ -181,15 +181,7 @@ std::vector<std::uint64_t> chaos_run(bool plain, int steps) {
       hash.add(static_cast<std::uint64_t>(log[logged].id));
       hash.add(std::string_view(log[logged].event));
     }
-    for (const test_support::RenderCall& call : renderer.calls) {
-      hash.add(static_cast<std::uint64_t>(call.kind));
-      hash.add(static_cast<std::uint64_t>(call.texture));
-      for (const auto& corner : call.quad.corner) {
-        hash.add(corner.x);
-        hash.add(corner.y);
-      }
-      hash.add(call.alpha);
-    }
+    step_record::add_render_calls(hash, renderer);
     renderer.clear_calls();
   });
 }

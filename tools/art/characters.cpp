@@ -389,6 +389,20 @@ void draw_pants(cairo_t* cr, const Figure& g) {
     }
 }
 
+// Models cloth inside the current clip: a sheen round `lit` and shade growing
+// from `shade_from` over 8 px to the right, strong enough to show in the
+// green channel alone under the lich lord's tint.
+void model_cloth(cairo_t* cr, P lit, double radius, double sheen, double shade_from, double shade) {
+    using namespace pal;
+    glow(cr, lit.x, lit.y, radius, rgb(196, 240, 255), sheen);
+    cairo_pattern_t* p = cairo_pattern_create_linear(shade_from, 0, shade_from + 8, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0, robe_line.r, robe_line.g, robe_line.b, 0);
+    cairo_pattern_add_color_stop_rgba(p, 1, robe_line.r, robe_line.g, robe_line.b, shade);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
 void robe_path(cairo_t* cr, const Figure& g) {
     double cx = g.head.x;
     double sy = g.shoulder[0].y - 1.5, wy = g.waist_y, hy = g.hem_y, sw = g.hem_sway;
@@ -462,13 +476,7 @@ void draw_robe(cairo_t* cr, const Figure& g) {
         cairo_translate(cr, 1, 0);
     }
     // the chest and the lit flank catch the light; the far flank is in shade
-    glow(cr, cx - (g.profile ? 0 : 3), g.shoulder[0].y + 3, 5, rgb(196, 240, 255), 0.5);
-    cairo_pattern_t* flank = cairo_pattern_create_linear(cx + 3, 0, cx + 11, 0);
-    cairo_pattern_add_color_stop_rgba(flank, 0, robe_line.r, robe_line.g, robe_line.b, 0);
-    cairo_pattern_add_color_stop_rgba(flank, 1, robe_line.r, robe_line.g, robe_line.b, 0.55);
-    cairo_set_source(cr, flank);
-    cairo_paint(cr);
-    cairo_pattern_destroy(flank);
+    model_cloth(cr, {cx - (g.profile ? 0 : 3), g.shoulder[0].y + 3}, 5, 0.5, cx + 3, 0.55);
     cairo_restore(cr);
     cairo_append_path(cr, body);
     set(cr, robe_line);
@@ -529,13 +537,7 @@ void draw_hood(cairo_t* cr, const Figure& g) {
     cairo_save(cr);
     cairo_append_path(cr, hood);
     cairo_clip(cr);
-    glow(cr, h.x - (g.profile ? 1.5 : 3), h.y - 5.5, 6, rgb(196, 240, 255), 0.55);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(h.x + 2, 0, h.x + 10, 0);
-    cairo_pattern_add_color_stop_rgba(shade, 0, robe_line.r, robe_line.g, robe_line.b, 0);
-    cairo_pattern_add_color_stop_rgba(shade, 1, robe_line.r, robe_line.g, robe_line.b, 0.5);
-    cairo_set_source(cr, shade);
-    cairo_paint(cr);
-    cairo_pattern_destroy(shade);
+    model_cloth(cr, {h.x - (g.profile ? 1.5 : 3), h.y - 5.5}, 6, 0.55, h.x + 2, 0.5);
     cairo_restore(cr);
     cairo_path_destroy(hood);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);

@@ -83,7 +83,7 @@ std::vector<std::string> straight_rims(const mapc::Catalogue& catalogue, const s
     std::vector<std::string> faults;
     cairo_surface_flush(sheet);
     for (const auto& [name, piece] : catalogue.pieces_of(background)) {
-        std::string shape = name.rfind("cave_", 0) == 0 ? name.substr(5) : name;
+        std::string shape = name.rfind("cave_", 0) == 0 ? name.substr(5) : name.rfind("raised_", 0) == 0 ? name.substr(7) : name;
         tiles::Sides s;
         bool lip = tiles::lip_sides_of(shape, s);
         if (!lip && !tiles::edge_sides_of(shape, s)) continue;
@@ -127,7 +127,7 @@ std::vector<std::string> check_grounds(const mapc::Catalogue& catalogue,
         // laid floors keep their joints and square kerbs on the grid on purpose
         tiles::Ground g;
         if (!tiles::ground_of(background, g) || g == tiles::Ground::flagstone || g == tiles::Ground::wood) continue;
-        for (const std::string prefix : {"", "cave_"}) {
+        for (const std::string prefix : {"", "cave_", "raised_"}) {
             if (catalogue.corner_tones(background, prefix) == 0) continue;
             cairo_surface_t* field = ground_field(catalogue, background, prefix, sheet);
             double r = grid_repetition(field);

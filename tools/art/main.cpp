@@ -146,6 +146,7 @@ int generate(const std::filesystem::path& out, const std::string& pieces_path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 6 && std::string(argv[1]) == "--compare") return art::write_comparison(argv[2], argv[3], argv[4], argv[5]);
     std::string out, pieces, sheets;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string k = argv[i];
@@ -155,7 +156,9 @@ int main(int argc, char** argv) {
     }
     if (!sheets.empty() && !pieces.empty()) return art::write_sheets(sheets, pieces);
     if (out.empty() || pieces.empty()) {
-        std::fprintf(stderr, "usage: artgen --out DIR --pieces pieces.txt | --sheets ART_DIR --pieces pieces.txt\n");
+        std::fprintf(stderr,
+                     "usage: artgen --out DIR --pieces pieces.txt | --sheets ART_DIR --pieces pieces.txt |\n"
+                     "       artgen --compare BEFORE.png AFTER.png OUT.png TITLE\n");
         return 2;
     }
     return generate(out, pieces);

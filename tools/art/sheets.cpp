@@ -577,4 +577,46 @@ int write_sheets(const std::string& art_dir, const std::string& pieces) {
     return 0;
 }
 
+// Two pictures side by side under a title, each scaled to fit one height,
+// for the before-and-after review.
+int write_comparison(const std::string& before, const std::string& after, const std::string& out,
+                     const std::string& title) {
+    cairo_surface_t* a = cairo_image_surface_create_from_png(before.c_str());
+    cairo_surface_t* b = cairo_image_surface_create_from_png(after.c_str());
+    if (cairo_surface_status(a) != CAIRO_STATUS_SUCCESS || cairo_surface_status(b) != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "art: cannot read %s or %s\n", before.c_str(), after.c_str());
+        cairo_surface_destroy(a);
+        cairo_surface_destroy(b);
+        return 1;
+    }
+    const double height = std::min(1400, std::max(cairo_image_surface_get_height(a), cairo_image_surface_get_height(b)));
+    auto scale_of = [&](cairo_surface_t* s) { return height / cairo_image_surface_get_height(s); };
+    double wa = cairo_image_surface_get_width(a) * scale_of(a), wb = cairo_image_surface_get_width(b) * scale_of(b);
+    const int gap = 16, top = 36;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(wa + wb + 3 * gap),
+                                                    static_cast<int>(height + top + gap));
+    cairo_t* cr = cairo_create(s);
+    set(cr, rgb(28, 28, 32));
+    cairo_paint(cr);
+    text(cr, title, gap, 24, 16, true, rgb(235, 235, 235), Align::left);
+    double x = gap;
+    for (auto [picture, w] : {std::pair{a, wa}, std::pair{b, wb}}) {
+        cairo_save(cr);
+        cairo_translate(cr, x, top);
+        cairo_scale(cr, scale_of(picture), scale_of(picture));
+        cairo_set_source_surface(cr, picture, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        x += w + gap;
+    }
+    cairo_destroy(cr);
+    bool ok = cairo_surface_write_to_png(s, out.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    cairo_surface_destroy(a);
+    cairo_surface_destroy(b);
+    if (!ok) std::fprintf(stderr, "art: cannot write %s\n", out.c_str());
+    return ok ? 0 : 1;
+}
+
 }  // namespace art

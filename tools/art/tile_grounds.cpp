@@ -44,6 +44,7 @@ struct Layers {
 };
 
 const Layers& layers_for(Ground g) {
+    if (g == Ground::upland) g = Ground::grass;  // the same meadow, higher up
     static std::map<int, Layers> cache;
     auto it = cache.find(static_cast<int>(g));
     if (it == cache.end()) it = cache.emplace(static_cast<int>(g), Layers(seed_of("ground") + static_cast<std::uint64_t>(g) * 1000)).first;
@@ -150,10 +151,11 @@ WaterColours water_colours(Ground g) {
 
 // Tone 1 lies darker, tone 2 lighter; the cave's tone 1 is damp, its tone 2
 // dry dust. The corners' shares set how likely a point takes the tone and
-// the ground's own noise decides where, so the patches follow the noise
-// instead of the square shares.
+// the ground's finer noise decides where, so the patches follow the noise
+// instead of the square shares (the broad noise, the same along every side
+// through a corner of one tone, would draw that side again and again).
 double tone_amount(const Sample& s, int k) {
-    return clamp01(s.tone[k] * 1.5 - 0.25 + (s.big - 0.5) * 1.4 + (s.mid - 0.5) * 0.6);
+    return clamp01(s.tone[k] * 1.4 - 0.2 + (s.mid - 0.5) * 1.8 + (s.small - 0.5) * 0.5);
 }
 
 Rgb toned(Ground g, Rgb c, const Sample& s) {
@@ -164,16 +166,17 @@ Rgb toned(Ground g, Rgb c, const Sample& s) {
         return mix(c, rgb(128, 120, 112), 0.3 * light);
     case Ground::lava: return c;  // lava's tones change its crust instead
     default:
-        c = mix(c, scale(c, 0.86), dark);
-        return mix(c, mix(c, rgb(255, 246, 220), 0.09), light);
+        c = mix(c, scale(c, 0.9), dark);
+        return mix(c, mix(c, rgb(255, 246, 220), 0.07), light);
     }
 }
 
 Rgb ground_colour(Ground g, const Sample& s, double x, double y) {
     const double b = s.big, m = s.mid, f = s.small;
     switch (g) {
+    case Ground::upland:
     case Ground::grass: {
-        Rgb c = mix(pal::grass_dark, pal::grass_light, clamp01(0.42 + 0.45 * (b - 0.5) + 0.3 * (m - 0.5)));
+        Rgb c = mix(pal::grass_dark, pal::grass_light, clamp01(0.45 + 0.3 * (b - 0.5) + 0.3 * (m - 0.5)));
         // blades: short strokes, lit tips and shaded roots
         double blade = cell_noise(g, 1, 16).at(x / 1.0, y / 2.2);
         blade = 0.6 * blade + 0.4 * f;
@@ -283,6 +286,7 @@ struct Chance {
 // What a piece of the ground may hold, by its main tone.
 std::vector<Chance> chances(Ground g, int tone) {
     switch (g) {
+    case Ground::upland:
     case Ground::grass:
         if (tone == 1) return {{Kind::tuft, 0.3}, {Kind::patch_dark, 0.3}};
         if (tone == 2) return {{Kind::flowers, 0.22}, {Kind::tuft, 0.1}, {Kind::patch_light, 0.3}};
@@ -474,7 +478,8 @@ struct EdgeStyle {
 
 EdgeStyle style_of(Ground g) {
     switch (g) {
-    case Ground::grass: return {4, 2.6, 2.0, false};
+    case Ground::grass:
+    case Ground::upland: return {4, 2.6, 2.0, false};
     case Ground::lawn: return {2.5, 0.6, 0, false};
     case Ground::dirt: return {4, 2.6, 1.6, false};
     case Ground::water:
@@ -528,6 +533,7 @@ Pixel contact_shadow(const Rim& r, double reach, double strength) {
 }
 
 constexpr double kCliff = 20;  // height of a rock face seen from the south
+constexpr double kBank = 12;   // height of an upland's earth bank
 
 // A piece's details, once per piece; on an edge piece only those well inside
 // its rim.
@@ -567,6 +573,32 @@ Pixel edge_pixel(Ground g, const Sides& o, const Corners& corners, unsigned seed
     if (d > 40) return px(c);
     const double lit = facing_light(rim);
     switch (g) {
+    case Ground::upland: {
+        if (d < 0) {
+            // the bank's shadow on the ground at its foot
+            double south = std::max(0.0, rim.ny);
+            if (d > -4.5) return {0.04, 0.04, 0.03, (0.18 + 0.3 * south) * smooth(-4.5, 0, d)};
+            return {0, 0, 0, 0};
+        }
+        double down = 0;
+        Rim foot;
+        EdgeStyle st = style_of(g);
+        if (rim_below(o, st.inset, st.wobble, seed, x, y, down, foot) && foot.ny > 0.05) {
+            double height = std::min(kBank * foot.ny, y + down - 1.5);
+            if (down < height) {
+                // the bank: earth and roots under the turf, darker at its foot
+                double t = down / height;
+                double grain = cell_noise(Ground::dirt, 64, 16).fbm(x / 1.5, (y + down) / 4, 2);
+                Rgb bank = mix(rgb(70, 48, 32), rgb(140, 104, 66), 0.2 + 0.65 * t + 0.3 * (grain - 0.5));
+                if (down < 1.5) bank = mix(rgb(40, 28, 20), bank, down / 1.5);
+                if (height - down < 2.2) bank = mix(bank, pal::grass_dark, (2.2 - (height - down)) / 2.2);  // turf edge
+                return px(bank, clamp01(d * 1.5));
+            }
+        }
+        if (d < 1.1) c = mix(pal::grass_line, c, d / 1.1 * 0.4);
+        else if (d < 3) c = mix(c, pal::grass_light, 0.25 + 0.25 * std::max(0.0, lit));
+        return px(c, clamp01(d * 1.5));
+    }
     case Ground::grass:
     case Ground::lawn: {
         if (d < 0) return contact_shadow(rim, 3, 0.3);
@@ -669,6 +701,50 @@ Pixel void_wall_pixel(const Sides& o, unsigned seed, double x, double y) {
     Rgb c = mix(pal::void_colour, mix(rock, rgb(60, 50, 50), 0.25), t);
     if (rim.d > 6 && rim.d < 8) c = mix(c, rgb(30, 22, 24), 0.25);
     return px(c);
+}
+
+// A tall cliff face, cut into the rows and ends of a rectangle of cells: the
+// crest under the upland's rim, streaked rock in the middle rows (the same
+// at every row, so they stack), the foot with rubble and a shadow on the
+// ground below; its ends round off into the slope.
+Pixel face_pixel(int row, int col, double x, double y) {
+    // row: 0 crest, 1 middle, 2 foot; col: 0 west end, 1 middle, 2 east end
+    const Ground g = Ground::rock;
+    // ledges every 8 px, each lit on its upper edge and shaded below
+    double ledge = std::fmod(y + 32, 8.0), wander = (cell_noise(g, 61, 8).at(x / 4, y / 8) - 0.5) * 3;
+    double l = std::fmod(ledge + wander + 8, 8.0);
+    double streak = cell_noise(g, 60, 16).fbm(x / 1.6, y / 10, 2);
+    Rgb c = mix(rgb(74, 66, 62), rgb(132, 120, 108), clamp01(0.55 + 1.2 * (streak - 0.5)));
+    if (l < 1.2) c = mix(c, rgb(190, 178, 160), 0.55);        // a lit ledge
+    else if (l < 3) c = mix(c, rgb(40, 34, 34), 0.3);          // its shadow
+    double fissure = std::fabs(cell_noise(g, 62, 16).fbm(x / 6, y / 24, 2) - 0.5);
+    if (fissure < 0.02) c = mix(c, rgb(30, 24, 24), 0.6 * smooth(0.02, 0.006, fissure));
+    double alpha = 1;
+    if (row == 0) {
+        if (y < 4) c = mix(rgb(210, 200, 184), c, smooth(1.5, 4, y));  // the lit crest
+    }
+    if (row == 2) {
+        c = mix(c, rgb(34, 28, 28), 0.5 * smooth(8, 26, y));
+        if (y > 25) {
+            // rubble at the foot, then the shadow on the ground
+            double rub = cell_noise(g, 63, 16).at(x / 2, y / 2);
+            if (y > 27.5 && rub < 0.6) return {0.04, 0.03, 0.06, 0.45 * smooth(32, 27.5, y)};
+            c = mix(c, rgb(110, 100, 90), 0.45);
+        }
+    }
+    if (col != 1) {
+        // the ends round off: rock only inside a bulging line, lit on the west
+        // end, in shade on the east
+        double edge = col == 0 ? x : 32 - x;
+        double bound = 16 - 9 * std::sin(M_PI * std::clamp(y, 0.0, 32.0) / 32) * (row == 1 ? 1.0 : 0.7) +
+                       (cell_noise(g, 64, 16).at(x / 3, y / 3) - 0.5) * 3;
+        if (row == 0) bound += 4 * smooth(16, 0, y);
+        alpha = smooth(bound - 1, bound + 1, edge);
+        if (alpha <= 0) return {0, 0, 0, 0};
+        double rim = edge - bound;
+        c = mix(col == 0 ? rgb(176, 164, 148) : rgb(30, 26, 26), c, smooth(0, 5, rim));
+    }
+    return px(c, alpha);
 }
 
 // Grass lips: grass reaching into a hole of the cover from its open sides,

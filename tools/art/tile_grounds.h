@@ -19,8 +19,10 @@
 
 namespace art::tiles {
 
-// dark_water: the water set's cave look ("cave_" pieces of bkg_water_1).
-enum class Ground { grass, lawn, dirt, water, dark_water, rock, lava, basalt, cave, flagstone, wood };
+// dark_water: the water set's cave look ("cave_" pieces of bkg_water_1);
+// upland: raised grass ("raised_" pieces of bkg_grass_1), an earth bank
+// under its south-facing rims.
+enum class Ground { grass, lawn, dirt, water, dark_water, rock, lava, basalt, cave, flagstone, wood, upland };
 
 constexpr int kTones = 3;
 
@@ -38,6 +40,9 @@ bool ground_of(const std::string& background, Ground& g);
 // variants apart (the wobble of its rim).
 Pixel edge_pixel(Ground g, const Sides& open, const Corners& corners, unsigned seed, double x, double y);
 Pixel void_wall_pixel(const Sides& open, unsigned seed, double x, double y);  // rock sinking into the void colour
+// One cell of a tall cliff face: row 0 crest, 1 middle, 2 foot; col 0 west
+// end, 1 middle, 2 east end.
+Pixel face_pixel(int row, int col, double x, double y);
 // Grass reaching into a hole of a grass cover from the hole's open sides.
 Pixel lip_pixel(const Sides& hole, unsigned seed, double x, double y);
 

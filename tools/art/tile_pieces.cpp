@@ -24,12 +24,23 @@ void draw_piece(cairo_surface_t* cell, const Piece& piece) {
         g = Ground::dark_water;
         name = name.substr(5);
     }
+    if (piece.background == "bkg_grass_1" && name.rfind("raised_", 0) == 0) {
+        g = Ground::upland;
+        name = name.substr(7);
+    }
     auto paint = [&](auto&& f) { tiles::paint_pixels(cell, f); };
 
     Sides s;
     Corners c;
     if (piece.background == "bkg_grass_1" && tiles::lip_sides_of(name, s)) {
         paint([&](double x, double y) { return tiles::lip_pixel(s, seed, x, y); });
+    } else if (piece.background == "bkg_mountains_1" && name.rfind("face_", 0) == 0) {
+        // face_<crest|middle|foot>_<w|c|e>
+        std::string part = name.substr(5);
+        int row = part.rfind("crest", 0) == 0 ? 0 : part.rfind("foot", 0) == 0 ? 2 : 1;
+        char end = part.back();
+        int col = end == 'w' ? 0 : end == 'e' ? 2 : 1;
+        paint([&](double x, double y) { return tiles::face_pixel(row, col, x, y); });
     } else if (piece.background == "bkg_mountains_1" && name.rfind("void_open_", 0) == 0) {
         s = tiles::sides_of(name.substr(10));
         paint([&](double x, double y) { return tiles::void_wall_pixel(s, seed, x, y); });

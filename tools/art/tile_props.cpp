@@ -246,14 +246,19 @@ const std::map<std::string, Deco>& decorations() {
              stone(cr, 10, 26, 4, 3, rgb(222, 214, 196), rgb(160, 150, 134), rgb(96, 88, 80));
          }},
         // bkg_watergrass_1 rims
-        {"bkg_watergrass_1/lily", [](cairo_t* cr, Rng&) {
-             for (auto [x, y, rr] : {std::tuple{11.0, 12.0, 6.0}, std::tuple{22.0, 21.0, 5.0}}) {
+        {"bkg_watergrass_1/lily", [](cairo_t* cr, Rng& r) {
+             // two or three pads, each with its notch, one perhaps in flower
+             int pads = 2 + r.below(2);
+             double fx = 0, fy = 0;
+             for (int k = 0; k < pads; ++k) {
+                 double rr = r.range(3.5, 5.5), x = r.range(10, 22), y = r.range(10, 22), turn = r.range(0, 2 * M_PI);
                  cairo_move_to(cr, x, y);
-                 cairo_arc(cr, x, y, rr, 0.4, 2 * M_PI - 0.1);
+                 cairo_arc(cr, x, y, rr, turn + 0.4, turn + 2 * M_PI - 0.1);
                  cairo_close_path(cr);
                  fill_lit(cr, rgb(120, 190, 80), rgb(50, 120, 50), rgb(24, 70, 30), x - rr, y - rr, x + rr, y + rr, 0.9);
+                 if (k == 0) fx = x + 1, fy = y - 1;
              }
-             flower(cr, 12, 11, rgb(250, 150, 190), 1.8);
+             if (r.uniform() < 0.6) flower(cr, fx, fy, rgb(250, 150, 190), 1.8);
          }},
         // bkg_misc_1 props
         {"bkg_misc_1/stump", [](cairo_t* cr, Rng&) {
@@ -886,36 +891,55 @@ void bridge(cairo_t* cr, int col, int row) {
 }
 
 void waterfall(cairo_t* cr) {
-    // 64 x 96: crest (rows 0), falling water (row 1), plunge foam (row 2)
-    cairo_rectangle(cr, 0, 0, 64, 96);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 96);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.3, 0.6, 0.85, 0);
-    cairo_pattern_add_color_stop_rgba(p, 0.12, 0.35, 0.65, 0.9, 1);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.3, 0.6, 0.86, 1);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    // rock lip
-    rounded_rect(cr, -4, 2, 72, 6, 3);
-    fill_lit(cr, rgb(170, 160, 146), rgb(70, 62, 60), rgb(40, 34, 34), 0, 2, 0, 8, 1);
-    cairo_rectangle(cr, 0, 8, 64, 8);
+    // 96 x 96, three cells wide: the crest (row 0) where the stream tips over
+    // the cliff's edge, the falling water (row 1, which stacks on itself for
+    // a taller fall), the plunge foam in the pool below (row 2)
+    const double left = 6, right = 90;  // the ribbon, the rock face beside it
+    Rng rng(seed_of("waterfall"));
+    // row 0: the stream's water, the lit lip of rock, water tipping over
+    cairo_rectangle(cr, left - 4, 0, right - left + 8, 12);
     set(cr, pal::water, 1);
     cairo_fill(cr);
-    Rng rng(seed_of("waterfall"));
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int k = 0; k < 26; ++k) {
-        double x = rng.range(1, 63), y0 = rng.range(12, 40), len = rng.range(12, 40);
-        set(cr, k % 3 ? pal::water_light : pal::foam, 0.75);
-        cairo_set_line_width(cr, rng.range(1, 2.2));
-        cairo_move_to(cr, x, y0);
-        cairo_line_to(cr, x, std::min(y0 + len, 78.0));
-        cairo_stroke(cr);
-    }
-    ellipse(cr, 32, 12, 34, 3.2);
-    set(cr, pal::foam, 0.9);
+    rounded_rect(cr, left - 6, 11, right - left + 12, 5, 2.5);
+    fill_lit(cr, rgb(180, 170, 154), rgb(80, 72, 66), rgb(44, 38, 36), 0, 11, 0, 16, 1);
+    ellipse(cr, 48, 13, 44, 3.5);
+    set(cr, pal::foam, 0.85);
     cairo_fill(cr);
-    for (int k = 0; k < 18; ++k) {
-        double x = rng.range(0, 64), y = rng.range(70, 92), r = rng.range(3, 7);
+    // the ribbon: darker at its edges, lit in the middle, bright streaks
+    // wrapping round the 32-pixel row so fall cells stack seamlessly
+    for (int row = 0; row < 2; ++row) {
+        double top = row == 0 ? 14 : 32, bottom = row == 0 ? 32 : 64;
+        cairo_save(cr);
+        cairo_rectangle(cr, left, top, right - left, bottom - top);
+        cairo_clip(cr);
+        cairo_pattern_t* p = cairo_pattern_create_linear(left, 0, right, 0);
+        cairo_pattern_add_color_stop_rgb(p, 0, 0.18, 0.42, 0.66);
+        cairo_pattern_add_color_stop_rgb(p, 0.3, 0.36, 0.66, 0.9);
+        cairo_pattern_add_color_stop_rgb(p, 0.7, 0.32, 0.62, 0.88);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0.16, 0.38, 0.62);
+        cairo_set_source(cr, p);
+        cairo_paint(cr);
+        cairo_pattern_destroy(p);
+        Rng streaks(seed_of("waterfall streaks"));
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (int k = 0; k < 34; ++k) {
+            double x = streaks.range(left + 2, right - 2), y0 = streaks.range(0, 32), len = streaks.range(10, 26);
+            set(cr, k % 3 ? pal::water_light : pal::foam, k % 3 ? 0.6 : 0.85);
+            cairo_set_line_width(cr, streaks.range(1, 2.4));
+            for (double shift : {-32.0, 0.0, 32.0}) {
+                cairo_move_to(cr, x, 32 + y0 + shift);
+                cairo_line_to(cr, x + streaks.range(-0.4, 0.4), 32 + y0 + len + shift);
+            }
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
+    }
+    // row 2: the falling water plunging into foam, spray over the pool
+    cairo_rectangle(cr, left, 64, right - left, 10);
+    set(cr, rgb(86, 160, 214));
+    cairo_fill(cr);
+    for (int k = 0; k < 26; ++k) {
+        double x = rng.range(left - 4, right + 4), y = rng.range(66, 90), r = rng.range(3, 7.5);
         glow(cr, x, y, r, pal::foam, 0.95);
     }
 }
@@ -949,36 +973,66 @@ const std::vector<MultiCell>& multi_cells() {
         {"bkg_bridges_1/deck_w_s", 0, 1, [](cairo_t* cr) { bridge(cr, 0, 1); }},
         {"bkg_bridges_1/deck_s", 1, 1, [](cairo_t* cr) { bridge(cr, 1, 1); }},
         {"bkg_bridges_1/deck_e_s", 2, 1, [](cairo_t* cr) { bridge(cr, 2, 1); }},
-        {"bkg_waterfall_1/lip_w", 0, 0, waterfall}, {"bkg_waterfall_1/lip_e", 1, 0, waterfall},
-        {"bkg_waterfall_1/fall_w", 0, 1, waterfall}, {"bkg_waterfall_1/fall_e", 1, 1, waterfall},
-        {"bkg_waterfall_1/foam_w", 0, 2, waterfall}, {"bkg_waterfall_1/foam_e", 1, 2, waterfall},
+        {"bkg_waterfall_1/lip_w", 0, 0, waterfall},  {"bkg_waterfall_1/lip_m", 1, 0, waterfall},
+        {"bkg_waterfall_1/lip_e", 2, 0, waterfall},  {"bkg_waterfall_1/fall_w", 0, 1, waterfall},
+        {"bkg_waterfall_1/fall_m", 1, 1, waterfall}, {"bkg_waterfall_1/fall_e", 2, 1, waterfall},
+        {"bkg_waterfall_1/foam_w", 0, 2, waterfall}, {"bkg_waterfall_1/foam_m", 1, 2, waterfall},
+        {"bkg_waterfall_1/foam_e", 2, 2, waterfall},
     };
     return m;
 }
 
-// Water-grass rims: reeds along a side or in a corner of the cell.
+// Water-grass rims: clumps of reeds at the water's side of the cell (the
+// named side, or the named corner), each clump its own height and lean, with
+// gaps between, some with a cattail; variants ("#k") put them elsewhere.
+void reed_clump(cairo_t* cr, Rng& rng, double x, double y, double tall) {
+    contact_shadow(cr, x + 1, y + 0.5, 4.5, 1.8, 0.3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    int blades = 4 + rng.below(4);
+    for (int k = 0; k < blades; ++k) {
+        double bx = x + rng.range(-3, 3), lean = rng.range(-3.5, 3.5) + (bx - x) * 0.5;
+        double h = tall * rng.range(0.55, 1.0);
+        cairo_move_to(cr, bx, y);
+        cairo_curve_to(cr, bx, y - h * 0.5, bx + lean * 0.4, y - h * 0.85, bx + lean, y - h);
+        set(cr, k % 3 == 0 ? rgb(70, 120, 50) : k % 3 == 1 ? rgb(104, 158, 66) : rgb(140, 180, 84));
+        cairo_set_line_width(cr, rng.range(0.9, 1.4));
+        cairo_stroke(cr);
+    }
+    if (rng.uniform() < 0.45) {
+        // a cattail on a stiff stem
+        double cx = x + rng.range(-1.5, 1.5), top = y - tall - rng.range(0, 2);
+        cairo_move_to(cr, cx, y);
+        cairo_line_to(cr, cx + 0.5, top + 3);
+        set(cr, rgb(96, 140, 60));
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        rounded_rect(cr, cx - 1.1, top - 1, 2.2, 4.5, 1.1);
+        fill_outlined(cr, rgb(130, 84, 48), rgb(70, 42, 26), 0.6);
+    }
+}
+
 void watergrass(cairo_t* cr, const std::string& name) {
     Rng rng(seed_of(name));
-    Sides s = sides_of(name.substr(4));
-    bool corner = name.size() == 6;
-    auto clump = [&](double x, double y) {
-        ellipse(cr, x, y, 4, 2.5);
-        set(cr, pal::grass_dark, 0.8);
-        cairo_fill(cr);
-        blades(cr, rng, x, y + 1, 5, 9, rgb(110, 170, 70));
-    };
+    std::string sides = name.substr(4, name.find('#') == std::string::npos ? std::string::npos : name.find('#') - 4);
+    Sides s = sides_of(sides);
+    bool corner = sides.size() == 2;
     if (corner) {
-        double x = s.w ? 6 : 26, y = s.n ? 8 : 28;
-        clump(x, y);
-        clump(x + (s.w ? 5 : -5), y + (s.n ? -2 : -4));
+        // one clump towards the corner, sometimes a second, smaller one
+        double x = s.w ? rng.range(5, 9) : rng.range(23, 27), y = s.n ? rng.range(10, 13) : rng.range(25, 29);
+        reed_clump(cr, rng, x, y, rng.range(8, 12));
+        if (rng.uniform() < 0.5) reed_clump(cr, rng, x + (s.w ? 6 : -6), y + (s.n ? -3 : 1), rng.range(5, 8));
         return;
     }
-    for (int k = 0; k < 4; ++k) {
-        double t = 4 + k * 8 + rng.range(-1, 1);
-        if (s.n) clump(t, 7);
-        if (s.s) clump(t, 29);
-        if (s.w) clump(4, t + 3);
-        if (s.e) clump(28, t + 3);
+    // two or three clumps along the side, never evenly spaced
+    int clumps = 2 + rng.below(2);
+    double along = rng.range(3, 8);
+    for (int k = 0; k < clumps && along < 30; ++k) {
+        double tall = rng.range(8, 13), off = rng.range(0, 3);
+        if (s.s) reed_clump(cr, rng, along, 29 - off, tall);
+        if (s.n) reed_clump(cr, rng, along, 11 + off, tall * 0.8);
+        if (s.w) reed_clump(cr, rng, 4 + off, along + 2, tall);
+        if (s.e) reed_clump(cr, rng, 28 - off, along + 2, tall);
+        along += rng.range(9, 14);
     }
 }
 
@@ -1015,7 +1069,8 @@ void slab(cairo_t* cr, bool cracked) {
 }  // namespace
 
 bool draw_prop(cairo_surface_t* cell, const std::string& background, const std::string& name) {
-    const std::string key = background + "/" + name;
+    // a variant ("#k") draws its piece's picture from another seed
+    const std::string key = background + "/" + name.substr(0, name.find('#'));
     for (const MultiCell& m : multi_cells())
         if (key == m.key) {
             draw_part_of(cell, m.col, m.row, m.whole);
@@ -1026,7 +1081,7 @@ bool draw_prop(cairo_surface_t* cell, const std::string& background, const std::
     bool crypt_slab = key == "bkg_crypt_1/slab" || key == "bkg_crypt_1/slab_cracked";
     if (deco == decorations().end() && !watergrass_rim && !crypt_slab) return false;
     cairo_t* cr = cairo_create(cell);
-    Rng rng(seed_of(key));
+    Rng rng(seed_of(background + "/" + name));
     if (deco != decorations().end()) deco->second(cr, rng);
     else if (watergrass_rim) watergrass(cr, name);
     else slab(cr, name == "slab_cracked");

@@ -343,6 +343,10 @@ class Builder {
     } else if (how == "rim") {
       Cells pond = cells();
       Cells ring = outline(pond);
+      if (more() && words_[pos_] == "within") {
+        word();
+        ring = ring & cells();
+      }
       for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c) {
           if (!ring.at(c, r)) continue;

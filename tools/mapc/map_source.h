@@ -15,7 +15,7 @@
 //   layer <depth> <set> cover <cells> holes <cells>  fill, grass lips round holes
 //   layer <depth> <set> piece <p1,p2..> <cells>  named pieces, cycled by cell
 //   layer <depth> <set> upto <n> <p1,p2..> <cells>   random cells until n tiles
-//   layer <depth> <set> rim <cells>              rim pieces around a pond
+//   layer <depth> <set> rim <cells> [within <cells>]  rim pieces around a pond
 //   tile <depth> <set> <piece> <col> <row>
 //   place <object> <cells>                       on every free cell
 //   place <object> upto <n> <cells>              random free cells until n

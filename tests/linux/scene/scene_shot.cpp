@@ -11,6 +11,14 @@
 
 namespace tamberlow_test {
 
+void write_window_png(engine::X11Platform& window, const std::string& path) {
+  engine::Picture shot;
+  shot.width = shot.height = 500;
+  shot.rgba = window.read_pixels(0, 0, 500, 500);
+  for (std::size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
+  tamberlow_pack::write_png(path, shot);
+}
+
 int shoot_scene(const char* name, int argc, char** argv, void (*draw)()) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <output.png>\n", name);
@@ -27,12 +35,8 @@ int shoot_scene(const char* name, int argc, char** argv, void (*draw)()) {
   engine::set_platform(std::move(owned));
   engine::load_resource_block();
   draw();
-  engine::Picture shot;
-  shot.width = shot.height = 500;
-  shot.rgba = window.read_pixels(0, 0, 500, 500);
-  for (std::size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
+  write_window_png(window, argv[1]);
   engine::screen_refresh();
-  tamberlow_pack::write_png(argv[1], shot);
   window.close_window();
   std::printf("%s: wrote %s\n", name, argv[1]);
   return 0;

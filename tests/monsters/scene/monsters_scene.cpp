@@ -20,21 +20,13 @@
 #include "runtime/objects.h"
 #include "runtime/objects/obj_player.h"
 #include "runtime/objects/obj_skeleton.h"
+#include "tests/linux/scene/scene_shot.h"
 #include "tests/linux/xvfb_display.h"
-#include "tools/pack/png_file.h"
 
 namespace {
 
 // The area's three, by the ids the room places them with.
 constexpr int skeletons[] = {119852, 119854, 119857};
-
-void shoot(engine::X11Platform& window, const std::string& path) {
-  engine::Picture shot;
-  shot.width = shot.height = 500;
-  shot.rgba = window.read_pixels(0, 0, 500, 500);
-  for (std::size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
-  tamberlow_pack::write_png(path, shot);
-}
 
 // Where each unit stands, for the log beside the pictures.
 void report(int step) {
@@ -81,7 +73,7 @@ int main(int argc, char** argv) {
     if (step % 20 != 0) continue;
     char name[40];
     std::snprintf(name, sizeof name, "/wizard-%03d.png", step);
-    shoot(window, argv[1] + std::string(name));
+    tamberlow_test::write_window_png(window, argv[1] + std::string(name));
     for (const int id : skeletons) {
       if (!engine::instance_exists(id)) continue;
       engine::View& v = engine::view(0);
@@ -91,7 +83,7 @@ int main(int argc, char** argv) {
       v.yview = skeleton.y - 250;
       engine::screen_redraw();
       std::snprintf(name, sizeof name, "/skeleton-%d-%03d.png", id, step);
-      shoot(window, argv[1] + std::string(name));
+      tamberlow_test::write_window_png(window, argv[1] + std::string(name));
       v.object = engine::OBJ_obj_player::object;
     }
     report(step);

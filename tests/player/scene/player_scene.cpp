@@ -18,8 +18,8 @@
 #include "runtime/objects.h"
 #include "runtime/objects/obj_player.h"
 #include "runtime/objects/obj_spells.h"
+#include "tests/linux/scene/scene_shot.h"
 #include "tests/linux/xvfb_display.h"
-#include "tools/pack/png_file.h"
 
 namespace {
 
@@ -58,11 +58,7 @@ const Beat script[] = {
 };
 
 void shoot(engine::X11Platform& window, const std::string& path) {
-  engine::Picture shot;
-  shot.width = shot.height = 500;
-  shot.rgba = window.read_pixels(0, 0, 500, 500);
-  for (std::size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
-  tamberlow_pack::write_png(path, shot);
+  tamberlow_test::write_window_png(window, path);
   std::printf("player_scene: wrote %s\n", path.c_str());
 }
 

@@ -1,0 +1,135 @@
+// Steps of the game's own rooms, headless, with the game's pictures (this
+// program carries the resource block, so every box is the real one): the
+// largest chapter 1 area with every skeleton chasing the wizard, and the
+// busiest chapter 2 area with every placed monster awake, each next to the
+// same room with no units at all, and to the same fight in the plain step
+// (instance_store.h: no awake set, the whole draw order sorted, every tile
+// tested, the planner asking the grid each time). The placed monsters get
+// team 1, as the rooms' creation code gives it; the wizard's health is
+// topped up between chunks, so the chase never ends. The cases take turns,
+// round after round, so the ratios hold on a shared machine. Prints
+// microseconds per step (the median and the best chunk) for each.
+//   bench_rooms [rounds [room name]]   (one room alone, for a profiler)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/headless/headless_platform.h"
+#include "engine/instance/instance_store.h"
+#include "engine/loop/error_report.h"
+#include "engine/resources/block_reader.h"
+#include "engine/resources/resource_store.h"
+#include "engine/room/room.h"
+#include "levels/rooms/room_ids.h"
+#include "program/game_start.h"
+#include "runtime/objects.h"
+#include "runtime/objects/obj_player.h"
+
+namespace {
+
+constexpr int obj_unit = 10;
+constexpr int warm_up_steps = 150, chunks = 12, chunk_steps = 100;
+
+struct Room {
+  const char* title;
+  int id;
+};
+const Room rooms[] = {
+    {"rm_chp1_4_challenge (largest chapter 1 area, 14 skeletons)", engine::rm_chp1_4_challenge},
+    {"rm_chp2_2_challenge (busiest chapter 2 area, slimes and their circles)", engine::rm_chp2_2_challenge},
+};
+
+// The block is read once; every later start copies what it gave.
+void load_own_block() {
+  static const engine::ResourceStore loaded = [] {
+    engine::ResourceStore store;
+    engine::block::read_file("/proc/self/exe", store,
+                             [](const std::string& message) { engine::report_error(message); });
+    return store;
+  }();
+  engine::resources() = loaded;
+}
+
+// A fresh game in the room; with units, the placed monsters on team 1
+// against the wizard, else every unit gone (the wizard too).
+void enter(const Room& room, bool units) {
+  engine::StartOptions options;
+  options.seed = 21;
+  options.load_pictures = &load_own_block;
+  engine::start_game(std::make_unique<engine::HeadlessPlatform>(), options);
+  engine::room_by_id(room.id)->gotome();
+  engine::with(obj_unit, [units] {
+    if (!units)
+      engine::instance_destroy();
+    else if (engine::current_instance()->object_index != engine::OBJ_obj_player::object)
+      engine::varaccess_team(-1) = engine::variant(1);
+  });
+}
+
+void keep_the_wizard_alive() {
+  engine::with(engine::OBJ_obj_player::object,
+               [] { engine::varaccess_health_current(-1) = engine::variant(1e9); });
+}
+
+int units_now() { return engine::instance_number(obj_unit); }
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// What a run steps: the fight, the room alone, the fight in the plain step.
+enum Variant { fight, alone, plain_fight, variant_count };
+
+struct Figures {
+  std::vector<double> per_step;  // one per chunk, all rounds
+  int instances = 0, units = 0;
+};
+
+void run(const Room& room, Variant variant, Figures& figures) {
+  enter(room, variant != alone);
+  engine::instances().plain_step = variant == plain_fight;
+  for (int k = 0; k < warm_up_steps; ++k) engine::run_game_pass();
+  for (int c = 0; c < chunks; ++c) {
+    keep_the_wizard_alive();
+    const auto start = std::chrono::steady_clock::now();
+    for (int k = 0; k < chunk_steps; ++k) engine::run_game_pass();
+    const auto end = std::chrono::steady_clock::now();
+    figures.per_step.push_back(std::chrono::duration<double, std::micro>(end - start).count() / chunk_steps);
+  }
+  figures.instances = engine::instances().all.count();
+  figures.units = units_now();
+  engine::instances().plain_step = false;
+  engine::end_game();
+}
+
+void print(const char* name, const Figures& f) {
+  std::printf("  %-12s %3d instances, %2d units at the end: %6.2f us/step median, %6.2f best\n", name,
+              f.instances, f.units, median(f.per_step), *std::min_element(f.per_step.begin(), f.per_step.end()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const std::string only = argc > 2 ? argv[2] : "";
+  constexpr int room_count = static_cast<int>(sizeof rooms / sizeof rooms[0]);
+  auto chosen = [&](int k) { return only.empty() || std::string(rooms[k].title).find(only) == 0; };
+  Figures figures[room_count][variant_count];
+  for (int r = 0; r < rounds; ++r)
+    for (int k = 0; k < room_count; ++k)
+      if (chosen(k))
+        for (const Variant v : {fight, alone, plain_fight}) run(rooms[k], v, figures[k][v]);
+  for (int k = 0; k < room_count; ++k) {
+    if (!chosen(k)) continue;
+    std::printf("bench_rooms: %s\n", rooms[k].title);
+    print("with units:", figures[k][fight]);
+    print("no units:", figures[k][alone]);
+    print("plain step:", figures[k][plain_fight]);
+  }
+  return 0;
+}

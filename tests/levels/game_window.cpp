@@ -1,0 +1,62 @@
+#include "tests/levels/game_window.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/resources/block_reader.h"
+#include "engine/room/room.h"
+#include "program/game_start.h"
+
+namespace levels_test {
+
+std::unique_ptr<tamberlow_test::XvfbDisplay> GameWindow::display_;
+
+const engine::ResourceStore& game_pictures() {
+  static const engine::ResourceStore store = [] {
+    engine::ResourceStore read;
+    engine::block::read_file(TAMBERLOW_PACKED_GAME, read, [](const std::string& problem) {
+      ADD_FAILURE() << "resource block: " << problem;
+    });
+    return read;
+  }();
+  return store;
+}
+
+void GameWindow::SetUpTestSuite() { display_ = std::make_unique<tamberlow_test::XvfbDisplay>(); }
+
+void GameWindow::TearDownTestSuite() {
+  engine::set_platform(nullptr);
+  display_.reset();
+}
+
+void GameWindow::SetUp() {
+  ASSERT_TRUE(display_->ok()) << display_->failure();
+  auto platform = std::make_unique<engine::X11Platform>();
+  window_ = platform.get();
+  engine::StartOptions options;
+  options.seed = 1;
+  options.load_pictures = [] { engine::resources() = game_pictures(); };
+  ASSERT_TRUE(engine::start_game(std::move(platform), options));
+}
+
+void GameWindow::TearDown() { engine::end_game(); }
+
+void GameWindow::passes(int count) {
+  for (int k = 0; k < count; ++k) engine::run_game_pass();
+}
+
+void GameWindow::key(int code) {
+  window_->synthesize_key(code, true);
+  window_->sync();
+  passes(1);
+  window_->synthesize_key(code, false);
+  window_->sync();
+  passes(1);
+}
+
+std::vector<std::uint8_t> GameWindow::frame() {
+  engine::screen_redraw();
+  return window_->read_pixels(0, 0, 500, 500);
+}
+
+}  // namespace levels_test
