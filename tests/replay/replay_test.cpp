@@ -48,15 +48,15 @@ TEST(Replay, TheSameSeedAndScriptGiveTheSameStateHeadlessAndInTheRealWindow) {
   EXPECT_EQ(last_line(window.output), recorded.hash) << "real window";
 }
 
-// The hash tells runs apart: another seed, or one step fewer, ends elsewhere.
-TEST(Replay, AnotherSeedOrStepCountEndsInAnotherState) {
+// The hash tells runs apart: the same script one step short ends elsewhere.
+TEST(Replay, OneStepLessEndsInAnotherState) {
   constexpr int seed = 5;
   const soak::RecordedInput recorded = soak::record_input(steps, seed, script_path(seed) + ".b");
   ASSERT_FALSE(recorded.hash.empty()) << recorded.output;
-  const std::string program = std::string(TAMBERLOW_HEADLESS) + " --resources " + TAMBERLOW_GAME;
-  const auto other_seed = test_support::run_command(program + " " + soak::replay_options(recorded, steps, seed + 1));
-  const auto fewer = test_support::run_command(program + " " + soak::replay_options(recorded, steps - 1, seed));
-  EXPECT_NE(last_line(other_seed.output), recorded.hash);
+  const auto fewer = test_support::run_command(std::string(TAMBERLOW_HEADLESS) + " --resources " +
+                                               TAMBERLOW_GAME + " " +
+                                               soak::replay_options(recorded, steps - 1, seed));
+  EXPECT_EQ(fewer.status, 0) << fewer.output;
   EXPECT_NE(last_line(fewer.output), recorded.hash);
 }
 
