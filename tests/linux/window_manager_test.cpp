@@ -3,7 +3,8 @@
 // again, asked to take another size and given its own back, and the game
 // keeps presenting frames over all of it and ends with status 0 when the
 // manager asks it to close. A flood of 10,000 key and button events sent to
-// its window never stops its frames either.
+// its window never stops its frames either, nor every key of the keyboard
+// held at once with the pointer far outside the window.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -191,6 +192,26 @@ TEST_F(WindowManager, TenThousandKeyAndButtonEventsAtOnceNeverStopTheFrames) {
   }
   XSync(d_, False);
   EXPECT_TRUE(presents_frames()) << "the frames stopped under the flood";
+  EXPECT_TRUE(alive(game_));
+  EXPECT_EQ(close_and_wait(), 0);
+}
+
+TEST_F(WindowManager, EveryKeyAtOnceWithThePointerFarOutsideNeverStopsTheFrames) {
+  ASSERT_TRUE(presents_frames());
+  XSetInputFocus(d_, window_, RevertToParent, CurrentTime);
+  // The far corner of the screen, well outside the 500 x 500 window.
+  XTestFakeMotionEvent(d_, -1, 1023, 767, CurrentTime);
+  int low = 0, high = 0;
+  XDisplayKeycodes(d_, &low, &high);
+  for (int code = low; code <= high; ++code) XTestFakeKeyEvent(d_, static_cast<unsigned>(code), True, CurrentTime);
+  for (int button : {1, 2, 3}) XTestFakeButtonEvent(d_, static_cast<unsigned>(button), True, CurrentTime);
+  XSync(d_, False);
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(presents_frames()) << "no frame with every key held";
+  for (int code = low; code <= high; ++code) XTestFakeKeyEvent(d_, static_cast<unsigned>(code), False, CurrentTime);
+  for (int button : {1, 2, 3}) XTestFakeButtonEvent(d_, static_cast<unsigned>(button), False, CurrentTime);
+  XSync(d_, False);
+  EXPECT_TRUE(presents_frames()) << "no frame after every key let go";
   EXPECT_TRUE(alive(game_));
   EXPECT_EQ(close_and_wait(), 0);
 }

@@ -238,7 +238,16 @@ void SoakPlayer::enter(int room) {
       // turn; else the deck.
       whole_chain_ = one_in(3);
       if (whole_chain_) next_chain_mode_ = 1 - next_chain_mode_;
-      const int pick = whole_chain_ ? 10 * next_chain_mode_ : deck_[--deck_left_];
+      int pick = whole_chain_ ? 10 * next_chain_mode_ : deck_[--deck_left_];
+      // Half the other times, an area whose way on has not been taken yet,
+      // played along its chain.
+      std::vector<int> untaken;
+      for (int k = 0; k < 20; ++k)
+        if (!counts_.ways_on_taken.count(areas[k / 10][k % 10 / 5][k % 5])) untaken.push_back(k);
+      if (!whole_chain_ && !untaken.empty() && one_in(2)) {
+        pick = untaken[static_cast<std::size_t>(chance(static_cast<int>(untaken.size())))];
+        whole_chain_ = true;
+      }
       mode_ = pick / 10;
       chapter_ = pick % 10 / 5;
       area_ = pick % 5;
@@ -387,8 +396,8 @@ void SoakPlayer::fight_or_walk(bool may_cast) {
   }
   if (nearest) {
     ++fight_steps_;
-    if (fight_steps_ > 600 && !script_) {
-      // Twenty seconds of fighting are enough: the rest are struck down.
+    if (fight_steps_ > 300 && !script_) {
+      // Ten seconds of fighting are enough: the rest are struck down.
       for (object_locals* foe : foes)
         if (instance_exists(foe->id)) {
           instance_destroy(foe);

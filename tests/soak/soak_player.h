@@ -8,7 +8,7 @@
 // the enemies until the wizard dies; Escape brings it back to the menus.
 // Rare random keys of any code come on top. It never confirms Quit.
 //
-// One thing is not input: an area's enemies still standing after twenty
+// One thing is not input: an area's enemies still standing after ten
 // seconds of fighting are struck down (their own destroy events run, as at any
 // death), so the dormant exits wake and both chains are played to the end.
 // A player that writes its input down does not do that, so that its script
