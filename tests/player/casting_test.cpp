@@ -294,10 +294,8 @@ TEST_F(Casting, EachSpellAndFormCreatesItsObjectAimedOrOwnedAsTheTableSays) {
       const bool green = c.button == left_button;
       EXPECT_EQ(engine::varaccess_monster(it.id).real(),
                 green ? engine::OBJ_obj_slime_green::object : engine::OBJ_obj_slime_red::object);
-      EXPECT_EQ(engine::varaccess_summoning_color(it.id).is_unassigned(), green);
-      if (!green) {
-        EXPECT_EQ(engine::varaccess_summoning_color(it.id).real(), 255);
-      }
+      // The green keeps the white its create event gives the ring.
+      EXPECT_EQ(engine::varaccess_summoning_color(it.id).real(), green ? 16777215 : 255);
       EXPECT_EQ(engine::varaccess_team(it.id).real(), 0);
       EXPECT_EQ(engine::varaccess_master(it.id).real(), player_id);
     }

@@ -109,22 +109,7 @@ probe_unit::Unit& PlayerTest::unit(double x, double y, int team, double health) 
 }
 
 std::vector<PlayerTest::Drawn> PlayerTest::drawn() const {
-  std::vector<Drawn> out;
-  for (const auto& call : recorder->of_kind(test_support::CallKind::quad)) {
-    Drawn d;
-    const test_support::SpriteFrame source = test_support::sprite_frame_of_texture(call.texture);
-    d.sprite = source.sprite;
-    d.frame = source.frame;
-    const auto& c = call.quad.corner;
-    d.left = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
-    d.right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    d.top = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
-    d.bottom = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    d.colour = call.colour;
-    d.alpha = call.alpha;
-    out.push_back(d);
-  }
-  return out;
+  return test_support::drawn_sprites(*recorder);
 }
 
 std::vector<PlayerTest::Drawn> PlayerTest::drawn(int sprite) const {

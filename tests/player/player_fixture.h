@@ -94,16 +94,8 @@ class PlayerTest : public testing::Test {
   // The global spell table.
   static engine::ENGINE_global_structure& global() { return engine::ENGINE_global_instance(); }
 
-  // A sprite picture the recorder received: which sprite and frame, its
-  // box in room coordinates, its colour and alpha.
-  struct Drawn {
-    int sprite = -1, frame = -1;
-    double left = 0, top = 0, right = 0, bottom = 0;
-    engine::Colour colour = 0;
-    double alpha = 1;
-    double centre_x() const { return (left + right) / 2; }
-    double centre_y() const { return (top + bottom) / 2; }
-  };
+  // A sprite picture the recorder received, its box in room coordinates.
+  using Drawn = test_support::DrawnSprite;
   // Since the recorder was last cleared, in drawing order.
   std::vector<Drawn> drawn() const;
   std::vector<Drawn> drawn(int sprite) const;

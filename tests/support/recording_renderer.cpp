@@ -1,5 +1,6 @@
 #include "tests/support/recording_renderer.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/draw/draw.h"
@@ -77,6 +78,28 @@ SpriteFrame sprite_frame_of_texture(int texture) {
     for (int f = 0; f < static_cast<int>(sprites[id].frames.size()); ++f)
       if (sprites[id].frames[f].texture == texture) return {id, f};
   return {};
+}
+
+std::vector<DrawnSprite> drawn_sprites(const RecordingRenderer& recorder, std::size_t first) {
+  std::vector<DrawnSprite> out;
+  int blend = 0;
+  for (std::size_t k = 0; k < recorder.calls.size(); ++k) {
+    const RenderCall& call = recorder.calls[k];
+    if (call.kind == CallKind::blend_mode) blend = call.mode;
+    if (call.kind != CallKind::quad || k < first) continue;
+    const SpriteFrame source = sprite_frame_of_texture(call.texture);
+    const auto& c = call.quad.corner;
+    out.push_back({.sprite = source.sprite,
+                   .frame = source.frame,
+                   .left = std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
+                   .top = std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+                   .right = std::max({c[0].x, c[1].x, c[2].x, c[3].x}),
+                   .bottom = std::max({c[0].y, c[1].y, c[2].y, c[3].y}),
+                   .colour = call.colour,
+                   .alpha = call.alpha,
+                   .blend = blend});
+  }
+  return out;
 }
 
 engine::Renderer& install_renderer(std::unique_ptr<engine::Renderer> renderer) {

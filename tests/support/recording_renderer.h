@@ -66,6 +66,22 @@ struct SpriteFrame {
 };
 SpriteFrame sprite_frame_of_texture(int texture);
 
+// A sprite picture the recorder received: which sprite and frame, the box
+// of its corners, its colour and alpha, and the blend mode it went out in
+// (the renderer hears of a mode only when a draw needs a new one; before the
+// first it hears of, the normal mode is taken).
+struct DrawnSprite {
+  int sprite = -1, frame = -1;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  engine::Colour colour = 0;
+  double alpha = 1;
+  int blend = 0;
+  double centre_x() const { return (left + right) / 2; }
+  double centre_y() const { return (top + bottom) / 2; }
+};
+// The pictures from call `first` of the recording on, in drawing order.
+std::vector<DrawnSprite> drawn_sprites(const RecordingRenderer& recorder, std::size_t first = 0);
+
 // Makes the engine run on a windowless platform with the given renderer and
 // returns it (valid until the platform is replaced). Textures uploaded to an
 // earlier renderer are forgotten and the drawing state is reset.

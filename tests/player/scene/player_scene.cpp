@@ -7,9 +7,8 @@
 //   player_scene <output folder>
 // Carries its resource block like the game; starts its own Xvfb.
 #include <cstdio>
-#include <functional>
 #include <memory>
-#include <string>
+#include <vector>
 
 #include "engine/platform/x11/x11_platform.h"
 #include "engine/room/room.h"
@@ -18,20 +17,14 @@
 #include "runtime/objects.h"
 #include "runtime/objects/obj_player.h"
 #include "runtime/objects/obj_spells.h"
-#include "tests/linux/scene/scene_shot.h"
 #include "tests/linux/xvfb_display.h"
+#include "tests/support/scene_beats.h"
 
 namespace {
 
-struct Beat {
-  std::function<void(engine::X11Platform&)> input;  // before the passes
-  int passes;
-  const char* shot;  // written after them; nullptr for none
-};
-
 void key(engine::X11Platform& w, int code, bool down) { w.synthesize_key(code, down); }
 
-const Beat script[] = {
+const std::vector<test_support::SceneBeat> script = {
     {[](auto& w) { w.warp_pointer(340, 250); }, 3, "01-standing-facing-right"},
     {[](auto& w) { key(w, 'D', true); }, 15, "02-walking-right"},
     {[](auto& w) {
@@ -57,11 +50,6 @@ const Beat script[] = {
     {nullptr, 12, "08-orbs-still-circling"},
 };
 
-void shoot(engine::X11Platform& window, const std::string& path) {
-  tamberlow_test::write_window_png(window, path);
-  std::printf("player_scene: wrote %s\n", path.c_str());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,13 +74,7 @@ int main(int argc, char** argv) {
   bar->myspells[1] = engine::ENGINE_global_instance().spell_energy_orb.value();
   engine::view(0).object = engine::OBJ_obj_player::object;
 
-  for (const Beat& beat : script) {
-    if (beat.input) beat.input(window);
-    window.sync();
-    for (int k = 0; k < beat.passes; ++k)
-      if (!engine::run_game_pass()) return 1;
-    if (beat.shot) shoot(window, std::string(argv[1]) + "/" + beat.shot + ".png");
-  }
+  if (!test_support::play_beats(window, script, argv[1], "player_scene")) return 1;
   engine::end_game();
   return 0;
 }

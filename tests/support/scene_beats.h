@@ -1,0 +1,25 @@
+// A scene played in the real window for screenshots: beats of input sent
+// through X11, passes of the main loop, and a PNG of the window after them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/x11/x11_platform.h"
+
+namespace test_support {
+
+struct SceneBeat {
+  std::function<void(engine::X11Platform&)> input;  // before the passes; may be empty
+  int passes;
+  const char* shot;  // the PNG's name without ".png", written after them; nullptr for none
+};
+
+// Plays the beats in order, writing each shot into `folder` (`program` says
+// so on standard output) and waiting `pause_seconds` after it, for a look
+// from outside. False as soon as the window has asked to close.
+bool play_beats(engine::X11Platform& window, const std::vector<SceneBeat>& beats,
+                const std::string& folder, const char* program, int pause_seconds = 0);
+
+}  // namespace test_support
