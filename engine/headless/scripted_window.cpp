@@ -12,15 +12,7 @@ bool ScriptedWindow::poll_event(WindowEvent& event) {
   WindowEvent dropped;
   while (window_->poll_event(dropped)) {
   }
-  if (events_.empty()) return false;
-  event = events_.front();
-  events_.pop_front();
-  return true;
-}
-
-void ScriptedWindow::pointer_position(int& x, int& y) {
-  x = pointer_x_;
-  y = pointer_y_;
+  return script_.poll_event(event);
 }
 
 }  // namespace engine

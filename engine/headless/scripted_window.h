@@ -8,10 +8,9 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 
-#include "engine/headless/scripted_platform.h"
+#include "engine/headless/headless_platform.h"
 
 namespace engine {
 
@@ -24,27 +23,20 @@ class ScriptedWindow final : public ScriptedPlatform {
   void resize_window(int width, int height) override { window_->resize_window(width, height); }
   void set_caption(const std::string& caption) override { window_->set_caption(caption); }
   bool poll_event(WindowEvent& event) override;
-  void pointer_position(int& x, int& y) override;
+  void pointer_position(int& x, int& y) override { script_.pointer_position(x, y); }
   void present() override { window_->present(); }
-  std::int64_t now_microseconds() override { return clock_; }
-  void sleep_microseconds(std::int64_t duration) override {
-    if (duration > 0) clock_ += duration;
-  }
+  std::int64_t now_microseconds() override { return script_.now_microseconds(); }
+  void sleep_microseconds(std::int64_t duration) override { script_.sleep_microseconds(duration); }
   std::string executable_path() override { return window_->executable_path(); }
   Renderer& renderer() override { return window_->renderer(); }
   void close_window() override { window_->close_window(); }
 
-  void queue(const WindowEvent& event) override { events_.push_back(event); }
-  void place_pointer(int x, int y) override {
-    pointer_x_ = x;
-    pointer_y_ = y;
-  }
+  void queue(const WindowEvent& event) override { script_.queue(event); }
+  void place_pointer(int x, int y) override { script_.place_pointer(x, y); }
 
  private:
   std::unique_ptr<Platform> window_;
-  std::deque<WindowEvent> events_;
-  int pointer_x_ = 0, pointer_y_ = 0;
-  std::int64_t clock_ = 0;
+  HeadlessPlatform script_;  // the events, pointer and clock
 };
 
 }  // namespace engine

@@ -107,14 +107,7 @@ class WindowManager : public testing::Test {
   // The game's exit status after the manager's close request; -1 when it
   // does not end within ten seconds.
   int close_and_wait() {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window_;
-    event.xclient.message_type = XInternAtom(d_, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(d_, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d_, window_, False, NoEventMask, &event);
+    engine::x11::request_close(d_, window_);
     XSync(d_, False);
     for (int tries = 0; tries < 200; ++tries) {
       int status = 0;
