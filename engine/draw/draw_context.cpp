@@ -38,14 +38,18 @@ Renderer& target() {
 int texture_of(Picture& picture) {
   if (picture.texture != texture_not_uploaded) return picture.texture;
   if (picture.width <= 0 || picture.height <= 0) return -1;
-  const std::size_t bytes =
-      static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4;
-  if (picture.rgba.size() < bytes) return -1;
-  const int handle = platform().renderer().create_texture(picture.width, picture.height,
-                                                          picture.rgba.data());
-  // A refusal is kept: offering the picture again on every draw would copy
-  // and pad it each time for the same answer.
+  Renderer& renderer = platform().renderer();
+  const std::uint8_t* pixels = nullptr;
+  if (renderer.reads_pixels()) {
+    if (!unpack_pixels(picture)) return -1;
+    pixels = picture.rgba.data();
+  }
+  const int handle = renderer.create_texture(picture.width, picture.height, pixels);
+  // A refusal is kept: offering the picture again on every draw would unpack,
+  // copy and pad it each time for the same answer. Either way the renderer
+  // is done with the pixels until the textures are forgotten.
   picture.texture = handle >= 0 ? handle : texture_refused;
+  drop_pixels(picture);
   return picture.texture;
 }
 

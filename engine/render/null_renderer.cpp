@@ -2,9 +2,10 @@
 
 namespace engine {
 
-// Hands out fresh handles so pictures count as uploaded, as in a window.
-int NullRenderer::create_texture(int width, int height, const std::uint8_t* rgba) {
-  if (width <= 0 || height <= 0 || !rgba) return -1;
+// Hands out fresh handles so pictures count as uploaded, as in a window; the
+// pixels are never read, so they may be null.
+int NullRenderer::create_texture(int width, int height, const std::uint8_t*) {
+  if (width <= 0 || height <= 0) return -1;
   return next_texture_++;
 }
 

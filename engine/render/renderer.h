@@ -31,6 +31,9 @@ class Renderer {
   // Uploads a picture (width x height, RGBA bytes, not premultiplied) and
   // returns its handle (>= 0), or -1 when it cannot be stored.
   virtual int create_texture(int width, int height, const std::uint8_t* rgba) = 0;
+  // Whether create_texture reads the pixels; a renderer that draws nothing
+  // takes null for them, so no picture is unpacked for it.
+  virtual bool reads_pixels() const { return true; }
 
   // Starts drawing one view: the room area (view_x, view_y, view_w, view_h)
   // maps onto the window port (port_x, port_y, port_w, port_h).

@@ -1,7 +1,5 @@
 #include "engine/resources/block_reader.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -9,10 +7,12 @@
 #include <thread>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/resources/block_format.h"
+#include "engine/resources/inflate.h"
 
 namespace engine::block {
 
@@ -65,33 +65,18 @@ class In {
 struct Packed {
   const std::uint8_t* data = nullptr;
   std::size_t size = 0;
+
+  // Whether the stream inflates to exactly `size` bytes, all of them checked.
+  bool inflates_to(std::uint64_t bytes) const { return inflate_range(data, size, bytes, {}, true); }
+  // A copy the pictures of the record keep, to inflate again when needed.
+  std::shared_ptr<const std::vector<std::uint8_t>> kept() const {
+    return std::make_shared<const std::vector<std::uint8_t>>(data, data + size);
+  }
 };
 
 Packed take_packed(In& in) {
   std::uint32_t n = in.u32();
   return {in.take(n), n};
-}
-
-// Inflates into the given buffers one after the other, filling each exactly;
-// a stream that ends early, runs on or is damaged is damage.
-bool inflate_exact(const Packed& packed, const std::vector<std::vector<std::uint8_t>*>& outs) {
-  z_stream z{};
-  if (inflateInit(&z) != Z_OK) return false;
-  z.next_in = const_cast<Bytef*>(packed.data);
-  z.avail_in = static_cast<uInt>(packed.size);
-  int status = Z_OK;
-  bool whole = true;
-  for (std::size_t i = 0; i < outs.size() && whole; ++i) {
-    std::vector<std::uint8_t>& out = *outs[i];
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    while (z.avail_out > 0 && status == Z_OK) status = inflate(&z, Z_NO_FLUSH);
-    bool last = i + 1 == outs.size();
-    whole = z.avail_out == 0 && (last ? status == Z_STREAM_END || (status == Z_OK && inflate(&z, Z_FINISH) == Z_STREAM_END)
-                                      : status == Z_OK);
-  }
-  inflateEnd(&z);
-  return whole;
 }
 
 bool within(std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo && v <= hi; }
@@ -101,8 +86,9 @@ class BlockReader {
   BlockReader(const std::uint8_t* data, std::size_t size, ResourceStore& store, const Report& report)
       : in_(data, size), store_(store), report_(report) {}
 
-  // Parses every record, then inflates the pictures side by side and fills
-  // the store in record order.
+  // Parses every record, then checks the pictures' streams side by side and
+  // fills the store in record order. The pictures stay packed: a renderer
+  // inflates each when it first draws it.
   bool run() {
     bool parsed = parse();
     finish();
@@ -110,13 +96,13 @@ class BlockReader {
   }
 
  private:
-  // A record's pictures waiting to be inflated, and how they join the store.
+  // A record's pictures waiting for their stream's check, and how they join
+  // the store.
   struct Job {
     std::string what;
     Packed packed;
     std::uint64_t each = 0;
     std::uint32_t count = 0;
-    std::vector<std::vector<std::uint8_t>> out;
     bool ok = false;
     std::function<void(Job&)> fill;
   };
@@ -129,7 +115,7 @@ class BlockReader {
       return;
     }
     total_ += expected;
-    jobs_.push_back({std::move(what), packed, each, count, {}, false, std::move(fill)});
+    jobs_.push_back({std::move(what), packed, each, count, false, std::move(fill)});
   }
 
   void finish() {
@@ -137,11 +123,7 @@ class BlockReader {
     auto work = [&] {
       for (std::size_t i; (i = next.fetch_add(1)) < jobs_.size();) {
         Job& j = jobs_[i];
-        j.out.assign(j.count, std::vector<std::uint8_t>(static_cast<std::size_t>(j.each)));
-        std::vector<std::vector<std::uint8_t>*> targets;
-        for (auto& buffer : j.out) targets.push_back(&buffer);
-        j.ok = inflate_exact(j.packed, targets);
-        if (!j.ok) j.out.clear();
+        j.ok = j.packed.inflates_to(j.each * j.count);
       }
     };
     unsigned helpers = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8);
@@ -227,7 +209,7 @@ class BlockReader {
       return false;
     }
     out.assign(static_cast<std::size_t>(expected), 0);
-    if (!inflate_exact(packed, {&out})) {
+    if (!inflate_range(packed.data, packed.size, 0, out, true)) {
       problem(what + " has damaged picture data; skipped");
       return false;
     }
@@ -273,11 +255,12 @@ class BlockReader {
     s.bbox_bottom = bb;
     queue(what, packed, std::uint64_t{w} * h * 4, frames,
           [this, id, s = std::move(s)](Job& j) mutable {
-            s.frames.resize(j.out.size());
-            for (std::size_t f = 0; f < j.out.size(); ++f) {
+            const auto stream = j.packed.kept();
+            s.frames.resize(j.count);
+            for (std::uint32_t f = 0; f < j.count; ++f) {
               s.frames[f].width = s.width;
               s.frames[f].height = s.height;
-              s.frames[f].rgba = std::move(j.out[f]);
+              s.frames[f].packed = {stream, j.each * f};
             }
             s.exists = true;
             store_.sprites[id] = std::move(s);
@@ -321,7 +304,7 @@ class BlockReader {
     b.picture.width = static_cast<int>(w);
     b.picture.height = static_cast<int>(h);
     queue(what, packed, std::uint64_t{w} * h * 4, 1, [this, id, b = std::move(b)](Job& j) mutable {
-      b.picture.rgba = std::move(j.out[0]);
+      b.picture.packed = {j.packed.kept(), 0};
       b.exists = true;
       store_.backgrounds[id] = std::move(b);
     });

@@ -1,7 +1,8 @@
 // Reads the resource block appended to the program file. Every offset, count
-// and length is checked against the bytes at hand and every picture inflates
-// into a buffer of exactly its declared size, so a damaged block is reported
-// and skipped, never trusted.
+// and length is checked against the bytes at hand and every picture's stream
+// must inflate to exactly its declared size, so a damaged block is reported
+// and skipped, never trusted. Sprites and backgrounds stay packed in the
+// store (resource_store.h); fonts are unpacked at once.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,26 @@
 #include "engine/resources/resource_store.h"
 
+#include "engine/resources/inflate.h"
+
 namespace engine {
+
+bool unpack_pixels(Picture& picture) {
+  if (picture.width <= 0 || picture.height <= 0) return false;
+  const std::size_t bytes =
+      static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4;
+  if (picture.rgba.size() >= bytes) return true;
+  const auto& stream = picture.packed.stream;
+  if (!stream) return false;
+  std::vector<std::uint8_t> pixels(bytes);
+  if (!block::inflate_range(stream->data(), stream->size(), picture.packed.skip, pixels, false))
+    return false;
+  picture.rgba = std::move(pixels);
+  return true;
+}
+
+void drop_pixels(Picture& picture) {
+  if (picture.packed.stream) std::vector<std::uint8_t>().swap(picture.rgba);
+}
 
 ResourceStore& resources() {
   static ResourceStore store;

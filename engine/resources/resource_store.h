@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,30 @@ namespace engine {
 constexpr int texture_not_uploaded = -1;
 constexpr int texture_refused = -2;
 
-// One picture: width x height RGBA bytes, not premultiplied.
+// Where a picture of the resource block can be inflated again from: its
+// record's zlib stream (shared by a sprite's frames) and how many bytes of
+// the record's earlier pictures come before it.
+struct PackedPixels {
+  std::shared_ptr<const std::vector<std::uint8_t>> stream;
+  std::uint64_t skip = 0;
+};
+
+// One picture: width x height RGBA bytes, not premultiplied. A picture of the
+// resource block holds its pixels only while a renderer takes them: they are
+// inflated from `packed` for the upload and dropped after it.
 struct Picture {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;
   int texture = texture_not_uploaded;  // renderer handle once uploaded
+  PackedPixels packed;                 // empty for pictures made in memory
 };
+
+// Makes `rgba` hold the picture's pixels, inflating them when they were
+// dropped; false when the picture has none.
+bool unpack_pixels(Picture& picture);
+// Drops the pixels of a picture that can inflate them again.
+void drop_pixels(Picture& picture);
 
 struct Sprite {
   bool exists = false;

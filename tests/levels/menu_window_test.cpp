@@ -46,7 +46,8 @@ TEST_F(GameWindow, TheTitleScreenShowsItsItemTitleAndParchment) {
   EXPECT_EQ(count(f, 150, 150, 350, 200, dark), 0);
   // Plain parchment between them: the centre piece's own pixel, which the
   // frame lays from (40, 40).
-  const engine::Picture& centre = game_pictures().sprites[143].frames.at(0);
+  engine::Picture centre = game_pictures().sprites[143].frames.at(0);
+  ASSERT_TRUE(engine::unpack_pixels(centre));
   const std::size_t i = (static_cast<std::size_t>(120 - 40) * centre.width + (250 - 40)) * 4;
   const Rgb parchment{centre.rgba[i], centre.rgba[i + 1], centre.rgba[i + 2]};
   const Rgb shown = at(f, 250, 120);

@@ -49,6 +49,14 @@ Bytes written(Change change) {
   return tamberlow_test::sample_image(c, program);
 }
 
+// A picture's pixels as a renderer gets them; the store itself keeps them
+// packed until then.
+Bytes unpacked(engine::Picture picture) {
+  EXPECT_TRUE(picture.rgba.empty());
+  EXPECT_TRUE(engine::unpack_pixels(picture));
+  return picture.rgba;
+}
+
 // Where the first sprite record's fields sit in the sample image.
 std::size_t first_sprite_width() { return program + engine::block::header_size + 4 + 2 + 7; }
 std::size_t first_sprite_pixels() { return first_sprite_width() + 9 * 4 + 4; }
@@ -72,13 +80,14 @@ TEST(BlockReader, ReadsBackWhatWasWritten) {
     EXPECT_EQ(s.bbox_bottom, 2);
     ASSERT_EQ(s.frames.size(), e.sprite.frames.size());
     for (std::size_t f = 0; f < s.frames.size(); ++f)
-      EXPECT_EQ(s.frames[f].rgba, e.sprite.frames[f].rgba) << e.id << " frame " << f;
+      EXPECT_EQ(unpacked(s.frames[f]), e.sprite.frames[f].rgba) << e.id << " frame " << f;
   }
   int loaded = 0;
   for (const auto& s : r.store.sprites) loaded += s.exists;
   EXPECT_EQ(loaded, 2);
   ASSERT_TRUE(r.store.backgrounds[3].exists);
-  EXPECT_EQ(r.store.backgrounds[3].picture.rgba, contents.backgrounds[0].background.picture.rgba);
+  EXPECT_EQ(unpacked(r.store.backgrounds[3].picture),
+            contents.backgrounds[0].background.picture.rgba);
   for (int i = 0; i < 4; ++i) {
     const engine::Font& f = r.store.fonts[i];
     ASSERT_TRUE(f.exists) << i;
