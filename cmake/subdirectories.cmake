@@ -88,3 +88,21 @@ function(tamberlow_packed_program)
     COMMENT "Appending the resource block to ${name}"
     VERBATIM)
 endfunction()
+
+# A scene program that writes screenshots of the real window with the game's
+# art into build/<target>/, its target named as the program with "-" for "_":
+#   tamberlow_scene_program(NAME story_scene SOURCES a.cpp ... [LIBRARIES lib ...])
+# builds story_scene-bare with the scene player (tests/support/scene_beats.h)
+# and XTest input, packs it into story_scene and adds the target story-scene.
+function(tamberlow_scene_program)
+  cmake_parse_arguments(S "" "NAME" "SOURCES;LIBRARIES" ${ARGN})
+  string(REPLACE "_" "-" target ${S_NAME})
+  add_executable(${S_NAME}-bare ${S_SOURCES})
+  target_link_libraries(${S_NAME}-bare PRIVATE tamberlow_scene_beats tamberlow_x11_synthetic ${S_LIBRARIES})
+  set(packed ${CMAKE_CURRENT_BINARY_DIR}/${S_NAME})
+  tamberlow_packed_program(BARE ${S_NAME}-bare OUTPUT ${packed})
+  add_custom_target(${target}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/${target}
+    COMMAND ${packed} ${CMAKE_BINARY_DIR}/${target}
+    DEPENDS ${packed} VERBATIM)
+endfunction()

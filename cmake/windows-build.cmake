@@ -65,18 +65,22 @@ function(tamberlow_add_windows_build)
     INSTALL_COMMAND ""
     BUILD_BYPRODUCTS ${TAMBERLOW_WIN_DIR}/tamberlow-win-probe.exe
                      ${TAMBERLOW_WIN_DIR}/tamberlow-win-bare.exe
+                     ${TAMBERLOW_WIN_DIR}/tamberlow-win-replay-bare.exe
     DEPENDS ${TAMBERLOW_HOST_TOOL_TARGETS})
 
-  # The resource block goes on the Windows program as on the Linux one.
-  set(bare ${TAMBERLOW_WIN_DIR}/tamberlow-win-bare.exe)
-  set(packed ${CMAKE_BINARY_DIR}/tamberlow-win.exe)
-  add_custom_command(
-    OUTPUT ${packed}
-    COMMAND tamberlow_pack ${CMAKE_BINARY_DIR}/art/manifest.txt ${bare} ${packed}
-    DEPENDS windows_build ${bare} tamberlow_pack art ${CMAKE_BINARY_DIR}/art/manifest.txt
-    COMMENT "Appending the resource block to tamberlow-win.exe"
-    VERBATIM)
-  add_custom_target(tamberlow-win ALL DEPENDS ${packed})
+  # The resource block goes on the Windows programs as on the Linux ones:
+  # the game, and its scripted replay for the determinism checks.
+  foreach(program IN ITEMS tamberlow-win tamberlow-win-replay)
+    set(bare ${TAMBERLOW_WIN_DIR}/${program}-bare.exe)
+    set(packed ${CMAKE_BINARY_DIR}/${program}.exe)
+    add_custom_command(
+      OUTPUT ${packed}
+      COMMAND tamberlow_pack ${CMAKE_BINARY_DIR}/art/manifest.txt ${bare} ${packed}
+      DEPENDS windows_build ${bare} tamberlow_pack art ${CMAKE_BINARY_DIR}/art/manifest.txt
+      COMMENT "Appending the resource block to ${program}.exe"
+      VERBATIM)
+    add_custom_target(${program} ALL DEPENDS ${packed})
+  endforeach()
 
   # GLEW is linked into the Windows program; its notice ships beside the fonts'.
   set(glew_notice ${TAMBERLOW_GLEW_MINGW}/LICENSE.txt)

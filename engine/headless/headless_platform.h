@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/platform.h"
+#include "engine/headless/scripted_platform.h"
 #include "engine/render/renderer.h"  // the default argument destroys a Renderer pointer
 
 namespace engine {
 
-class HeadlessPlatform final : public Platform {
+class HeadlessPlatform final : public ScriptedPlatform {
  public:
   // Draws through `renderer`, or through a renderer that draws nothing.
   explicit HeadlessPlatform(std::unique_ptr<Renderer> renderer = nullptr);
@@ -34,8 +34,8 @@ class HeadlessPlatform final : public Platform {
   void close_window() override {}
 
   // Scripting.
-  void queue(const WindowEvent& event) { events_.push_back(event); }
-  void place_pointer(int x, int y) {
+  void queue(const WindowEvent& event) override { events_.push_back(event); }
+  void place_pointer(int x, int y) override {
     pointer_x = x;
     pointer_y = y;
   }

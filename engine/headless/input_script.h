@@ -1,12 +1,13 @@
-// Window input written down by step number: what reaches a headless platform
-// just before a given step runs. The tests' harness and tamberlow-headless
-// --input both drive the game this way.
+// Window input written down by step number: what reaches a scripted platform
+// (headless, or a real window fed by a script) just before a given step
+// runs. The tests' harness and tamberlow-headless --input both drive the
+// game this way.
 #pragma once
 
 #include <array>
 #include <map>
 
-#include "engine/headless/headless_platform.h"
+#include "engine/headless/scripted_platform.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ class InputScript {
 
   // Places the pointer and queues the events written for `step`, each in the
   // order it was added; the main loop's next pass handles the events.
-  void deliver(int step, HeadlessPlatform& platform) const;
+  void deliver(int step, ScriptedPlatform& platform) const;
   bool empty() const { return events_.empty() && pointers_.empty(); }
   void clear();
 

@@ -9,7 +9,9 @@ namespace engine {
 const char* const headless_usage =
     "usage: tamberlow-headless [option ...]\n"
     "The game without a window: its start-up, the first room, then a number of\n"
-    "steps through a renderer that draws nothing.\n"
+    "steps through a renderer that draws nothing.\n";
+
+const char* const scripted_options_usage =
     "  --steps N         steps to run (60)\n"
     "  --seed N          seed of the random generator (default: from the clock)\n"
     "  --resources FILE  pictures from the resource block of FILE (default: this\n"

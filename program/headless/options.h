@@ -19,10 +19,12 @@ struct HeadlessOptions {
   bool help = false;                  // the options, and nothing run
 };
 
-// What --help prints.
+// What tamberlow-headless --help prints: its first lines, then the options,
+// which every scripted program shares.
 extern const char* const headless_usage;
+extern const char* const scripted_options_usage;
 
-// Parses the options of headless_usage; on a bad line returns nothing and
+// Parses the options of scripted_options_usage; on a bad line returns nothing and
 // fills `problem`.
 std::optional<HeadlessOptions> parse_headless_options(int argc, const char* const* argv,
                                                       std::string& problem);

@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "engine/headless/headless_platform.h"
 #include "tests/support/case_name.h"
 
 namespace {

@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include "program/game_start.h"
 #include "tests/linux/scene/scene_shot.h"
+#include "tests/linux/xvfb_display.h"
 
 namespace test_support {
 
@@ -24,6 +26,27 @@ bool play_beats(engine::X11Platform& window, const std::vector<SceneBeat>& beats
     if (pause_seconds > 0) std::this_thread::sleep_for(std::chrono::seconds(pause_seconds));
   }
   return true;
+}
+
+int run_scene_program(const char* program, int argc, char** argv,
+                      const std::function<bool(engine::X11Platform&, const std::string&)>& play) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <output folder>\n", program);
+    return 2;
+  }
+  tamberlow_test::XvfbDisplay display;
+  if (!display.ok()) {
+    std::printf("%s: %s\n", program, display.failure().c_str());
+    return 1;
+  }
+  auto owned = std::make_unique<engine::X11Platform>();
+  engine::X11Platform& window = *owned;
+  engine::StartOptions options;
+  options.seed = 1;
+  if (!engine::start_game(std::move(owned), options)) return 1;
+  if (!play(window, argv[1])) return 1;
+  engine::end_game();
+  return 0;
 }
 
 }  // namespace test_support

@@ -22,4 +22,10 @@ struct SceneBeat {
 bool play_beats(engine::X11Platform& window, const std::vector<SceneBeat>& beats,
                 const std::string& folder, const char* program, int pause_seconds = 0);
 
+// The frame of a scene program `program <output folder>`: its own Xvfb, the
+// game started in a window as the program starts it (seed 1), play(window,
+// folder), the game ended. Returns the program's exit status.
+int run_scene_program(const char* program, int argc, char** argv,
+                      const std::function<bool(engine::X11Platform&, const std::string&)>& play);
+
 }  // namespace test_support

@@ -20,8 +20,17 @@ void set_wine_environment(const std::string& prefix, const std::string& display)
 
 }  // namespace
 
-ProgramRun::ProgramRun(const std::string& exe, const std::string& prefix, const std::string& display)
+ProgramRun::ProgramRun(const std::string& exe, const std::string& prefix, const std::string& display,
+                       const std::vector<std::string>& arguments)
     : prefix_(prefix) {
+  // The argument vector is built before the fork: the child only execs.
+  std::vector<std::string> words;
+  if (!prefix.empty()) words.push_back("wine");
+  words.push_back(exe);
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
   int out[2];
   if (pipe(out) != 0) throw std::runtime_error("pipe");
   child_ = fork();
@@ -33,10 +42,10 @@ ProgramRun::ProgramRun(const std::string& exe, const std::string& prefix, const 
     freopen("/dev/null", "w", stderr);
     if (prefix.empty()) {
       setenv("DISPLAY", display.c_str(), 1);
-      execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+      execv(argv[0], argv.data());
     } else {
       set_wine_environment(prefix, display);
-      execlp("wine", "wine", exe.c_str(), static_cast<char*>(nullptr));
+      execvp("wine", argv.data());
     }
     _exit(127);
   }

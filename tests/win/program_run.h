@@ -17,7 +17,8 @@ class ProgramRun {
  public:
   // Under Wine with the given prefix; with an empty prefix, the program runs
   // directly (a Linux program).
-  ProgramRun(const std::string& exe, const std::string& prefix, const std::string& display);
+  ProgramRun(const std::string& exe, const std::string& prefix, const std::string& display,
+             const std::vector<std::string>& arguments = {});
   // Kills the program if it still runs, then the prefix's wine server.
   ~ProgramRun();
   ProgramRun(const ProgramRun&) = delete;

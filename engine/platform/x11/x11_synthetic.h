@@ -44,6 +44,9 @@ class WindowWatch {
 // presented frame covers it again; false when none does within timeout_ms.
 bool wait_for_next_frame(unsigned long window, int timeout_ms);
 
+// Sends WM_DELETE_WINDOW to `window` through `display` (a Display*), as a
+// window manager asks a window to close.
+void request_close(void* display, unsigned long window);
 // Sends WM_DELETE_WINDOW to every mapped top-level window; returns how many
 // (-1 when the display cannot be opened).
 int request_close_of_top_windows();

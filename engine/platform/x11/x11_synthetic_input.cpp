@@ -161,17 +161,20 @@ std::vector<TopWindow> top_windows() {
 
 void tolerate_vanished_windows() { XSetErrorHandler(ignore_vanished_window); }
 
+void request_close(void* connection, unsigned long window) {
+  Display* display = static_cast<Display*>(connection);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+}
+
 int request_close_of_top_windows() {
-  return for_each_top_window([](Display* display, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-  });
+  return for_each_top_window([](Display* display, Window window) { request_close(display, window); });
 }
 
 int count_top_windows() {

@@ -5,18 +5,15 @@
 // in its first frame and later in the hue cycle.
 //   story_scene <output folder>
 // Carries its resource block like the game; starts its own Xvfb.
-#include <cstdio>
 #include <functional>
-#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/platform/x11/x11_platform.h"
 #include "engine/room/room.h"
 #include "levels/rooms/room_ids.h"
-#include "program/game_start.h"
 #include "runtime/objects.h"
 #include "runtime/objects/obj_player.h"
-#include "tests/linux/xvfb_display.h"
 #include "tests/support/scene_beats.h"
 
 namespace {
@@ -76,22 +73,9 @@ const std::vector<test_support::SceneBeat> beats = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: story_scene <output folder>\n");
-    return 2;
-  }
-  tamberlow_test::XvfbDisplay display;
-  if (!display.ok()) {
-    std::printf("story_scene: %s\n", display.failure().c_str());
-    return 1;
-  }
-  auto owned = std::make_unique<engine::X11Platform>();
-  engine::X11Platform& window = *owned;
-  engine::StartOptions options;
-  options.seed = 1;
-  if (!engine::start_game(std::move(owned), options)) return 1;
-  window.warp_pointer(250, 150);
-  if (!test_support::play_beats(window, beats, argv[1], "story_scene")) return 1;
-  engine::end_game();
-  return 0;
+  return test_support::run_scene_program(
+      "story_scene", argc, argv, [](engine::X11Platform& window, const std::string& folder) {
+        window.warp_pointer(250, 150);
+        return test_support::play_beats(window, beats, folder, "story_scene");
+      });
 }

@@ -6,18 +6,14 @@
 // of a cast, and the orbs homing on the pointer as it moves.
 //   player_scene <output folder>
 // Carries its resource block like the game; starts its own Xvfb.
-#include <cstdio>
-#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/platform/x11/x11_platform.h"
 #include "engine/room/room.h"
 #include "levels/rooms/room_ids.h"
-#include "program/game_start.h"
 #include "runtime/objects.h"
 #include "runtime/objects/obj_player.h"
-#include "runtime/objects/obj_spells.h"
-#include "tests/linux/xvfb_display.h"
 #include "tests/support/scene_beats.h"
 
 namespace {
@@ -53,28 +49,10 @@ const std::vector<test_support::SceneBeat> script = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: player_scene <output folder>\n");
-    return 2;
-  }
-  tamberlow_test::XvfbDisplay display;
-  if (!display.ok()) {
-    std::printf("player_scene: %s\n", display.failure().c_str());
-    return 1;
-  }
-  auto owned = std::make_unique<engine::X11Platform>();
-  engine::X11Platform& window = *owned;
-  engine::StartOptions options;
-  options.seed = 1;
-  if (!engine::start_game(std::move(owned), options)) return 1;
-  engine::room_by_id(engine::rm_chp1_1)->gotome();
-  auto* bar = engine::instance_as<engine::OBJ_obj_spells>(engine::OBJ_obj_spells::object);
-  if (!bar) return 1;
-  for (int k = 0; k < 10; ++k) bar->myspells[k] = engine::variant(-1);
-  bar->myspells[1] = engine::ENGINE_global_instance().spell_energy_orb.value();
-  engine::view(0).object = engine::OBJ_obj_player::object;
-
-  if (!test_support::play_beats(window, script, argv[1], "player_scene")) return 1;
-  engine::end_game();
-  return 0;
+  return test_support::run_scene_program(
+      "player_scene", argc, argv, [](engine::X11Platform& window, const std::string& folder) {
+        engine::room_by_id(engine::rm_chp1_1)->gotome();
+        engine::view(0).object = engine::OBJ_obj_player::object;
+        return test_support::play_beats(window, script, folder, "player_scene");
+      });
 }

@@ -1,0 +1,41 @@
+// The Windows game's real window under Wine, run by the same seed and input
+// script as the Linux programs (tamberlow-win-replay: the Win32 window and
+// its OpenGL drawing, the input and clock from the script), ends 10,000
+// steps in the state the headless Linux game ends in.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/soak/recorded_input.h"
+#include "tests/support/command_output.h"
+#include "tests/win/program_run.h"
+#include "tests/win/wine_test_paths.h"
+#include "tests/win/x_display.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int steps = 10000, seed = 5;
+
+TEST(WineReplay, TheSameSeedAndScriptGiveTheStateTheLinuxGameEndsIn) {
+  const std::string script = (std::filesystem::current_path() / "wine_replay_input.txt").string();
+  const soak::RecordedInput recorded = soak::record_input(steps, seed, script);
+  ASSERT_FALSE(recorded.hash.empty()) << recorded.output;
+  const auto headless = test_support::run_command(std::string(wine_test::headless_exe) + " --resources " +
+                                                  wine_test::linux_game_exe + " " +
+                                                  soak::replay_options(recorded, steps, seed));
+  ASSERT_NE(headless.output.find(recorded.hash), std::string::npos) << headless.output;
+
+  wine_test::XDisplay x;
+  wine_test::ProgramRun run(wine_test::replay_exe, wine_test::wine_prefix, x.name(),
+                            {"--seed", std::to_string(seed), "--steps", std::to_string(steps), "--input",
+                             script, "--hash"});
+  EXPECT_TRUE(run.wait_for_line(recorded.hash, 240s)) << "the Windows run printed:\n"
+                                                       << testing::PrintToString(run.lines());
+  EXPECT_EQ(run.wait_for_exit(30s), std::optional<int>(0));
+}
+
+}  // namespace
