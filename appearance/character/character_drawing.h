@@ -20,16 +20,16 @@ variant scr_draw_character(Self& self, const variant& x, const variant& y, const
                            const variant& direction, const variant& frame) {
   const int r = row.to_int(), d = direction.to_int();
   const double f = frame.to_int();
-  for (const var* table : layer_tables(self)) draw_sprite(table->get(r, d).to_int(), f, x.real(), y.real());
+  for (const var* table : layer_tables(self))
+    draw_sprite(table->get(r, d).to_int(), f, x.real(), y.real());
   return 0;
 }
 
 // scr_draw_character_color: the same, each layer blended with its slot's
 // colour, fully opaque.
 template <class Self>
-variant scr_draw_character_color(Self& self, const variant& x, const variant& y,
-                                 const variant& row, const variant& direction,
-                                 const variant& frame) {
+variant scr_draw_character_color(Self& self, const variant& x, const variant& y, const variant& row,
+                                 const variant& direction, const variant& frame) {
   const int r = row.to_int(), d = direction.to_int();
   const double f = frame.to_int();
   const std::array<var*, layer_count> tables = layer_tables(self);

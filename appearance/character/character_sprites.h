@@ -35,8 +35,8 @@ variant scr_initialize_character_sprites(Self& self, const Parts&... given) {
     while (self.i < directions) {
       const int row = self.a.to_int(), direction = self.i.to_int();
       // A number or an unassigned value has empty text.
-      const std::string suffix = "_" + global.ani.get(row).text() + "_" +
-                                 global.dir.get(direction).text();
+      const std::string suffix =
+          "_" + global.ani.get(row).text() + "_" + global.dir.get(direction).text();
       for (int k = 0; k < layer_count; ++k) {
         const variant name("spr_" + parts[k].text() + suffix);
         tables[k]->at(row, direction) = ds_map_exists(names, name)

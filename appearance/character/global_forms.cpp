@@ -28,8 +28,8 @@ struct CurrentCharacter {
 variant scr_initialize_character_sprites_form(const script_arguments& arguments) {
   CurrentCharacter self;
   return scr_initialize_character_sprites(self, arguments[0], arguments[1], arguments[2],
-                                          arguments[3], arguments[4], arguments[5],
-                                          arguments[6], arguments[7]);
+                                          arguments[3], arguments[4], arguments[5], arguments[6],
+                                          arguments[7]);
 }
 
 variant scr_draw_character_form(const script_arguments& arguments) {

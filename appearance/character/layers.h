@@ -20,9 +20,8 @@ std::array<var*, layer_count> layer_tables(Self& self) {
 // The blend colour of each slot (the two lich lord objects only).
 template <class Self>
 std::array<var*, layer_count> layer_colours(Self& self) {
-  return {&self.ani_body_color, &self.ani_feet_color, &self.ani_torso_color,
-          &self.ani_legs_color, &self.ani_head_color, &self.ani_belt_color,
-          &self.ani_eyes_color, &self.ani_hands_color};
+  return {&self.ani_body_color, &self.ani_feet_color, &self.ani_torso_color, &self.ani_legs_color,
+          &self.ani_head_color, &self.ani_belt_color, &self.ani_eyes_color,  &self.ani_hands_color};
 }
 
 }  // namespace engine

@@ -8,8 +8,8 @@ constexpr double strip_above_line = 5;
 constexpr Colour white = 0xFFFFFF;
 }  // namespace
 
-void draw_status_bar(const BarPieces& pieces, double x, double y, double bar_length,
-                     double offset, double ratio, double alpha) {
+void draw_status_bar(const BarPieces& pieces, double x, double y, double bar_length, double offset,
+                     double ratio, double alpha) {
   const int left = static_cast<int>(pieces.left), middle = static_cast<int>(pieces.middle),
             right = static_cast<int>(pieces.right);
   const double start = x - bar_length / 2;
@@ -25,8 +25,8 @@ void draw_status_bar(const BarPieces& pieces, double x, double y, double bar_len
   }
   draw_sprite_ext(left, 0, start, line, 1, 1, 0, white, alpha);
   const double middle_cover = ratio <= middle_end ? ratio - left_share : middle_share;
-  draw_sprite_part_ext(middle, 0, 0, 0, bar_length * middle_cover, strip_height,
-                       start + left_width, strip_top, 1, 1, white, alpha);
+  draw_sprite_part_ext(middle, 0, 0, 0, bar_length * middle_cover, strip_height, start + left_width,
+                       strip_top, 1, 1, white, alpha);
   if (ratio <= middle_end) return;
   draw_sprite_part_ext(right, 0, 0, 0, bar_length * (ratio - middle_end), strip_height,
                        x + bar_length / 2 - right_width, strip_top, 1, 1, white, alpha);

@@ -14,16 +14,15 @@ struct BarPieces {
   sprite_id left, middle, right;
 };
 
-inline constexpr BarPieces health_bar{sprite_id::spr_healthbar_part1,
-                                      sprite_id::spr_healthbar_part2,
-                                      sprite_id::spr_healthbar_part3};
+inline constexpr BarPieces health_bar{
+    sprite_id::spr_healthbar_part1, sprite_id::spr_healthbar_part2, sprite_id::spr_healthbar_part3};
 inline constexpr BarPieces mana_bar{sprite_id::spr_manabar_part1, sprite_id::spr_manabar_part2,
                                     sprite_id::spr_manabar_part3};
 
 // The filled part, ratio r of the bar, running from x - W/2 to x - W/2 + rW
 // on the line y + offset; white, with the alpha.
-void draw_status_bar(const BarPieces& pieces, double x, double y, double bar_length,
-                     double offset, double ratio, double alpha);
+void draw_status_bar(const BarPieces& pieces, double x, double y, double bar_length, double offset,
+                     double ratio, double alpha);
 
 // scr_draw_health(W, offset, alpha): health_current / health_maximum.
 template <class Self>

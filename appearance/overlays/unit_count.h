@@ -15,8 +15,7 @@ namespace engine {
 // current colour, font, alpha and alignment. The loop counters are the
 // caller's i and o, which hold 2 afterwards.
 template <class Self>
-variant scr_draw_text_outline(Self& self, const variant& x, const variant& y,
-                              const variant& text) {
+variant scr_draw_text_outline(Self& self, const variant& x, const variant& y, const variant& text) {
   self.i = variant(-1);
   while (self.i < variant(2)) {
     self.o = variant(-1);

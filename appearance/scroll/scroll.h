@@ -15,8 +15,7 @@ namespace engine {
 // Draws the frame round (left, top)-(right, bottom), whole pixels; the edge
 // thickness is the left-edge piece's width (left and right) and height (top
 // and bottom).
-void draw_scroll_frame(int left, int top, int right, int bottom, int thickness_x,
-                       int thickness_y);
+void draw_scroll_frame(int left, int top, int right, int bottom, int thickness_x, int thickness_y);
 
 // scr_draw_scroll(left, top, right, bottom): rounds the rectangle (halves to
 // even) into the caller's x_s, y_s, x_e, y_e, keeps the edge thickness in its

@@ -49,14 +49,10 @@ void build_character_tables(Maker& maker, Global& global) {
 template <class Global>
 variant direction_index_of(const Global& global, const variant& angle) {
   switch (facing_of_angle(angle.real())) {
-    case Facing::up:
-      return global.dir_up;
-    case Facing::left:
-      return global.dir_left;
-    case Facing::down:
-      return global.dir_down;
-    case Facing::right:
-      break;
+    case Facing::up: return global.dir_up;
+    case Facing::left: return global.dir_left;
+    case Facing::down: return global.dir_down;
+    case Facing::right: break;
   }
   return global.dir_right;
 }

@@ -57,7 +57,8 @@ void run(int units) {
     test_support::run_steps(chunk_steps);
     const auto end = std::chrono::steady_clock::now();
     measuring = false;
-    per_step.push_back(std::chrono::duration<double, std::micro>(end - start).count() / chunk_steps);
+    per_step.push_back(std::chrono::duration<double, std::micro>(end - start).count() /
+                       chunk_steps);
   }
   const long long allocated = allocations.load() - before;
   std::sort(per_step.begin(), per_step.end());

@@ -60,8 +60,6 @@ variant OBJ_obj_bench_unit::myevent_collision_14() {
   return 0;
 }
 
-variant OBJ_obj_bench_unit::myevent_draw_body() {
-  return 0;
-}
+variant OBJ_obj_bench_unit::myevent_draw_body() { return 0; }
 
 }  // namespace engine

@@ -28,7 +28,8 @@ void enter_room(int units, std::uint64_t seed) {
     const int row = k / 20, column = k % 20;
     room.place(id++, obj_obstacle_standard, 160 + column * 128 + (row % 2) * 64, 160 + row * 224);
   }
-  for (int u = 0; u < units; ++u) room.place(id++, obj_bench_unit, 100 + (u % 6) * 480, 96 + (u / 6) * 224);
+  for (int u = 0; u < units; ++u)
+    room.place(id++, obj_bench_unit, 100 + (u % 6) * 480, 96 + (u / 6) * 224);
   room.enter();
 }
 

@@ -34,12 +34,11 @@ int main() {
   // A credits-sized text: 74 line feeds, lines of up to 71 characters.
   std::string credits = "\n";
   for (int i = 0; i < 37; ++i)
-    credits += "The free components and the people who made this game, line " +
-               std::to_string(i) + "\n\n";
+    credits +=
+        "The free components and the people who made this game, line " + std::to_string(i) + "\n\n";
   engine::draw_set_font(2);
-  const double text_us = microseconds_per_run(2000, [&](int i) {
-    engine::draw_text_ext_part(100, 100, credits, -1, 300, i % 600, 300);
-  });
+  const double text_us = microseconds_per_run(
+      2000, [&](int i) { engine::draw_text_ext_part(100, 100, credits, -1, 300, i % 600, 300); });
   std::printf("credits text (%zu bytes) wrapped and drawn: %.1f us per frame\n", credits.size(),
               text_us);
 

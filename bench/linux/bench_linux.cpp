@@ -128,7 +128,8 @@ std::vector<Row> rows() {
     const std::string key = std::string("frame.") + room.key;
     r.push_back({key + ".median_ms", std::string("frame in ") + room.title + ", median ms", ""});
     r.push_back({key + ".p95_ms", "  95th percentile, ms", ""});
-    r.push_back({key + ".empty_ms", "  an empty frame (clear, present) after each, ms", "baseline"});
+    r.push_back(
+        {key + ".empty_ms", "  an empty frame (clear, present) after each, ms", "baseline"});
     r.push_back({key + ".times_empty", "  frame / empty frame (medians)", "<= 3"});
     r.push_back({key + ".pass_median_ms", "  the pass before it (events, step, frame), ms", ""});
   }
@@ -167,10 +168,11 @@ int main(int argc, char** argv) {
   const std::vector<Threads> columns = {
       {"unset", std::nullopt}, {"4", "4"}, {"2", "2"}, {"1", "1"}, {"0", "0"},
   };
-  std::printf("bench_linux (Xvfb %s, Mesa software rendering, %u cores); columns: "
-              "LP_NUM_THREADS (unset: as the game runs for a player, Mesa's default of a "
-              "thread a core; 0: drawing on the calling thread)\n",
-              display.name().c_str(), cores);
+  std::printf(
+      "bench_linux (Xvfb %s, Mesa software rendering, %u cores); columns: "
+      "LP_NUM_THREADS (unset: as the game runs for a player, Mesa's default of a "
+      "thread a core; 0: drawing on the calling thread)\n",
+      display.name().c_str(), cores);
   std::vector<Figures> results;
   for (const Threads& t : columns) {
     Figures f = child_figures(t);

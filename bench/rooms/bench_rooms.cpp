@@ -49,7 +49,8 @@ struct Room {
 // wave, 775 steps apart).
 const Room rooms[] = {
     {"rm_chp1_4_challenge (largest chapter 1 area, 14 skeletons)", engine::rm_chp1_4_challenge},
-    {"rm_chp2_2_challenge (busiest chapter 2 area, slimes and their circles)", engine::rm_chp2_2_challenge},
+    {"rm_chp2_2_challenge (busiest chapter 2 area, slimes and their circles)",
+     engine::rm_chp2_2_challenge},
     {"rm_chp2_2_challenge after 1700 steps (its four circles' waves full)",
      engine::rm_chp2_2_challenge, 1700},
     {"rm_chp2_5 after 900 steps (the boss fight: lich lord, cups, frost symbols, friendly circles)",
@@ -115,7 +116,8 @@ void run(const Room& room, Variant variant, Figures& figures) {
     const auto start = std::chrono::steady_clock::now();
     for (int k = 0; k < chunk_steps; ++k) engine::run_game_pass();
     const auto end = std::chrono::steady_clock::now();
-    figures.per_step.push_back(std::chrono::duration<double, std::micro>(end - start).count() / chunk_steps);
+    figures.per_step.push_back(std::chrono::duration<double, std::micro>(end - start).count() /
+                               chunk_steps);
   }
   figures.instances = engine::instances().all.count();
   figures.units = units_now();
@@ -124,8 +126,9 @@ void run(const Room& room, Variant variant, Figures& figures) {
 }
 
 void print(const char* name, const Figures& f) {
-  std::printf("  %-12s %3d instances, %2d units at the end: %6.2f us/step median, %6.2f best\n", name,
-              f.instances, f.units, median(f.per_step), *std::min_element(f.per_step.begin(), f.per_step.end()));
+  std::printf("  %-12s %3d instances, %2d units at the end: %6.2f us/step median, %6.2f best\n",
+              name, f.instances, f.units, median(f.per_step),
+              *std::min_element(f.per_step.begin(), f.per_step.end()));
 }
 
 }  // namespace

@@ -21,16 +21,16 @@ void run(int dead, int searchers) {
     engine::instance_destroy(&u);
   }
   std::vector<probe_unit::Unit*> live;
-  for (int k = 0; k < searchers; ++k)
-    live.push_back(&probe_unit::spawn(100 + 50 * k, 500, k % 2));
+  for (int k = 0; k < searchers; ++k) live.push_back(&probe_unit::spawn(100 + 50 * k, 500, k % 2));
   constexpr int rounds = 50;
   double found = 0;
   const auto start = std::chrono::steady_clock::now();
   for (int r = 0; r < rounds; ++r)
     for (probe_unit::Unit* u : live)
       found += engine::scr_find_nearest_enemy(*u, u->x.get(), u->y.get(), u->team).real();
-  const double us = std::chrono::duration<double, std::micro>(
-                        std::chrono::steady_clock::now() - start).count() / rounds;
+  const double us =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+      rounds;
   sink = found;
   std::printf("bench_registry: %6d entries, %2d searchers: %9.1f us a round (%.1f us a search)\n",
               engine::ds_list_size(0), searchers, us, us / searchers);

@@ -17,8 +17,8 @@ struct BoxCache {
 
 // The cells the instance is filed in (spatial_index.h).
 struct GridEntry {
-  bool dirty = false;   // waits to be filed again
-  bool filed = false;   // in the cells x0..x1, y0..y1
+  bool dirty = false;  // waits to be filed again
+  bool filed = false;  // in the cells x0..x1, y0..y1
   int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
 };
 

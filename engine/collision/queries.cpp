@@ -47,7 +47,8 @@ void meeting_entries(const object_collisions& self, const Box& box, int designat
 // Calls hit(instance) for every meeting instance; stops when it returns true.
 template <class Hit>
 void meetings(const object_collisions& self, const Box& box, int designator, Hit&& hit) {
-  meeting_entries(self, box, designator, [&](const CellEntry& entry) { return hit(entry.instance); });
+  meeting_entries(self, box, designator,
+                  [&](const CellEntry& entry) { return hit(entry.instance); });
 }
 
 bool by_list_order(const object_collisions* a, const object_collisions* b) {
@@ -120,7 +121,9 @@ object_collisions* instance_position(double x, double y, int designator) {
   Box point{x, y, x, y};
   object_collisions* first = nullptr;
   spatial_index().for_each_near(point, [&](const CellEntry& candidate) {
-    if (!boxes_meet(point, candidate.box) || !names(designator, candidate.object_index, candidate.id)) return;
+    if (!boxes_meet(point, candidate.box) ||
+        !names(designator, candidate.object_index, candidate.id))
+      return;
     if (!first || by_list_order(candidate.instance, first)) first = candidate.instance;
   });
   return first;

@@ -70,7 +70,11 @@ void SpatialIndex::file(object_collisions* instance) {
     return;
   }
   unfile(instance);
-  const CellEntry filed{box, instance, instance->id, instance->object_index, static_cast<std::int16_t>(x0),
+  const CellEntry filed{box,
+                        instance,
+                        instance->id,
+                        instance->object_index,
+                        static_cast<std::int16_t>(x0),
                         static_cast<std::int16_t>(y0)};
   for (int cy = y0; cy <= y1; ++cy)
     for (int cx = x0; cx <= x1; ++cx) cell(cx, cy).push_back(filed);

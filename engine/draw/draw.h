@@ -14,8 +14,8 @@ namespace engine {
 void draw_set_color(Colour colour);  // keeps the current alpha
 void draw_set_alpha(double alpha);
 void draw_set_font(int font);
-void draw_set_halign(int align);  // 0 left, 1 centred
-void draw_set_valign(int align);  // 0 top, 1 centred
+void draw_set_halign(int align);     // 0 left, 1 centred
+void draw_set_valign(int align);     // 0 top, 1 centred
 void draw_set_blend_mode(int mode);  // 0 normal, 1 additive
 Colour draw_get_color();
 double draw_get_alpha();
@@ -88,10 +88,10 @@ void draw_text(double x, double y, const variant& text);
 void draw_text(double x, double y, const char* text);
 void draw_text_ext(double x, double y, const variant& text, double separation, double width);
 void draw_text_ext(double x, double y, const char* text, double separation, double width);
-void draw_text_ext_part(double x, double y, const variant& text, double separation,
-                        double width, double scroll, double height);
-void draw_text_ext_part(double x, double y, const char* text, double separation,
-                        double width, double scroll, double height);
+void draw_text_ext_part(double x, double y, const variant& text, double separation, double width,
+                        double scroll, double height);
+void draw_text_ext_part(double x, double y, const char* text, double separation, double width,
+                        double scroll, double height);
 double string_width(const variant& text);
 double string_width(const char* text);
 double string_height(const variant& text);
@@ -105,7 +105,6 @@ double string_height_ext(const char* text, double separation, double width);
 void draw_rectangle(double x1, double y1, double x2, double y2, bool outline);
 void draw_line(double x1, double y1, double x2, double y2);
 void draw_point(double x, double y);
-void draw_circle_color(double x, double y, double radius, Colour inner, Colour outer,
-                       bool outline);
+void draw_circle_color(double x, double y, double radius, Colour inner, Colour outer, bool outline);
 
 }  // namespace engine

@@ -53,6 +53,7 @@ Colour make_color_hsv(double hue, double saturation, double value) {
   const double q = v * (1 - s * f);
   const double t = v * (1 - s * (1 - f));
   double r = 0, g = 0, b = 0;
+  // clang-format off
   switch (sector) {
     case 0: r = v; g = t; b = p; break;
     case 1: r = q; g = v; b = p; break;
@@ -61,6 +62,7 @@ Colour make_color_hsv(double hue, double saturation, double value) {
     case 4: r = t; g = p; b = v; break;
     default: r = v; g = p; b = q; break;
   }
+  // clang-format on
   return make_color_rgb(std::round(r), std::round(g), std::round(b));
 }
 

@@ -58,7 +58,8 @@ void draw_whole(int sprite_id, double frame, double x, double y, double xscale, 
   // Unturned (most sprites): the cosine and sine of 0 are 1 and 0 exactly.
   const bool unturned = angle == 0 && !std::signbit(angle);
   const double radians = degtorad(angle);
-  const double cosine = unturned ? 1.0 : std::cos(radians), sine = unturned ? 0.0 : std::sin(radians);
+  const double cosine = unturned ? 1.0 : std::cos(radians),
+               sine = unturned ? 0.0 : std::sin(radians);
   const double u[4] = {0, w, w, 0};
   const double v[4] = {0, 0, h, h};
   TexturedQuad quad;
@@ -96,9 +97,8 @@ TexturedQuad rect_quad(double left, double top, double width, double height, dou
   return quad;
 }
 
-void draw_rect_of(Picture& picture, double left, double top, double width, double height,
-                  double x, double y, double xscale, double yscale, Colour colour,
-                  double alpha) {
+void draw_rect_of(Picture& picture, double left, double top, double width, double height, double x,
+                  double y, double xscale, double yscale, Colour colour, double alpha) {
   draw_frame(picture, rect_quad(left, top, width, height, x, y, xscale, yscale), colour, alpha);
 }
 

@@ -95,8 +95,7 @@ void draw_text(double x, double y, const std::string& text) {
   draw_text_ext(x, y, text, -1, no_wrap);
 }
 
-void draw_text_ext(double x, double y, const std::string& text, double separation,
-                   double width) {
+void draw_text_ext(double x, double y, const std::string& text, double separation, double width) {
   draw_laid_out(x, y, text, separation, width, nullptr);
 }
 

@@ -17,12 +17,12 @@ void draw_text_ext(double x, double y, const char* text, double separation, doub
   draw_text_ext(x, y, std::string(text), separation, width);
 }
 
-void draw_text_ext_part(double x, double y, const variant& text, double separation,
-                        double width, double scroll, double height) {
+void draw_text_ext_part(double x, double y, const variant& text, double separation, double width,
+                        double scroll, double height) {
   draw_text_ext_part(x, y, text_of(text), separation, width, scroll, height);
 }
-void draw_text_ext_part(double x, double y, const char* text, double separation,
-                        double width, double scroll, double height) {
+void draw_text_ext_part(double x, double y, const char* text, double separation, double width,
+                        double scroll, double height) {
   draw_text_ext_part(x, y, std::string(text), separation, width, scroll, height);
 }
 

@@ -23,9 +23,7 @@ void ds_list_add(int handle, const variant& value) {
   lists().get_or_create(handle).push_back(value);
 }
 
-int ds_list_size(int handle) {
-  return static_cast<int>(lists().get_or_create(handle).size());
-}
+int ds_list_size(int handle) { return static_cast<int>(lists().get_or_create(handle).size()); }
 
 variant ds_list_find_value(int handle, int index) {
   const auto& list = lists().get_or_create(handle);

@@ -28,7 +28,9 @@ class InputScript {
   void clear();
 
  private:
-  void add(int step, WindowEventKind kind, int code) { events_.emplace(step, WindowEvent{kind, code}); }
+  void add(int step, WindowEventKind kind, int code) {
+    events_.emplace(step, WindowEvent{kind, code});
+  }
 
   std::multimap<int, WindowEvent> events_;
   std::multimap<int, std::array<int, 2>> pointers_;

@@ -89,8 +89,6 @@ bool keyboard_check_pressed(int code) {
   const auto& k = input().keys;
   return k.held[code] && (!k.previous[code] || k.went_down[code]);
 }
-bool mouse_check_button(int button) {
-  return valid_button(button) && input().buttons.held[button];
-}
+bool mouse_check_button(int button) { return valid_button(button) && input().buttons.held[button]; }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 
 struct WindowEvent;
 
-constexpr int key_code_count = 255;  // codes 0..254
+constexpr int key_code_count = 255;    // codes 0..254
 constexpr int mouse_button_count = 3;  // 1 left, 2 right, 3 middle
 
 // Keys or buttons, each held or up; what a step sees of them.

@@ -12,7 +12,8 @@ DrawOrder draw_order_instance;
 void DrawOrder::add(object_graphics* instance) {
   const std::size_t slot = items_.size();
   instance->draw_slot = static_cast<int>(slot);
-  items_.push_back({instance->depth_order(), instance, instance->depth_layer(), instance->visible, true});
+  items_.push_back(
+      {instance->depth_order(), instance, instance->depth_layer(), instance->visible, true});
   moved_.push_back(slot);
   note_change(slot);
 }
@@ -40,7 +41,8 @@ void DrawOrder::moved(object_graphics* instance) {
 }
 
 void DrawOrder::shown(const object_graphics& instance) {
-  if (instance.draw_slot >= 0) items_[static_cast<std::size_t>(instance.draw_slot)].visible = instance.visible;
+  if (instance.draw_slot >= 0)
+    items_[static_cast<std::size_t>(instance.draw_slot)].visible = instance.visible;
 }
 
 namespace {
@@ -108,8 +110,8 @@ void DrawOrder::merge_moved() {
   std::size_t start = first_change_;
   if (!moving_.empty()) {
     const auto prefix_end = items_.begin() + static_cast<std::ptrdiff_t>(start);
-    start = static_cast<std::size_t>(std::lower_bound(items_.begin(), prefix_end, moving_.front(), before) -
-                                     items_.begin());
+    start = static_cast<std::size_t>(
+        std::lower_bound(items_.begin(), prefix_end, moving_.front(), before) - items_.begin());
   }
   before_.clear();
   staying_.clear();

@@ -47,18 +47,10 @@ void InstanceList::clear() {
 
 void field_changed(object_collisions& owner, FieldRole role) {
   switch (role) {
-    case FieldRole::position:
-      owner.box_changed();
-      break;
-    case FieldRole::box_source:
-      owner.box_source_changed();
-      break;
-    case FieldRole::rest:
-      owner.wake();
-      break;
-    case FieldRole::visibility:
-      draw_order().shown(owner);
-      break;
+    case FieldRole::position: owner.box_changed(); break;
+    case FieldRole::box_source: owner.box_source_changed(); break;
+    case FieldRole::rest: owner.wake(); break;
+    case FieldRole::visibility: draw_order().shown(owner); break;
   }
 }
 
@@ -173,7 +165,8 @@ void object_collisions::deactivate() {
     for (int k = 0; k < facts->lineage_count; ++k)
       store.objects[facts->lineage[k]].remove(l.object_entry[k]);
   }
-  for (int kind = 0; kind < event_kind_count; ++kind) store.events[kind].remove(l.event_entry[kind]);
+  for (int kind = 0; kind < event_kind_count; ++kind)
+    store.events[kind].remove(l.event_entry[kind]);
   auto found = store.by_id.find(id);
   if (found != store.by_id.end() && found->second == this) store.by_id.erase(found);
   in_lists = false;

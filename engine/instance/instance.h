@@ -49,7 +49,7 @@ struct ObjectFacts {
   int mask = -1;
   double depth = 0;
   bool visible = true;
-  std::uint32_t events = 0;  // bit per EventKind
+  std::uint32_t events = 0;        // bit per EventKind
   int lineage[max_ancestry] = {};  // own index, then parent, grandparent ...
   int lineage_count = 0;
 };

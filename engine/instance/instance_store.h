@@ -19,7 +19,7 @@ using InstanceFactory = object_basic* (*)(int object, int x, int y, int id);
 constexpr int first_runtime_id = 270480;
 
 struct InstanceStore {
-  InstanceList all;  // ascending id
+  InstanceList all;    // ascending id
   InstanceList awake;  // link order (awake_set.h)
   InstanceList objects[object_index_limit];
   InstanceList events[event_kind_count];

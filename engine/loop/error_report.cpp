@@ -15,7 +15,8 @@ void set_error_abort_hook(void (*hook)()) { abort_hook = hook; }
 
 std::string error_line(const ErrorSubject& subject, const std::string& message) {
   char head[96];
-  std::snprintf(head, sizeof head, "ERROR in some action of some event for object %d, instance id %d: ",
+  std::snprintf(head, sizeof head,
+                "ERROR in some action of some event for object %d, instance id %d: ",
                 subject.object_index, subject.instance_id);
   return head + message;
 }

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/collision/boxes.h"
@@ -39,7 +39,8 @@ double heading_to(double x0, double y0, double x1, double y1) {
 // squares differ by far more than their rounding, so hypot would also
 // exceed the step). The plain step always measures.
 double distance_for_step(double dx, double dy, double step) {
-  if (!instances().plain_step && step > 1e-150 && dx * dx + dy * dy > 4 * step * step) return 2 * step;
+  if (!instances().plain_step && step > 1e-150 && dx * dx + dy * dy > 4 * step * step)
+    return 2 * step;
   return std::hypot(dx, dy);
 }
 
@@ -119,7 +120,7 @@ class Neighbours {
   bool plain_;
   bool meets_any_here_ = false;
   std::vector<Neighbour>& near_;
-  std::vector<char>& met_;                     // by neighbour: met where it stands
+  std::vector<char>& met_;                      // by neighbour: met where it stands
   std::vector<object_collisions*>& met_plain_;  // the plain step: what it meets there
 };
 

@@ -12,12 +12,12 @@ namespace engine {
 class Renderer;
 
 enum class WindowEventKind {
-  key_down,     // code: the game's key code (0..254); unmapped keys are never reported
+  key_down,  // code: the game's key code (0..254); unmapped keys are never reported
   key_up,
   button_down,  // code: 1 left, 2 right, 3 middle
   button_up,
-  wheel,        // code: +1 up, -1 down
-  close,        // the user asked to close the window
+  wheel,  // code: +1 up, -1 down
+  close,  // the user asked to close the window
 };
 
 struct WindowEvent {

@@ -27,8 +27,7 @@ void random_seed_from_clock() {
 double random(double n) {
   if (!std::isfinite(n) || n == 0) return 0;
   // 53 random bits give a fraction in [0, 1) without rounding up to 1.
-  const double fraction =
-      static_cast<double>(generator()() >> 11) * (1.0 / 9007199254740992.0);
+  const double fraction = static_cast<double>(generator()() >> 11) * (1.0 / 9007199254740992.0);
   const double value = fraction * n;
   // Guard the product against rounding onto n itself.
   return value == n ? std::nextafter(n, 0.0) : value;

@@ -38,8 +38,8 @@ inline constexpr std::size_t header_size = 20;
 // ask for absurd memory nor run long.
 inline constexpr std::uint32_t max_picture_side = 4096;
 inline constexpr std::uint32_t max_frames = 256;
-inline constexpr std::uint64_t max_record_bytes = 64u << 20;   // raw pixels of one record
-inline constexpr std::uint64_t max_total_bytes = 512u << 20;   // raw pixels of the whole block
+inline constexpr std::uint64_t max_record_bytes = 64u << 20;  // raw pixels of one record
+inline constexpr std::uint64_t max_total_bytes = 512u << 20;  // raw pixels of the whole block
 inline constexpr std::uint32_t max_sprites = 192;
 inline constexpr std::uint32_t max_backgrounds = 28;
 inline constexpr std::uint32_t max_fonts = 16;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <functional>
-#include <thread>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "engine/resources/block_format.h"
@@ -83,7 +83,8 @@ bool within(std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo &
 
 class BlockReader {
  public:
-  BlockReader(const std::uint8_t* data, std::size_t size, ResourceStore& store, const Report& report)
+  BlockReader(const std::uint8_t* data, std::size_t size, ResourceStore& store,
+              const Report& report)
       : in_(data, size), store_(store), report_(report) {}
 
   // Parses every record, then checks the pictures' streams side by side and
@@ -133,8 +134,10 @@ class BlockReader {
     work();
     for (auto& t : threads) t.join();
     for (Job& j : jobs_) {
-      if (j.ok) j.fill(j);
-      else problem(j.what + " has damaged picture data; skipped");
+      if (j.ok)
+        j.fill(j);
+      else
+        problem(j.what + " has damaged picture data; skipped");
     }
     jobs_.clear();
   }
@@ -159,13 +162,14 @@ class BlockReader {
                      std::to_string(fonts) + " fonts); no pictures or fonts were loaded");
     }
     for (std::uint32_t i = 0; i < sprites; ++i) {
-      if (!read_sprite(i)) return problem("the resource block is cut short in sprite record " +
-                                          std::to_string(i) + "; the records after it are lost");
+      if (!read_sprite(i))
+        return problem("the resource block is cut short in sprite record " + std::to_string(i) +
+                       "; the records after it are lost");
     }
     for (std::uint32_t i = 0; i < backgrounds; ++i) {
       if (!read_background(i))
-        return problem("the resource block is cut short in background record " +
-                       std::to_string(i) + "; the records after it are lost");
+        return problem("the resource block is cut short in background record " + std::to_string(i) +
+                       "; the records after it are lost");
     }
     std::vector<Font> read_fonts;
     for (std::uint32_t i = 0; i < fonts; ++i) {
@@ -189,8 +193,9 @@ class BlockReader {
         store_.fonts[i] = std::move(read_fonts[i]);
       }
     }
-    if (in_.left() != 0) problem("the resource block has " + std::to_string(in_.left()) +
-                                 " unexplained bytes at its end");
+    if (in_.left() != 0)
+      problem("the resource block has " + std::to_string(in_.left()) +
+              " unexplained bytes at its end");
     return clean_;
   }
 
@@ -227,14 +232,14 @@ class BlockReader {
     Packed packed = take_packed(in_);
     if (!in_.ok()) return false;
 
-    std::string what = "sprite record " + std::to_string(index) + " (id " + std::to_string(id) +
-                       ")";
+    std::string what =
+        "sprite record " + std::to_string(index) + " (id " + std::to_string(id) + ")";
     if (!fresh_id(what, id, sprite_seen_, "sprite")) return true;
     constexpr std::int64_t far = 1 << 16;
     if (!within(w, 1, max_picture_side) || !within(h, 1, max_picture_side) ||
         !within(frames, 1, max_frames)) {
-      problem(what + " has absurd sizes (" + std::to_string(w) + " x " + std::to_string(h) +
-              ", " + std::to_string(frames) + " frames); skipped");
+      problem(what + " has absurd sizes (" + std::to_string(w) + " x " + std::to_string(h) + ", " +
+              std::to_string(frames) + " frames); skipped");
       return true;
     }
     if (!within(xo, -far, far) || !within(yo, -far, far) || !within(bl, -far, far) ||
@@ -290,8 +295,8 @@ class BlockReader {
     Packed packed = take_packed(in_);
     if (!in_.ok()) return false;
 
-    std::string what = "background record " + std::to_string(index) + " (id " +
-                       std::to_string(id) + ")";
+    std::string what =
+        "background record " + std::to_string(index) + " (id " + std::to_string(id) + ")";
     if (!fresh_id(what, id, background_seen_, "background")) return true;
     if (!within(w, 1, max_picture_side) || !within(h, 1, max_picture_side)) {
       problem(what + " has absurd sizes (" + std::to_string(w) + " x " + std::to_string(h) +
@@ -383,13 +388,14 @@ bool locate_block(const std::uint8_t* tail, std::size_t tail_size, std::uint64_t
   }
   const std::uint8_t* t = tail + tail_size - trailer_size;
   if (std::memcmp(t, trailer_marker, 4) != 0) {
-    report("the program file has no resource block (no \"res0\" trailer at its end); no "
-           "pictures or fonts");
+    report(
+        "the program file has no resource block (no \"res0\" trailer at its end); no "
+        "pictures or fonts");
     return false;
   }
-  std::uint64_t offset = static_cast<std::uint64_t>(t[4]) | (static_cast<std::uint64_t>(t[5]) << 8) |
-                         (static_cast<std::uint64_t>(t[6]) << 16) |
-                         (static_cast<std::uint64_t>(t[7]) << 24);
+  std::uint64_t offset =
+      static_cast<std::uint64_t>(t[4]) | (static_cast<std::uint64_t>(t[5]) << 8) |
+      (static_cast<std::uint64_t>(t[6]) << 16) | (static_cast<std::uint64_t>(t[7]) << 24);
   std::uint64_t end = file_size - trailer_size;
   if (offset > end) {
     report("the resource block's offset " + std::to_string(offset) +
@@ -433,7 +439,8 @@ bool read_file(const std::string& path, ResourceStore& store, const Report& repo
   if (end < 0) return fail_read();
   std::uint64_t file_size = static_cast<std::uint64_t>(end);
   std::uint8_t tail[trailer_size] = {};
-  std::size_t tail_size = file_size < trailer_size ? static_cast<std::size_t>(file_size) : trailer_size;
+  std::size_t tail_size =
+      file_size < trailer_size ? static_cast<std::size_t>(file_size) : trailer_size;
   if (std::fseek(file, static_cast<long>(file_size - tail_size), SEEK_SET) != 0 ||
       std::fread(tail, 1, tail_size, file) != tail_size)
     return fail_read();

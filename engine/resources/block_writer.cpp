@@ -87,13 +87,15 @@ std::vector<std::uint8_t> write_block(const BlockContents& contents) {
     out.u32(static_cast<std::uint32_t>(font.atlas.height));
     std::vector<std::uint8_t> coverage;
     coverage.reserve(font.atlas.rgba.size() / 4);
-    for (std::size_t i = 3; i < font.atlas.rgba.size(); i += 4) coverage.push_back(font.atlas.rgba[i]);
+    for (std::size_t i = 3; i < font.atlas.rgba.size(); i += 4)
+      coverage.push_back(font.atlas.rgba[i]);
     out.pixels(coverage);
   }
   return std::move(out.buffer);
 }
 
-std::vector<std::uint8_t> with_trailer(std::vector<std::uint8_t> block, std::uint64_t program_size) {
+std::vector<std::uint8_t> with_trailer(std::vector<std::uint8_t> block,
+                                       std::uint64_t program_size) {
   if (program_size > 0xffffffffu) throw std::runtime_error("program too large for the trailer");
   Out out;
   out.buffer = std::move(block);

@@ -31,8 +31,10 @@ class Inflater {
       z_.avail_out = part;
       while (z_.avail_out > 0 && !ended_) {
         const int status = inflate(&z_, Z_NO_FLUSH);
-        if (status == Z_STREAM_END) ended_ = true;
-        else if (status != Z_OK) return false;  // damaged, or cut short
+        if (status == Z_STREAM_END)
+          ended_ = true;
+        else if (status != Z_OK)
+          return false;  // damaged, or cut short
       }
       if (z_.avail_out > 0) return false;
       out += part;
@@ -45,7 +47,8 @@ class Inflater {
   bool skip(std::uint64_t size) {
     std::uint8_t scratch[16384];
     while (size > 0) {
-      const std::size_t part = static_cast<std::size_t>(std::min<std::uint64_t>(size, sizeof scratch));
+      const std::size_t part =
+          static_cast<std::size_t>(std::min<std::uint64_t>(size, sizeof scratch));
       if (!fill(scratch, part)) return false;
       size -= part;
     }
@@ -61,8 +64,10 @@ class Inflater {
       z_.avail_out = 1;
       const int status = inflate(&z_, Z_NO_FLUSH);
       if (z_.avail_out == 0) return false;  // one byte too many
-      if (status == Z_STREAM_END) ended_ = true;
-      else if (status != Z_OK) return false;
+      if (status == Z_STREAM_END)
+        ended_ = true;
+      else if (status != Z_OK)
+        return false;
     }
     return true;
   }

@@ -77,9 +77,9 @@ struct Font {
   std::array<Glyph, font_char_count> glyphs{};
 };
 
-constexpr int sprite_id_limit = 192;      // one above the highest sprite id
-constexpr int background_id_limit = 28;   // one above the highest background id
-constexpr int font_slot_count = 4;        // the default font (-1) and fonts 0..2
+constexpr int sprite_id_limit = 192;     // one above the highest sprite id
+constexpr int background_id_limit = 28;  // one above the highest background id
+constexpr int font_slot_count = 4;       // the default font (-1) and fonts 0..2
 
 struct ResourceStore {
   std::vector<Sprite> sprites = std::vector<Sprite>(sprite_id_limit);

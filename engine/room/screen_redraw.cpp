@@ -23,11 +23,13 @@ bool tile_outside(const TileRecord& t, double vx, double vy, double vw, double v
 // names near the view, or every one (always in the plain step, and one
 // tile at a time).
 void draw_tile_layer(TileLayer& layer, double vx, double vy, double vw, double vh) {
-  const std::vector<int>* near = instances().plain_step ? nullptr : layer.index.candidates(vx, vy, vw, vh);
+  const std::vector<int>* near =
+      instances().plain_step ? nullptr : layer.index.candidates(vx, vy, vw, vh);
   if (!near) {
     for (const TileRecord* tile : layer.tiles) {
       const TileRecord& t = *tile;
-      if (!tile_outside(t, vx, vy, vw, vh)) draw_background_part(t[1], t[2], t[3], t[6], t[5], t[7], t[8]);
+      if (!tile_outside(t, vx, vy, vw, vh))
+        draw_background_part(t[1], t[2], t[3], t[6], t[5], t[7], t[8]);
     }
     return;
   }
@@ -67,8 +69,7 @@ void draw_backgrounds(double vx, double vy, double vw, double vh) {
     const TileSpan rows = tile_span(b.vtiled != 0, b.y, h, vy, vh);
     for (long long row = 0; row < rows.count; ++row)
       for (long long column = 0; column < columns.count; ++column)
-        draw_background_part(b.index, 0, 0, w, h, columns.first + column * w,
-                             rows.first + row * h);
+        draw_background_part(b.index, 0, 0, w, h, columns.first + column * w, rows.first + row * h);
   }
 }
 

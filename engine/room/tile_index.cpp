@@ -67,7 +67,8 @@ const std::vector<int>* TileIndex::candidates(double vx, double vy, double vw, d
     shown_tiles_.clear();
     for (int row = first_row; row <= last_row; ++row)
       for (int column = first_column; column <= last_column; ++column) {
-        const std::vector<int>& bucket = buckets_[static_cast<std::size_t>(row) * columns_ + column];
+        const std::vector<int>& bucket =
+            buckets_[static_cast<std::size_t>(row) * columns_ + column];
         shown_tiles_.insert(shown_tiles_.end(), bucket.begin(), bucket.end());
       }
     std::sort(shown_tiles_.begin(), shown_tiles_.end());

@@ -7,7 +7,8 @@ const variant never_assigned;
 }  // namespace
 
 var::var(const var& other)
-    : plain_(other.plain_), cells_(other.cells_ ? std::make_unique<Cells>(*other.cells_) : nullptr) {}
+    : plain_(other.plain_),
+      cells_(other.cells_ ? std::make_unique<Cells>(*other.cells_) : nullptr) {}
 
 const variant& var::get(int i, int j) const {
   if (i == 0 && j == 0) return plain_;

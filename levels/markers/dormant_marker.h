@@ -21,8 +21,7 @@ bool scr_no_enemy_left(Self& self) {
   while (self.i < variant(ds_list_size(registry))) {
     self.inst = ds_list_find_value(registry, self.i.to_int());
     const int unit = self.inst.to_int();
-    if (instance_exists(unit) && varaccess_team(unit) != variant(0))
-      self.enemy_found = variant(1);
+    if (instance_exists(unit) && varaccess_team(unit) != variant(0)) self.enemy_found = variant(1);
     self.i += variant(1);
   }
   return !self.enemy_found.value();

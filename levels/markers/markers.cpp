@@ -92,8 +92,7 @@ variant OBJ_obj_talk::myevent_collision_0() { return trigger_once(*this); }
 variant OBJ_obj_talk::myevent_alarm_0() {
   if (instance_exists(player_object)) {
     const object_locals& player = glaccess(player_object);
-    a = variant(instance_create(to_int(player.x), to_int(player.y),
-                                OBJ_obj_floating_text::object));
+    a = variant(instance_create(to_int(player.x), to_int(player.y), OBJ_obj_floating_text::object));
     varaccess_text(a.to_int()) = text.value();
     varaccess_text_color(a.to_int()) = text_color.value();
   }
@@ -125,9 +124,8 @@ variant OBJ_obj_exitpause::myevent_alarm_0() {
 // used up; a dormant exit stays dormant while a live exit exists.
 variant OBJ_obj_help_no_enemies::myevent_step() {
   if (!scr_no_enemy_left(*this)) return 0;
-  return wake_marker(*this, OBJ_obj_help::object, [this](int live) {
-    varaccess_help_sprite(live) = help_sprite.value();
-  });
+  return wake_marker(*this, OBJ_obj_help::object,
+                     [this](int live) { varaccess_help_sprite(live) = help_sprite.value(); });
 }
 
 variant OBJ_obj_talk_no_enemies::myevent_step() {
@@ -140,9 +138,8 @@ variant OBJ_obj_talk_no_enemies::myevent_step() {
 
 variant OBJ_obj_next_area_no_enemies::myevent_step() {
   if (!scr_no_enemy_left(*this) || instance_exists(OBJ_obj_next_area::object)) return 0;
-  return wake_marker(*this, OBJ_obj_next_area::object, [this](int live) {
-    varaccess_next_room(live) = next_room.value();
-  });
+  return wake_marker(*this, OBJ_obj_next_area::object,
+                     [this](int live) { varaccess_next_room(live) = next_room.value(); });
 }
 
 }  // namespace engine

@@ -116,11 +116,8 @@ variant menu_confirm(Self& self, const MenuItem<Self> (&items)[N]) {
         instance_create(to_int(self.x), to_int(self.y), item.action.target);
         instance_destroy(&self);
         break;
-      case MenuAction::enter_room:
-        room_goto(item.action.target);
-        break;
-      case MenuAction::quit:
-        ending_the_game_unsafely();
+      case MenuAction::enter_room: room_goto(item.action.target); break;
+      case MenuAction::quit: ending_the_game_unsafely();
     }
     break;
   }

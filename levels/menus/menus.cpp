@@ -112,11 +112,11 @@ variant draw_title_screen(Start& self) {
 }  // namespace
 
 // Every menu but the title has the plain item column as its draw event.
-#define TAMBERLOW_MENU_EVENTS(object, items)                                     \
-  variant OBJ_##object::myevent_create() { return menu_create(*this, items); }   \
-  variant OBJ_##object::myevent_alarm_0() { return menu_become_ready(*this); }   \
+#define TAMBERLOW_MENU_EVENTS(object, items)                                         \
+  variant OBJ_##object::myevent_create() { return menu_create(*this, items); }       \
+  variant OBJ_##object::myevent_alarm_0() { return menu_become_ready(*this); }       \
   variant OBJ_##object::myevent_keypress_32() { return menu_confirm(*this, items); } \
-  variant OBJ_##object::myevent_keypress_38() { return menu_up(*this); }         \
+  variant OBJ_##object::myevent_keypress_38() { return menu_up(*this); }             \
   variant OBJ_##object::myevent_keypress_40() { return menu_down(*this); }
 #define TAMBERLOW_PLAIN_MENU(object, items) \
   TAMBERLOW_MENU_EVENTS(object, items)      \

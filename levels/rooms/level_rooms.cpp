@@ -14,8 +14,8 @@ void register_level_rooms() {
     for (std::size_t k = 0; k < made.size(); ++k) {
       const RoomSettings& settings = room_settings_table[k];
       const RoomTables tables = room_tables(settings.id);
-      made[k] = RoomSource{settings,     tables.instances, tables.instance_count, tables.tiles,
-                           tables.tile_count, room_creation_code_of(settings.order)};
+      made[k] = RoomSource{settings,     tables.instances,  tables.instance_count,
+                           tables.tiles, tables.tile_count, room_creation_code_of(settings.order)};
     }
     return made;
   }();

@@ -74,10 +74,10 @@ void fill_spell_bar(std::initializer_list<Slot> slots) {
 // start-up and menu rooms have neither, so theirs does nothing.
 #define TAMBERLOW_ROOM_CODE(room) void roomcreate##room() {
 #define TAMBERLOW_ROOM_CODE_END(room) }
-#define TAMBERLOW_SPELL_BAR(room, ...)   \
-  {                                      \
-    using namespace spell_numbers;       \
-    fill_spell_bar({__VA_ARGS__});       \
+#define TAMBERLOW_SPELL_BAR(room, ...) \
+  {                                    \
+    using namespace spell_numbers;     \
+    fill_spell_bar({__VA_ARGS__});     \
   }
 #define TAMBERLOW_INSTANCE_CODE(room, id, settings) room_##room##_instancecreate_##id();
 #include "levels/room_creation.def"

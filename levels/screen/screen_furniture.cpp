@@ -125,8 +125,7 @@ variant OBJ_obj_minimap::myevent_draw_body() {
   const int frame = static_cast<int>(sprite_id::spr_icon_frame1);
   frame_width = variant(sprite_get_width(frame));
   draw_sprite_ext(frame, 0, field.left + map_width.real() / 2, field.top + map_height.real() / 2,
-                  (map_width / frame_width).real(), (map_height / frame_width).real(), 0, white,
-                  1);
+                  (map_width / frame_width).real(), (map_height / frame_width).real(), 0, white, 1);
   return 0;
 }
 

@@ -28,11 +28,10 @@ void fill_game_constants(Global& global) {
     global.spell_left_summonprice[spell] = left_summon;
     global.spell_right_summonprice[spell] = right_summon;
   };
-  spell_row(global.spell_energy_orb, 0, "spr_icon_energy_orb", "spr_icon_energy_orb_fire", 45,
-            35, 0, 0);
+  spell_row(global.spell_energy_orb, 0, "spr_icon_energy_orb", "spr_icon_energy_orb_fire", 45, 35,
+            0, 0);
   spell_row(global.spell_spikes, 1, "spr_icon_spikes", "spr_icon_spikes_ice", 160, 80, 0, 0);
-  spell_row(global.spell_slimes, 2, "spr_icon_slime_green", "spr_icon_slime_red", 200, 200, 1,
-            1);
+  spell_row(global.spell_slimes, 2, "spr_icon_slime_green", "spr_icon_slime_red", 200, 200, 1, 1);
   global.spell_count = variant(3);
 }
 

@@ -1,8 +1,8 @@
 // Event bodies of the three controllers of start-up and room housekeeping.
 #include "engine/ds/ds_list.h"
-#include "levels/startup/initializer.h"
 #include "engine/room/room.h"
 #include "levels/rooms/room_ids.h"
+#include "levels/startup/initializer.h"
 #include "runtime/objects/obj_initializer.h"
 #include "runtime/objects/obj_room_init.h"
 #include "runtime/objects/obj_settings_room.h"

@@ -118,14 +118,15 @@ variant OBJ_obj_chp2_4_camera_special::myevent_endstep() {
   }
 
   // One pixel a step plus a fifth of the way to the nearer end of the glide.
-  total_distance = variant(point_distance(start_x.real(), start_y.real(), target_x.real(),
-                                          target_y.real()));
+  total_distance =
+      variant(point_distance(start_x.real(), start_y.real(), target_x.real(), target_y.real()));
   remaining = variant(point_distance(x, y, target_x.real(), target_y.real()));
   if (total_distance < variant(1)) {
     sp = variant(1);
   } else {
     portion_left = remaining / total_distance;
-    const variant nearer_end = portion_left > variant(0.5) ? variant(1) - portion_left : portion_left.value();
+    const variant nearer_end =
+        portion_left > variant(0.5) ? variant(1) - portion_left : portion_left.value();
     sp = variant(min(variant(1) + variant(0.2) * nearer_end * total_distance, fastest_glide));
   }
   mp_linear_step_object(*this, target_x.real(), target_y.real(), sp.real(), every_instance, false);

@@ -25,7 +25,8 @@ std::vector<std::string> words_of(const std::string& line) {
 // Adds the line's action to `script`; the fault otherwise.
 std::string add_action(const std::vector<std::string>& w, InputScript& script) {
   int step = 0;
-  if (!whole_number(w[0], step) || step < 1) return "the step must be a whole number of 1 or more, not " + w[0];
+  if (!whole_number(w[0], step) || step < 1)
+    return "the step must be a whole number of 1 or more, not " + w[0];
   if (w.size() < 2) return "no action after the step";
   const std::string& action = w[1];
   if (action == "down" || action == "up") {
@@ -42,7 +43,8 @@ std::string add_action(const std::vector<std::string>& w, InputScript& script) {
       return "expected <step> mouse <x> <y> in whole window pixels";
     script.pointer(step, x, y);
   } else if (action == "press" || action == "release") {
-    if (w.size() != 3 || (w[2] != "left" && w[2] != "right")) return "expected <step> " + action + " left|right";
+    if (w.size() != 3 || (w[2] != "left" && w[2] != "right"))
+      return "expected <step> " + action + " left|right";
     const int button = w[2] == "left" ? 1 : 2;
     if (action == "press")
       script.button_down(step, button);

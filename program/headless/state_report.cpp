@@ -49,13 +49,17 @@ std::string room_name() {
 
 // The built-in fields an instance carries besides its locals.
 void add_built_in_fields(const object_locals& o, auto& add) {
+  // clang-format off
   for (const double value :
-       {o.x.get(), o.y.get(), o.xprevious.get(), o.yprevious.get(), o.xstart, o.ystart, o.speed(), o.direction(), o.hspeed(),
-        o.vspeed(), o.gravity.get(), o.gravity_direction, o.friction.get(), o.image_index.get(), o.image_speed.get(), o.image_xscale,
+       {o.x.get(), o.y.get(), o.xprevious.get(), o.yprevious.get(), o.xstart, o.ystart,
+        o.speed(), o.direction(), o.hspeed(), o.vspeed(), o.gravity.get(), o.gravity_direction,
+        o.friction.get(), o.image_index.get(), o.image_speed.get(), o.image_xscale,
         o.image_yscale, o.image_angle, o.image_alpha, o.depth()})
     add(value);
-  for (const int value : {o.image_blend, o.sprite_index.get(), o.mask_index.get(), static_cast<int>(o.visible),
-                          static_cast<int>(o.solid), static_cast<int>(o.persistent)})
+  // clang-format on
+  for (const int value :
+       {o.image_blend, o.sprite_index.get(), o.mask_index.get(), static_cast<int>(o.visible),
+        static_cast<int>(o.solid), static_cast<int>(o.persistent)})
     add(static_cast<double>(value));
   for (int n = 0; n < 12; ++n) add(o.alarm[n]);
 }
@@ -66,7 +70,9 @@ void each_local_element(const object_basic& instance, Element element) {
   visit_locals(
       instance,
       [](void* context, std::string_view name, const var& value) {
-        value.for_each_element([&](int i, int j, const variant& v) { (*static_cast<Element*>(context))(name, i, j, v); });
+        value.for_each_element([&](int i, int j, const variant& v) {
+          (*static_cast<Element*>(context))(name, i, j, v);
+        });
       },
       &element);
 }
@@ -104,8 +110,8 @@ std::string state_dump(int steps) {
   std::string out;
   with_instances(-3, [&out](object_basic& instance) {
     const auto& o = static_cast<const object_locals&>(instance);
-    out += std::to_string(o.id) + " " + object_get_name(o.object_index) + " x=" + shortest(o.x.get()) +
-           " y=" + shortest(o.y.get());
+    out += std::to_string(o.id) + " " + object_get_name(o.object_index) +
+           " x=" + shortest(o.x.get()) + " y=" + shortest(o.y.get());
     each_local_element(o, [&out](std::string_view name, int i, int j, const variant& value) {
       if (value.is_unassigned()) return;
       out += " " + std::string(name);

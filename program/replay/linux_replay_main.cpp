@@ -13,5 +13,7 @@ int main(int argc, char** argv) {
       argc, argv, "tamberlow-replay",
       "usage: tamberlow-replay [option ...]\n"
       "The game in its real window, its input and clock from a script.\n",
-      [] { return std::make_unique<engine::ScriptedWindow>(std::make_unique<engine::X11Platform>()); });
+      [] {
+        return std::make_unique<engine::ScriptedWindow>(std::make_unique<engine::X11Platform>());
+      });
 }

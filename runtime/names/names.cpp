@@ -17,8 +17,7 @@ std::string sprite_get_name(int id) {
     return #name;
 #include "runtime/sprite_index.def"
 #undef TAMBERLOW_SPRITE
-    default:
-      return undefined_name;
+    default: return undefined_name;
   }
 }
 
@@ -33,23 +32,17 @@ std::string background_get_name(int id) {
     return #name;
 #include "runtime/background_index.def"
 #undef TAMBERLOW_BACKGROUND
-    default:
-      return undefined_name;
+    default: return undefined_name;
   }
 }
 
 std::string font_get_name(int id) {
   switch (id) {
-    case -1:
-      return "EngineDefault";
-    case 0:
-      return "font_big";
-    case 1:
-      return "font_standard";
-    case 2:
-      return "font_small";
-    default:
-      return undefined_name;
+    case -1: return "EngineDefault";
+    case 0: return "font_big";
+    case 1: return "font_standard";
+    case 2: return "font_small";
+    default: return undefined_name;
   }
 }
 
@@ -60,8 +53,7 @@ std::string object_get_name(int id) {
     return #name;
 #include "runtime/object_index.def"
 #undef TAMBERLOW_OBJECT
-    default:
-      return undefined_name;
+    default: return undefined_name;
   }
 }
 

@@ -35,11 +35,14 @@ roomstruct make_record(const RoomSource& source) {
   r.height = settings.height;
   r.speed = 30;
   r.views_enabled = 1;
+  // clang-format off
   r.views[0] = ViewRecord{-1, 0, 0, 500, 500, 0, 0, 500, 500, settings.followed_object,
                           settings.border, settings.border, -1, -1};
+  // clang-format on
   for (int k = 1; k < 8; ++k)
     r.views[k] = ViewRecord{0, 0, 0, 640, 480, 0, 0, 640, 480, -1, 32, 32, -1, -1};
-  for (auto& background : r.backgrounds) background = BackgroundRecord{0, 0, -1, 0, 0, 0, 0, 1, 1, 0};
+  for (auto& background : r.backgrounds)
+    background = BackgroundRecord{0, 0, -1, 0, 0, 0, 0, 1, 1, 0};
   r.instance_count = source.instance_count;
   r.instances = source.instances;
   r.tile_count = source.tile_count;

@@ -8,7 +8,8 @@ std::array<ScriptEntry, script_count>& table() {
   static std::array<ScriptEntry, script_count> entries = [] {
     std::array<ScriptEntry, script_count> made{};
     // scr_initialize_character_sprites, scr_draw_character, scr_get_direction_name.
-    for (int k = 0; k < 3; ++k) made[static_cast<std::size_t>(k)].argument_count = script_argument_limit;
+    for (int k = 0; k < 3; ++k)
+      made[static_cast<std::size_t>(k)].argument_count = script_argument_limit;
     return made;
   }();
   return entries;

@@ -99,8 +99,9 @@ variant scr_spell_casting(Self& self, const variant& spell, const variant& is_le
     if (left) {
       for (const double side : {90.0, -90.0}) {
         const double d = self.direction() + side;
-        aim(self, create_spell_object(self, self.x + 10 * dcos(d), self.y - 10 * dsin(d),
-                                      OBJ_obj_energy_orb::object),
+        aim(self,
+            create_spell_object(self, self.x + 10 * dcos(d), self.y - 10 * dsin(d),
+                                OBJ_obj_energy_orb::object),
             5);
       }
     } else {
@@ -108,8 +109,7 @@ variant scr_spell_casting(Self& self, const variant& spell, const variant& is_le
     }
   } else if (spell == global.spell_spikes.value()) {
     const int ball = create_spell_object(
-        self, self.x, self.y,
-        left ? OBJ_obj_spikes_ball::object : OBJ_obj_spikes_ice_ball::object);
+        self, self.x, self.y, left ? OBJ_obj_spikes_ball::object : OBJ_obj_spikes_ice_ball::object);
     aim(self, ball, 4);
     varaccess_owner(ball) = variant(self.id);
   } else if (spell == global.spell_slimes.value()) {

@@ -54,8 +54,8 @@ variant missile_hit(Missile& self) {
 template <class Missile>
 variant bolt_draw(Missile& self, Colour colour) {
   draw_set_blend_mode(1);
-  draw_sprite_ext(static_cast<int>(sprite_id::spr_bolt), 0, self.x, self.y - 20, 0.3, 0.3, self.direction(),
-                  colour, 1);
+  draw_sprite_ext(static_cast<int>(sprite_id::spr_bolt), 0, self.x, self.y - 20, 0.3, 0.3,
+                  self.direction(), colour, 1);
   draw_set_blend_mode(0);
   return 0;
 }
@@ -64,15 +64,15 @@ variant bolt_draw(Missile& self, Colour colour) {
 
 // What every missile does alike: depth by its height on the screen, death of
 // age, the hit.
-#define TAMBERLOW_MISSILE_EVENTS(object)                                        \
-  variant OBJ_##object::myevent_step() {                                        \
-    set_depth(-y);                                                              \
-    return 0;                                                                   \
-  }                                                                             \
-  variant OBJ_##object::myevent_alarm_0() {                                     \
-    instance_destroy();                                                         \
-    return 0;                                                                   \
-  }                                                                             \
+#define TAMBERLOW_MISSILE_EVENTS(object)    \
+  variant OBJ_##object::myevent_step() {    \
+    set_depth(-y);                          \
+    return 0;                               \
+  }                                         \
+  variant OBJ_##object::myevent_alarm_0() { \
+    instance_destroy();                     \
+    return 0;                               \
+  }                                         \
   variant OBJ_##object::myevent_collision_10() { return missile_hit(*this); }
 TAMBERLOW_MISSILE_EVENTS(obj_simple_bolt)
 TAMBERLOW_MISSILE_EVENTS(obj_shot_slime)

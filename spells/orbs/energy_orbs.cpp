@@ -22,14 +22,13 @@ struct OrbFacts {
   double speed_cap;  // applied in each begin step, before the pull
   double blow;       // health taken from each enemy touched
   bool spent_by_a_hit;
-  bool sparks;       // an obj_fire1 with chance 1 in 5 per enemy touched
+  bool sparks;  // an obj_fire1 with chance 1 in 5 per enemy touched
   var ENGINE_global_structure::*glow;
 };
 
-constexpr OrbFacts energy_orb{120, 5, 50, true, false,
-                              &ENGINE_global_structure::c_teal_little_red};
-constexpr OrbFacts fire_orb{180, 2, 1.6, false, true,
-                            &ENGINE_global_structure::c_red_little_greenblue};
+constexpr OrbFacts energy_orb{120, 5, 50, true, false, &ENGINE_global_structure::c_teal_little_red};
+constexpr OrbFacts fire_orb{180,   2,    1.6,
+                            false, true, &ENGINE_global_structure::c_red_little_greenblue};
 
 // The player's side, whoever casts it; gravity is the homing pull, pointing
 // straight down until the first begin step.
@@ -78,18 +77,18 @@ variant orb_draw(const Orb& self, const OrbFacts& facts) {
 
 }  // namespace
 
-#define TAMBERLOW_ORB_EVENTS(object, facts)                                              \
-  variant OBJ_##object::myevent_create() { return orb_create(*this, facts); }            \
+#define TAMBERLOW_ORB_EVENTS(object, facts)                                               \
+  variant OBJ_##object::myevent_create() { return orb_create(*this, facts); }             \
   variant OBJ_##object::myevent_beginstep_body() { return orb_begin_step(*this, facts); } \
-  variant OBJ_##object::myevent_step() {                                                 \
-    set_depth(-y);                                                                       \
-    return 0;                                                                            \
-  }                                                                                      \
-  variant OBJ_##object::myevent_alarm_0() {                                              \
-    instance_destroy();                                                                  \
-    return 0;                                                                            \
-  }                                                                                      \
-  variant OBJ_##object::myevent_collision_10() { return orb_hit(*this, facts); }         \
+  variant OBJ_##object::myevent_step() {                                                  \
+    set_depth(-y);                                                                        \
+    return 0;                                                                             \
+  }                                                                                       \
+  variant OBJ_##object::myevent_alarm_0() {                                               \
+    instance_destroy();                                                                   \
+    return 0;                                                                             \
+  }                                                                                       \
+  variant OBJ_##object::myevent_collision_10() { return orb_hit(*this, facts); }          \
   variant OBJ_##object::myevent_draw_body() { return orb_draw(*this, facts); }
 TAMBERLOW_ORB_EVENTS(obj_energy_orb, energy_orb)
 TAMBERLOW_ORB_EVENTS(obj_energy_orb_fire, fire_orb)

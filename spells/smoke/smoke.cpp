@@ -56,8 +56,8 @@ variant OBJ_obj_mystic_symbol::myevent_step() {
   if (!(random(15) < 1)) return 0;
   const double r1 = random(10);
   const double r2 = random(10);
-  a = variant(instance_create(to_int(x + r2 - 5), to_int(y - 20 + r1 - 5),
-                              OBJ_obj_magic_smoke::object));
+  a = variant(
+      instance_create(to_int(x + r2 - 5), to_int(y - 20 + r1 - 5), OBJ_obj_magic_smoke::object));
   varaccess_smoke_color(a.to_int()) = variant(32768);
   glaccess(a.to_int()).set_depth(-1 - y);
   return 0;

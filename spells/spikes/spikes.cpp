@@ -96,26 +96,26 @@ inline variant hurt_unit(double amount, bool frost) {
 
 }  // namespace
 
-#define TAMBERLOW_BALL_EVENTS(object, field, colour)                                       \
-  variant OBJ_##object::myevent_create() { return ball_create(*this); }                    \
-  variant OBJ_##object::myevent_alarm_0() {                                                \
-    become_field(*this, field);                                                            \
-    instance_destroy();                                                                    \
-    return 0;                                                                              \
-  }                                                                                        \
-  variant OBJ_##object::myevent_collision_13() { return ball_hit(*this, field); }          \
+#define TAMBERLOW_BALL_EVENTS(object, field, colour)                              \
+  variant OBJ_##object::myevent_create() { return ball_create(*this); }           \
+  variant OBJ_##object::myevent_alarm_0() {                                       \
+    become_field(*this, field);                                                   \
+    instance_destroy();                                                           \
+    return 0;                                                                     \
+  }                                                                               \
+  variant OBJ_##object::myevent_collision_13() { return ball_hit(*this, field); } \
   variant OBJ_##object::myevent_draw_body() { return ball_draw(x, y, colour); }
 TAMBERLOW_BALL_EVENTS(obj_spikes_ball, OBJ_obj_spikes_base::object,
                       ENGINE_global_instance().c_brown.real())
 TAMBERLOW_BALL_EVENTS(obj_spikes_ice_ball, OBJ_obj_spikes_ice_base::object, blue)
 #undef TAMBERLOW_BALL_EVENTS
 
-#define TAMBERLOW_FIELD_EVENTS(object, amount, frost)                              \
-  variant OBJ_##object::myevent_create() { return field_create(*this); }           \
-  variant OBJ_##object::myevent_alarm_0() {                                        \
-    instance_destroy();                                                            \
-    return 0;                                                                      \
-  }                                                                                \
+#define TAMBERLOW_FIELD_EVENTS(object, amount, frost)                    \
+  variant OBJ_##object::myevent_create() { return field_create(*this); } \
+  variant OBJ_##object::myevent_alarm_0() {                              \
+    instance_destroy();                                                  \
+    return 0;                                                            \
+  }                                                                      \
   variant OBJ_##object::myevent_collision_10() { return hurt_unit(amount, frost); }
 TAMBERLOW_FIELD_EVENTS(obj_spikes_base, 5, false)
 TAMBERLOW_FIELD_EVENTS(obj_spikes_ice_base, 1, true)

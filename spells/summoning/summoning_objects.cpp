@@ -73,8 +73,7 @@ variant change_course(Summoning& self) {
   self.alarm[1] = 30;
   self.target_x = variant(random(room_width()));
   self.target_y = variant(random(room_height()));
-  self.set_direction(
-      point_direction(self.x, self.y, self.target_x.real(), self.target_y.real()));
+  self.set_direction(point_direction(self.x, self.y, self.target_x.real(), self.target_y.real()));
   return 0;
 }
 
@@ -126,15 +125,15 @@ variant give_back_unused_slot(Summoning& self) {
 
 // What the circle and the token do alike: the search, the course, the
 // bounce off low and high scenery, the slot given back.
-#define TAMBERLOW_SUMMONING_EVENTS(name)                                              \
-  variant OBJ_##name::myevent_alarm_0() { return search_for_a_place(*this); }         \
-  variant OBJ_##name::myevent_alarm_1() { return change_course(*this); }              \
-  variant OBJ_##name::myevent_collision_61() {                                        \
-    return bounce_off(*this, OBJ_obj_obstacle_low_real::object);                        \
-  }                                                                                     \
-  variant OBJ_##name::myevent_collision_62() {                                        \
-    return bounce_off(*this, OBJ_obj_obstacle_real::object);                            \
-  }                                                                                     \
+#define TAMBERLOW_SUMMONING_EVENTS(name)                                      \
+  variant OBJ_##name::myevent_alarm_0() { return search_for_a_place(*this); } \
+  variant OBJ_##name::myevent_alarm_1() { return change_course(*this); }      \
+  variant OBJ_##name::myevent_collision_61() {                                \
+    return bounce_off(*this, OBJ_obj_obstacle_low_real::object);              \
+  }                                                                           \
+  variant OBJ_##name::myevent_collision_62() {                                \
+    return bounce_off(*this, OBJ_obj_obstacle_real::object);                  \
+  }                                                                           \
   variant OBJ_##name::myevent_destroy() { return give_back_unused_slot(*this); }
 TAMBERLOW_SUMMONING_EVENTS(obj_summoning_spell)
 TAMBERLOW_SUMMONING_EVENTS(obj_summoning_slime)
@@ -206,8 +205,8 @@ variant OBJ_obj_summoning_spell::myevent_draw_body() {
     shown = alpha.real();
   }
   draw_sprite_ext_rotscale(static_cast<int>(sprite_id::spr_summoning_circle_1), 0, x, y, width,
-                           width / 2, rotation.real(), static_cast<Colour>(summoning_color.to_int()),
-                           shown);
+                           width / 2, rotation.real(),
+                           static_cast<Colour>(summoning_color.to_int()), shown);
   return 0;
 }
 

@@ -30,8 +30,11 @@ std::vector<Drawn> AppearanceTest::drawn() const {
   std::vector<Drawn> out;
   for (const auto& call : renderer->of_kind(test_support::CallKind::quad)) {
     const test_support::SpriteFrame source = test_support::sprite_frame_of_texture(call.texture);
-    out.push_back({.sprite = source.sprite, .frame = source.frame, .quad = call.quad,
-                   .colour = call.colour, .alpha = call.alpha});
+    out.push_back({.sprite = source.sprite,
+                   .frame = source.frame,
+                   .quad = call.quad,
+                   .colour = call.colour,
+                   .alpha = call.alpha});
   }
   return out;
 }

@@ -61,7 +61,8 @@ TEST_F(LayerTables, PartsBecomeSpritesByRowAndDirectionName) {
       SCOPED_TRACE(std::string(row_names[r]) + " " + direction_names[d]);
       const std::string suffix = std::string("_") + row_names[r] + "_" + direction_names[d];
       // The wizard has no slash row but the hood's; no eyes, no hands.
-      EXPECT_EQ(name_at(player.ani_body, r, d), r == 3 ? "spr_empty" : "spr_bodymalewhite" + suffix);
+      EXPECT_EQ(name_at(player.ani_body, r, d),
+                r == 3 ? "spr_empty" : "spr_bodymalewhite" + suffix);
       EXPECT_EQ(name_at(player.ani_feet, r, d), r == 3 ? "spr_empty" : "spr_shoes" + suffix);
       EXPECT_EQ(name_at(player.ani_torso, r, d), r == 3 ? "spr_empty" : "spr_robe" + suffix);
       EXPECT_EQ(name_at(player.ani_head, r, d), "spr_hood" + suffix);
@@ -92,9 +93,9 @@ TEST_F(LayerTables, SkeletonAndLichLordAppearances) {
       SCOPED_TRACE(std::string(row_names[r]) + " " + direction_names[d]);
       // The skeleton has only its body, in every row.
       EXPECT_NE(skeleton.ani_body.get(r, d).real(), spr_empty);
-      for (const var* slot : {&skeleton.ani_feet, &skeleton.ani_torso, &skeleton.ani_legs,
-                              &skeleton.ani_head, &skeleton.ani_belt, &skeleton.ani_eyes,
-                              &skeleton.ani_hands})
+      for (const var* slot :
+           {&skeleton.ani_feet, &skeleton.ani_torso, &skeleton.ani_legs, &skeleton.ani_head,
+            &skeleton.ani_belt, &skeleton.ani_eyes, &skeleton.ani_hands})
         EXPECT_EQ(slot->get(r, d).real(), spr_empty);
       // The lich lord's eyes slot was named "": empty everywhere; its red
       // eyes sit in the hands slot, in the spellcast row only.

@@ -35,8 +35,8 @@ class Bars : public AppearanceTest {
  protected:
   void SetUp() override {
     AppearanceTest::SetUp();
-    for (auto [left, middle, right] : {std::tuple{health_1, health_2, health_3},
-                                       std::tuple{mana_1, mana_2, mana_3}}) {
+    for (auto [left, middle, right] :
+         {std::tuple{health_1, health_2, health_3}, std::tuple{mana_1, mana_2, mana_3}}) {
       add_sprite(left, 4, 11, 0, 5);
       add_sprite(middle, 8, 11, 0, 0);
       add_sprite(right, 4, 11, 0, 0);
@@ -53,8 +53,7 @@ struct Piece {
   double left, top, width, height;
 };
 
-void expect_pieces(const std::vector<Drawn>& got, const std::vector<Piece>& want,
-                   double alpha) {
+void expect_pieces(const std::vector<Drawn>& got, const std::vector<Piece>& want, double alpha) {
   ASSERT_EQ(got.size(), want.size());
   for (std::size_t k = 0; k < want.size(); ++k) {
     SCOPED_TRACE(k);
@@ -83,8 +82,8 @@ TEST_F(Bars, TheFilledLengthIsCutFromTheThreePieces) {
       {0.0625, {{health_1, 84, 115, 2, 11}}},
       {0.875, {{health_1, 84, 115, 4, 11}, {health_2, 88, 115, 24, 11}}},
       {0.37, {{health_1, 84, 115, 4, 11}, {health_2, 88, 115, 32 * (0.37 - 0.125), 11}}},
-      {0.9375, {{health_1, 84, 115, 4, 11}, {health_2, 88, 115, 24, 11},
-                {health_3, 112, 115, 2, 11}}},
+      {0.9375,
+       {{health_1, 84, 115, 4, 11}, {health_2, 88, 115, 24, 11}, {health_3, 112, 115, 2, 11}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ratio);
@@ -101,17 +100,15 @@ TEST_F(Bars, TheManaBarIsOpaqueWhateverTheDrawingAlpha) {
   engine::draw_set_alpha(0.5);
   unit.mana_current = variant(500);
   engine::scr_draw_mana(unit, 32, 32);
-  expect_pieces(drawn(),
-                {{mana_1, 84, 127, 4, 11}, {mana_2, 88, 127, 24, 11}, {mana_3, 112, 127, 4, 11}},
-                1);
+  expect_pieces(
+      drawn(), {{mana_1, 84, 127, 4, 11}, {mana_2, 88, 127, 24, 11}, {mana_3, 112, 127, 4, 11}}, 1);
   // The wide bar of the circles: 64 long, the middle tiled over 56.
   renderer->clear_calls();
   unit.health_current = variant(300);
   engine::scr_draw_health(unit, 64, 46, 1);
-  expect_pieces(drawn(),
-                {{health_1, 68, 141, 4, 11}, {health_2, 72, 141, 56, 11},
-                 {health_3, 128, 141, 4, 11}},
-                1);
+  expect_pieces(
+      drawn(),
+      {{health_1, 68, 141, 4, 11}, {health_2, 72, 141, 56, 11}, {health_3, 128, 141, 4, 11}}, 1);
 }
 
 TEST_F(AppearanceTest, TheTeamMarkFollowsTheTruncatedTeam) {
@@ -120,9 +117,8 @@ TEST_F(AppearanceTest, TheTeamMarkFollowsTheTruncatedTeam) {
     variant team;
     int mark;
   } cases[] = {
-      {0, spr_team_0}, {1, spr_team_1}, {2, spr_empty},
-      {-1, spr_empty}, {0.7, spr_team_0}, {variant(), spr_team_0},
-      {1.9, spr_team_1},
+      {0, spr_team_0},   {1, spr_team_1},         {2, spr_empty},    {-1, spr_empty},
+      {0.7, spr_team_0}, {variant(), spr_team_0}, {1.9, spr_team_1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(engine::toString(c.team));
@@ -175,8 +171,8 @@ TEST_F(AppearanceTest, TheCountIsRoundedAndOutlinedInBlackUnderWhite) {
   const struct {
     double current, maximum;
     const char* text;
-  } cases[] = {{2, 5, "2/5"}, {2.5, 5, "2/5"}, {3.5, 5, "4/5"}, {12, 13, "12/13"},
-               {0.5, 10, "0/10"}};
+  } cases[] = {
+      {2, 5, "2/5"}, {2.5, 5, "2/5"}, {3.5, 5, "4/5"}, {12, 13, "12/13"}, {0.5, 10, "0/10"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     renderer->clear_calls();

@@ -33,9 +33,9 @@ engine::Picture layer_picture(int k) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) {
       const Rgb c = layer_colour(k);
-      p.rgba.insert(p.rgba.end(), {static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
-                                   static_cast<std::uint8_t>(c[2]),
-                                   static_cast<std::uint8_t>(x >= k ? 255 : 0)});
+      p.rgba.insert(p.rgba.end(),
+                    {static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
+                     static_cast<std::uint8_t>(c[2]), static_cast<std::uint8_t>(x >= k ? 255 : 0)});
     }
   return p;
 }
@@ -47,9 +47,9 @@ engine::Picture strip_picture(int w, int seed) {
   p.height = 11;
   for (int y = 0; y < 11; ++y)
     for (int x = 0; x < w; ++x)
-      p.rgba.insert(p.rgba.end(), {static_cast<std::uint8_t>(40 + 25 * x),
-                                   static_cast<std::uint8_t>(seed), static_cast<std::uint8_t>(90 + 5 * y),
-                                   255});
+      p.rgba.insert(p.rgba.end(),
+                    {static_cast<std::uint8_t>(40 + 25 * x), static_cast<std::uint8_t>(seed),
+                     static_cast<std::uint8_t>(90 + 5 * y), 255});
   return p;
 }
 
@@ -113,10 +113,10 @@ TEST_F(AppearanceWindow, LayersCompositeBackToFrontUntinted) {
 
 TEST_F(AppearanceWindow, TheColourFormMultipliesEachLayerByItsColour) {
   renderer().clear(0);
-  var* colours[] = {&character.ani_body_color, &character.ani_feet_color,
+  var* colours[] = {&character.ani_body_color,  &character.ani_feet_color,
                     &character.ani_torso_color, &character.ani_legs_color,
-                    &character.ani_head_color, &character.ani_belt_color,
-                    &character.ani_eyes_color, &character.ani_hands_color};
+                    &character.ani_head_color,  &character.ani_belt_color,
+                    &character.ani_eyes_color,  &character.ani_hands_color};
   for (var* c : colours) *c = variant(16777215);
   *colours[3] = variant(32768);  // green 128 only
   engine::scr_draw_character_color(character, 104, 54, 2, 1, 0);

@@ -22,11 +22,13 @@ int pixels_near(const engine::Picture& p, int r, int g, int b, int tolerance) {
 }
 
 TEST(DrawPreview, DrawsItsScreensThroughTheGameRenderer) {
-  auto dir = std::filesystem::temp_directory_path() / ("tamberlow_draw_preview_" + std::to_string(::getpid()));
+  auto dir = std::filesystem::temp_directory_path() /
+             ("tamberlow_draw_preview_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   // No display server: the context must come from Mesa alone.
-  std::string cmd = "env -u DISPLAY '" + std::string(TAMBERLOW_DRAW_PREVIEW) + "' '" + dir.string() + "'";
+  std::string cmd =
+      "env -u DISPLAY '" + std::string(TAMBERLOW_DRAW_PREVIEW) + "' '" + dir.string() + "'";
   int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
 

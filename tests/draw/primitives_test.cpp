@@ -77,13 +77,13 @@ TEST(Colours, RgbAndHsvGiveTheGameColours) {
       {255, 32, 32, false, 2105599},
       {0, 128, 0, false, 32768},
       {300, -5, 1.9, false, 255 + 65536},  // channels kept within 0..255, truncated
-      {0, 255, 200, true, 200},             // the victory text's first frame: red
+      {0, 255, 200, true, 200},            // the victory text's first frame: red
       {85, 255, 255, true, 0x00FF00},
       {170, 255, 255, true, 0xFF0000},
-      {255, 255, 255, true, 0x0000FF},      // the hue circle closes on red
+      {255, 255, 255, true, 0x0000FF},  // the hue circle closes on red
       {42, 255, 255, true, 255 + 252 * 256},
       {42.9, 255, 255, true, 255 + 252 * 256},  // hue taken as a whole number
-      {128, 0, 255, true, 0xFFFFFF},           // no saturation: grey of the value
+      {128, 0, 255, true, 0xFFFFFF},            // no saturation: grey of the value
       {128, 0, 100, true, 100 + 100 * 256 + 100 * 65536},
       {10, 255, 0, true, 0},
   };

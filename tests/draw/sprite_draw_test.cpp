@@ -53,8 +53,8 @@ TEST_F(DrawTest, SpriteCornersFollowOriginScaleAndAngle) {
     SCOPED_TRACE(c.what);
     renderer->clear_calls();
     if (c.rotscale)
-      engine::draw_sprite_ext_rotscale(sprite_id, 0, 100, 50, c.xscale, c.yscale, c.angle,
-                                       0xFFFFFF, 1);
+      engine::draw_sprite_ext_rotscale(sprite_id, 0, 100, 50, c.xscale, c.yscale, c.angle, 0xFFFFFF,
+                                       1);
     else
       engine::draw_sprite_ext(sprite_id, 0, 100, 50, c.xscale, c.yscale, c.angle, 0xFFFFFF, 1);
     auto quads = renderer->of_kind(CallKind::quad);
@@ -72,8 +72,8 @@ TEST_F(DrawTest, FrameIsTruncatedAndTakenModuloTheCount) {
   const struct {
     double frame;
     int shown;
-  } cases[] = {{0, 0}, {1, 1}, {2.9, 2}, {3, 0}, {7.99, 1}, {-0.5, 0}, {-1, 2}, {-4, 2},
-               {300000002, 2}, {1e300, 0}};
+  } cases[] = {{0, 0},    {1, 1},  {2.9, 2}, {3, 0},         {7.99, 1},
+               {-0.5, 0}, {-1, 2}, {-4, 2},  {300000002, 2}, {1e300, 0}};
   for (const auto& c : cases) {
     renderer->clear_calls();
     engine::draw_sprite(sprite_id, c.frame, 0, 0);
@@ -117,6 +117,7 @@ TEST_F(DrawTest, PartRectanglesKeepTheirSourceAndIgnoreTheOrigin) {
     const char* what;
     double left, top, width, height, x, y, xscale, yscale;
     Corners corners;
+    // clang-format off
   } cases[] = {
       {"inside the picture", 2, 3, 10, 6, 40, 30, 1, 1, {{40, 50, 50, 40}, {30, 30, 36, 36}}},
       {"fractional width", 0, 0, 12.4, 11, 40, 25, 1, 1, {{40, 52.4, 52.4, 40}, {25, 25, 36, 36}}},
@@ -125,9 +126,10 @@ TEST_F(DrawTest, PartRectanglesKeepTheirSourceAndIgnoreTheOrigin) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    // clang-format on
     renderer->clear_calls();
-    engine::draw_sprite_part_ext(sprite_id, 1, c.left, c.top, c.width, c.height, c.x, c.y,
-                                 c.xscale, c.yscale, 0xFFFFFF, 1);
+    engine::draw_sprite_part_ext(sprite_id, 1, c.left, c.top, c.width, c.height, c.x, c.y, c.xscale,
+                                 c.yscale, 0xFFFFFF, 1);
     auto quads = renderer->of_kind(CallKind::quad);
     ASSERT_EQ(quads.size(), 1u);
     expect_corners(quads[0].quad, c.corners);

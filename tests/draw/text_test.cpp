@@ -120,12 +120,13 @@ TEST_F(DrawTest, StringMeasuresFollowTheLayout) {
       {"aa bb cc", -1, 29, 12, 30},
       {"aa bb cc", 12, 30, 30, 24},
       {"a bbbbbbbbbb c", -1, 20, 60, 30},
-      {"a\x01\x7F\x80\xFF" "b", -1, -1, 18, 10},  // 127 is in the font, 128..255 not
+      {"a\x01\x7F\x80\xFF"
+       "b",
+       -1, -1, 18, 10},  // 127 is in the font, 128..255 not
   };
   for (const auto& c : cases) {
     EXPECT_EQ(engine::string_width_ext(c.text, c.separation, c.width), c.string_width) << c.text;
-    EXPECT_EQ(engine::string_height_ext(c.text, c.separation, c.width), c.string_height)
-        << c.text;
+    EXPECT_EQ(engine::string_height_ext(c.text, c.separation, c.width), c.string_height) << c.text;
   }
   EXPECT_EQ(engine::string_width("ab\ncde"), 18);
   EXPECT_EQ(engine::string_height(""), 10);
@@ -133,7 +134,9 @@ TEST_F(DrawTest, StringMeasuresFollowTheLayout) {
 
 TEST_F(DrawTest, BytesOutsideTheFontDrawNothingAndTakeNoRoom) {
   add_font(font_standard);
-  engine::draw_text(0, 0, "a\x01\xC3\xA9\xFF" "b c");
+  engine::draw_text(0, 0,
+                    "a\x01\xC3\xA9\xFF"
+                    "b c");
   // "a", "b" and "c" only; the space advances without pixels.
   EXPECT_EQ(glyph_corners(*renderer),
             (std::vector<std::pair<double, double>>{{1, 1}, {7, 1}, {19, 1}}));
@@ -164,12 +167,10 @@ TEST_F(DrawTest, TextPartDrawsTheLinesWhoseMovedTopLiesInTheBand) {
     std::string drawn;
     double first_top;
   } cases[] = {
-      {0, "abcd", 100},  // tops 100 .. 130, both edges included
-      {5, "bcd", 105},   // 95 falls out above
-      {10, "bcde", 100},
-      {-1, "abc", 101},  // 131 falls out below
-      {61, "hij", 109},
-      {200, "", 0},
+      {0, "abcd", 100},                     // tops 100 .. 130, both edges included
+      {5, "bcd", 105},                      // 95 falls out above
+      {10, "bcde", 100}, {-1, "abc", 101},  // 131 falls out below
+      {61, "hij", 109},  {200, "", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scroll);
@@ -184,7 +185,7 @@ TEST_F(DrawTest, TextPartDrawsTheLinesWhoseMovedTopLiesInTheBand) {
       }
     EXPECT_EQ(drawn, c.drawn);
     if (!quads.empty()) {
-      EXPECT_EQ(quads[0].quad.corner[0].y, c.first_top + 1);  // glyph yoffset 1
+      EXPECT_EQ(quads[0].quad.corner[0].y, c.first_top + 1);                // glyph yoffset 1
       EXPECT_EQ(quads[0].quad.corner[3].y - quads[0].quad.corner[0].y, 7);  // whole glyph
     }
   }

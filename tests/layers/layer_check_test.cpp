@@ -14,16 +14,18 @@ namespace {
 
 const std::string fixture = std::string(TAMBERLOW_LAYER_TESTS) + "/fixture";
 
-test_support::CommandOutput check(const std::string& table, const std::string& layer, const std::string& output) {
-  return test_support::run_command(std::string(TAMBERLOW_LAYERCHECK) + " " + table + " " + fixture + " " + layer +
-                                   " " + output);
+test_support::CommandOutput check(const std::string& table, const std::string& layer,
+                                  const std::string& output) {
+  return test_support::run_command(std::string(TAMBERLOW_LAYERCHECK) + " " + table + " " + fixture +
+                                   " " + layer + " " + output);
 }
 
 struct Case {
-  const char* name;  // the layer checked
+  const char* name;     // the layer checked
   const char* refused;  // what the check prints; "" when the folder passes
 };
 
+// clang-format off
 const Case kCases[] = {
     {"engine",
      "layercheck: engine/upward.cpp:3: \"runtime/objects.h\" is in layer runtime, which engine does not use "
@@ -44,6 +46,7 @@ const Case kCases[] = {
      "(units may include: units spells units/model appearance runtime engine)\n"},
     {"program", ""},
 };
+// clang-format on
 
 class LayerCheck : public ::testing::TestWithParam<Case> {};
 
@@ -67,8 +70,10 @@ TEST(LayerTable, ALayerMayOnlyUseLayersListedAboveIt) {
   const auto run = check(std::string(TAMBERLOW_LAYER_TESTS) + "/upside_down_layers.txt", "engine",
                          std::string(TAMBERLOW_LAYER_OUTPUT) + "/upside_down.cpp");
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.output.find("upside_down_layers.txt:2: engine uses runtime, which is not a layer listed above it"),
-            std::string::npos)
+  EXPECT_NE(
+      run.output.find(
+          "upside_down_layers.txt:2: engine uses runtime, which is not a layer listed above it"),
+      std::string::npos)
       << run.output;
 }
 

@@ -91,7 +91,8 @@ class Route {
         for (int dr = -1; dr <= 1; ++dr) {
           const std::pair next{at.first + dc, at.second + dr};
           if ((!dc && !dr) || came_from.count(next) || !is_free(next.first, next.second)) continue;
-          if (dc && dr && (!is_free(at.first + dc, at.second) || !is_free(at.first, at.second + dr)))
+          if (dc && dr &&
+              (!is_free(at.first + dc, at.second) || !is_free(at.first, at.second + dr)))
             continue;
           came_from[next] = at;
           open.push(next);
@@ -134,10 +135,12 @@ struct Chain {
 
 using namespace engine;
 const Chain chains[] = {
-    {"normal", 0,
+    {"normal",
+     0,
      {rm_chp1_1, rm_chp1_2, rm_chp1_3, rm_chp1_4, rm_chp1_5, rm_chp2_1, rm_chp2_2, rm_chp2_3,
       rm_chp2_4, rm_chp2_5, rm_victory}},
-    {"challenge", 1,
+    {"challenge",
+     1,
      {rm_chp1_1_challenge, rm_chp1_2_challenge, rm_chp1_3_challenge, rm_chp1_4_challenge,
       rm_chp1_5_challenge, rm_chp2_1_challenge, rm_chp2_2_challenge, rm_chp2_3_challenge,
       rm_chp2_4_challenge, rm_chp2_5_challenge, rm_victory}},
@@ -204,7 +207,8 @@ class Chains : public testing::TestWithParam<Chain> {
       double tx, ty;
       if (!wizard || !way_on(tx, ty)) {
         // The cut-scene: each line hurried.
-        if (instance_exists(OBJ_obj_chp2_4_camera_special::object) && n % 3 == 0) Keys::press(space);
+        if (instance_exists(OBJ_obj_chp2_4_camera_special::object) && n % 3 == 0)
+          Keys::press(space);
         step();
         continue;
       }
@@ -253,8 +257,8 @@ TEST_P(Chains, LeadFromTheTitleToTheVictoryRoomThroughEveryArea) {
     if (room != chain.rooms[visited.size() - 1] || room == rm_victory) break;
     const int entered = test_support::steps_run();
     play_room(room);
-    ASSERT_NE(engine::room(), room) << "still in room " << room << " after "
-                                    << test_support::steps_run() - entered << " steps";
+    ASSERT_NE(engine::room(), room)
+        << "still in room " << room << " after " << test_support::steps_run() - entered << " steps";
   }
   EXPECT_EQ(visited, chain.rooms);
 }

@@ -25,9 +25,9 @@
 
 namespace {
 
+using engine::variant;
 using levels_test::press;
 using levels_test::run_until;
-using engine::variant;
 
 constexpr int orb = 0, spikes = 1, slimes = 2, none = -1;  // the spell numbers of game start
 using Slots = std::vector<int>;
@@ -55,7 +55,7 @@ struct RoomCase {
   const char* name;
   int room;
   Slots slots;
-  int leads_on;   // the instance that holds next_room; 0 for none
+  int leads_on;  // the instance that holds next_room; 0 for none
   int next_room;
   std::vector<Help> helps;
   std::vector<Talk> talks;
@@ -63,6 +63,7 @@ struct RoomCase {
 };
 
 using engine::sprite_id;
+// clang-format off
 const RoomCase rooms[] = {
     {"rm_victory", engine::rm_victory, with_slimes, 0, 0, {}, {}, {}},
     {"rm_chp1_1", engine::rm_chp1_1, orb_only, 110972, engine::rm_chp1_2,
@@ -105,15 +106,16 @@ const RoomCase rooms[] = {
     {"rm_chp2_5_challenge", engine::rm_chp2_5_challenge, with_slimes, 270479, engine::rm_victory,
      {}, {}, {176293, 176294}},
 };
+// clang-format on
 
 // The fighters placed units can be; every one of them takes its side from
 // the creation code.
 bool is_fighter(int object) {
   static const std::set<int> fighters = [] {
     std::set<int> made;
-    for (const char* name : {"obj_skeleton", "obj_burning_cup", "obj_symbol_1", "obj_ghost",
-                             "obj_slime_green", "obj_slime_red", "obj_slime_circle_green",
-                             "obj_slime_circle_red", "obj_lichlord"})
+    for (const char* name :
+         {"obj_skeleton", "obj_burning_cup", "obj_symbol_1", "obj_ghost", "obj_slime_green",
+          "obj_slime_red", "obj_slime_circle_green", "obj_slime_circle_red", "obj_lichlord"})
       made.insert(engine::object_index_of(name));
     return made;
   }();

@@ -23,14 +23,10 @@ struct NameCase {
 };
 
 const NameCase kNames[] = {
-    {15, 15, "full"},
-    {15, 14, "full_in_ne"},
-    {15, 0, "full_in_ne_se_sw_nw"},
-    {14, 0, "open_n_in_se_sw"},   // a diagonal beside an open side is no corner
-    {13, 0, "open_e_in_sw_nw"},
-    {5, 0, "open_ew"},            // a corridor has no corners
-    {0, 0, "open_nesw"},
-    {7, 13, "open_w_in_se"},
+    {15, 15, "full"},           {15, 14, "full_in_ne"},  {15, 0, "full_in_ne_se_sw_nw"},
+    {14, 0, "open_n_in_se_sw"},                     // a diagonal beside an open side is no corner
+    {13, 0, "open_e_in_sw_nw"}, {5, 0, "open_ew"},  // a corridor has no corners
+    {0, 0, "open_nesw"},        {7, 13, "open_w_in_se"},
 };
 
 TEST(EdgePieces, NameFromSidesAndDiagonals) {
@@ -43,24 +39,28 @@ TEST(EdgePieces, NameFromSidesAndDiagonals) {
 TEST(EdgePieces, EveryEdgeSetHasAllFortySevenPieces) {
   std::set<std::string> names;
   for (int sides = 0; sides < 16; ++sides)
-    for (int diagonals = 0; diagonals < 16; ++diagonals) names.insert(mapc::edge_piece_name(sides, diagonals));
+    for (int diagonals = 0; diagonals < 16; ++diagonals)
+      names.insert(mapc::edge_piece_name(sides, diagonals));
   EXPECT_EQ(names.size(), 47u);
   auto cat = mapc::Catalogue::load(kCatalogue);
   std::set<std::pair<int, int>> cells;
-  for (const char* set : {"bkg_grass_1", "bkg_dirt_1", "bkg_water_1", "bkg_mountains_1", "bkg_lava_1",
-                          "bkg_lavarock_1", "bkg_dirt_night_1", "bkg_floor_2", "bkg_grass_2"}) {
+  for (const char* set :
+       {"bkg_grass_1", "bkg_dirt_1", "bkg_water_1", "bkg_mountains_1", "bkg_lava_1",
+        "bkg_lavarock_1", "bkg_dirt_night_1", "bkg_floor_2", "bkg_grass_2"}) {
     cells.clear();
     for (const auto& n : names) {
       ASSERT_TRUE(cat.has(set, n)) << set << " " << n;
       auto p = cat.piece(set, n);
-      EXPECT_TRUE(cells.insert({p.col, p.row}).second) << set << " " << n << " shares its sheet cell";
+      EXPECT_TRUE(cells.insert({p.col, p.row}).second)
+          << set << " " << n << " shares its sheet cell";
     }
     EXPECT_EQ(cat.corner_tones(set), 3) << set;
     for (int k = 0; k < 81; ++k) {
       std::string full = mapc::corner_piece_name(k / 27, k / 9 % 3, k / 3 % 3, k % 3);
       ASSERT_TRUE(cat.has(set, full)) << set << " " << full;
       auto p = cat.piece(set, full);
-      EXPECT_TRUE(cells.insert({p.col, p.row}).second) << set << " " << full << " shares its sheet cell";
+      EXPECT_TRUE(cells.insert({p.col, p.row}).second)
+          << set << " " << full << " shares its sheet cell";
     }
   }
 }
@@ -78,7 +78,8 @@ mapc::Map compile(const std::string& body) {
 }
 
 // The piece a cell shows, without its variant number.
-std::string piece_at(const mapc::Map& m, const mapc::Catalogue& cat, int c, int r, const std::string& set = "bkg_water_1") {
+std::string piece_at(const mapc::Map& m, const mapc::Catalogue& cat, int c, int r,
+                     const std::string& set = "bkg_water_1") {
   for (const auto& t : m.tiles)
     if (t.c == c && t.r == r) {
       std::string name = cat.name_at(set, t.col, t.row);
@@ -101,7 +102,8 @@ TEST(EdgePieces, OpenDiagonalGivesInnerCorner) {
       {7, 6, "open_s"},     {6, 7, "open_e"},     {2, 2, "open_nw"},    {12, 5, "open_e"},
   };
   for (const auto& w : wants) EXPECT_EQ(piece_at(m, cat, w.c, w.r), w.piece) << w.c << "," << w.r;
-  for (auto [c, r] : {std::pair{4, 4}, {10, 10}, {3, 9}}) EXPECT_EQ(piece_at(m, cat, c, r).rfind("full_c", 0), 0u);
+  for (auto [c, r] : {std::pair{4, 4}, {10, 10}, {3, 9}})
+    EXPECT_EQ(piece_at(m, cat, c, r).rfind("full_c", 0), 0u);
 }
 
 // Grass comes into the holes of a grass cover from every side that has
@@ -129,10 +131,10 @@ TEST(EdgePieces, LipsFollowTheOutlineOfTheHole) {
   EXPECT_EQ(at(5, 2), "lip_open_ne");
   EXPECT_EQ(at(5, 3), "lip_full_in_ne_sw");  // grass only across two corners
   EXPECT_EQ(at(6, 3), "lip_open_ne");
-  EXPECT_EQ(at(4, 3), "lip_open_s");         // the lone grass cell south of it
+  EXPECT_EQ(at(4, 3), "lip_open_s");  // the lone grass cell south of it
   EXPECT_EQ(at(3, 5), "lip_full_in_ne");
-  EXPECT_EQ(at(4, 4), "full_c0000");          // the lone cell: its corners all touch lips
-  EXPECT_EQ(m.tiles.size(), 400u);            // every hole touches grass here: one tile a cell
+  EXPECT_EQ(at(4, 4), "full_c0000");  // the lone cell: its corners all touch lips
+  EXPECT_EQ(m.tiles.size(), 400u);    // every hole touches grass here: one tile a cell
   auto n = compile("layer 500 bkg_grass_1 cover all holes rect 2 2 8 8\n");
   EXPECT_EQ(piece_at(n, cat, 5, 5, "bkg_grass_1"), "no tile");  // deep in the hole no grass
   EXPECT_EQ(n.tiles.size(), 400u - 25u);
@@ -156,7 +158,8 @@ TEST(EdgePieces, FullCellsShareTheTonesOfTheirCorners) {
   std::map<int, int> used;
   for (const auto& t : a.tiles) {
     std::string name = cat.name_at("bkg_water_1", t.col, t.row);
-    const std::pair<int, int> corner[4] = {{t.c, t.r}, {t.c + 1, t.r}, {t.c + 1, t.r + 1}, {t.c, t.r + 1}};
+    const std::pair<int, int> corner[4] = {
+        {t.c, t.r}, {t.c + 1, t.r}, {t.c + 1, t.r + 1}, {t.c, t.r + 1}};
     for (int k = 0; k < 4; ++k) {
       int tone = name.rfind("full_c", 0) == 0 ? name[6 + k] - '0' : 0;  // edge pieces: tone 0
       tones[corner[k]].insert(tone);
@@ -164,7 +167,8 @@ TEST(EdgePieces, FullCellsShareTheTonesOfTheirCorners) {
     }
   }
   for (const auto& [corner, seen] : tones)
-    EXPECT_EQ(seen.size(), 1u) << "cells disagree on corner " << corner.first << "," << corner.second;
+    EXPECT_EQ(seen.size(), 1u) << "cells disagree on corner " << corner.first << ","
+                               << corner.second;
   for (int tone = 0; tone < 3; ++tone) EXPECT_GT(used[tone], 150) << tone;
 }
 

@@ -35,18 +35,18 @@ struct Case {
 
 const Case kCases[] = {
     // A 6 x 6 meadow ringed by 28 rocks, the player inside, an exit below.
-    {"sealed meadow holds", "set walk = rect 2 2 7 7\nplace obj_rocks_1 outline walk\n", 28, 100, ""},
+    {"sealed meadow holds", "set walk = rect 2 2 7 7\nplace obj_rocks_1 outline walk\n", 28, 100,
+     ""},
     {"one rock short", "set walk = rect 2 2 7 7\nplace obj_rocks_1 outline walk\n", 29, 100,
      "obj_rocks_1 28, wants 29 (-1)"},
     {"grass layer short", "set walk = rect 2 2 7 7\nplace obj_rocks_1 outline walk\n", 28, 101,
      "layer 500 bkg_grass_1 holds 100, wants 101 (-1)"},
-    {"gap in the ring", "set walk = rect 2 2 7 7\nplace obj_rocks_1 outline walk - cell 5 1\n", 27, 100,
-     "the player can walk out of the room"},
-    {"player in a rock", "set walk = rect 2 2 7 7\nplace obj_rocks_1 outline walk + cell 4 4\n", 29, 100,
-     "obj_player 200001 at (160, 128) overlaps scenery"},
-    {"exit walled off",
-     "set walk = rect 2 2 7 7\nplace obj_rocks_1 outline walk + rect 2 5 7 5\n", 34, 100,
-     "obj_next_area 200002 at (96, 224) cannot be reached from the start"},
+    {"gap in the ring", "set walk = rect 2 2 7 7\nplace obj_rocks_1 outline walk - cell 5 1\n", 27,
+     100, "the player can walk out of the room"},
+    {"player in a rock", "set walk = rect 2 2 7 7\nplace obj_rocks_1 outline walk + cell 4 4\n", 29,
+     100, "obj_player 200001 at (160, 128) overlaps scenery"},
+    {"exit walled off", "set walk = rect 2 2 7 7\nplace obj_rocks_1 outline walk + rect 2 5 7 5\n",
+     34, 100, "obj_next_area 200002 at (96, 224) cannot be reached from the start"},
 };
 
 class MapCompiler : public ::testing::TestWithParam<Case> {};
@@ -66,7 +66,8 @@ TEST_P(MapCompiler, ReportsEachDifference) {
         << "layer 500 bkg_grass_1 cover all holes none\n"
         << c.source;
   }
-  auto catalogue = mapc::Catalogue::load(std::string(TAMBERLOW_SOURCE_DIR) + "/levels/tilesets/pieces.txt");
+  auto catalogue =
+      mapc::Catalogue::load(std::string(TAMBERLOW_SOURCE_DIR) + "/levels/tilesets/pieces.txt");
   std::vector<mapc::Instance> actors = {{200001, mapc::object_index("obj_player"), 160, 128},
                                         {200002, mapc::object_index("obj_next_area"), 96, 224}};
   mapc::Map map = mapc::build_map(path, catalogue, actors);
@@ -101,12 +102,15 @@ TEST(MapCompilerSource, NamesTheLineOfAFault) {
     std::ofstream out(path);
     out << "map bad 320 320\nset a = rect 0 0 1 1\nlayer 500 bkg_grass_1 piece no_such_piece a\n";
   }
-  auto catalogue = mapc::Catalogue::load(std::string(TAMBERLOW_SOURCE_DIR) + "/levels/tilesets/pieces.txt");
+  auto catalogue =
+      mapc::Catalogue::load(std::string(TAMBERLOW_SOURCE_DIR) + "/levels/tilesets/pieces.txt");
   try {
     mapc::build_map(path, catalogue, {});
     FAIL() << "no error";
   } catch (const std::exception& e) {
-    EXPECT_NE(std::string(e.what()).find("bad.map:3: tile catalogue has no piece bkg_grass_1 no_such_piece"), std::string::npos)
+    EXPECT_NE(std::string(e.what()).find(
+                  "bad.map:3: tile catalogue has no piece bkg_grass_1 no_such_piece"),
+              std::string::npos)
         << e.what();
   }
 }
@@ -121,7 +125,8 @@ TEST(MapCompilerVariant, RemovesAndRenumbersTilesOfItsMap) {
                          "layer 500 bkg_grass_1 cover all holes none\n"
                          "variant less remove 0 0 500\nvariant less renumber 64 32 500 555\n"
                          "variant wrong remove 0 0 300\n";
-  const auto catalogue = mapc::Catalogue::load(std::string(TAMBERLOW_SOURCE_DIR) + "/levels/tilesets/pieces.txt");
+  const auto catalogue =
+      mapc::Catalogue::load(std::string(TAMBERLOW_SOURCE_DIR) + "/levels/tilesets/pieces.txt");
   const mapc::Map map = mapc::build_map(path, catalogue, {});
   mapc::Room room;
   room.name = "rm_tiny", room.map = "tiny";
@@ -136,7 +141,8 @@ TEST(MapCompilerVariant, RemovesAndRenumbersTilesOfItsMap) {
   // A variant without figures of its own is reported, not taken for the map's.
   std::vector<std::string> faults;
   mapc::check_room(mapc::compose(room, &map), {{"tiny", mapc::Figures{}}}, faults);
-  EXPECT_NE(std::find(faults.begin(), faults.end(), "rm_tiny: no figures for tiny/less"), faults.end());
+  EXPECT_NE(std::find(faults.begin(), faults.end(), "rm_tiny: no figures for tiny/less"),
+            faults.end());
   room.variant = "wrong";
   try {
     mapc::compose(room, &map);
@@ -155,18 +161,22 @@ struct RoomsCase {
 };
 
 const RoomsCase kRoomsCases[] = {
-    {"well formed", "room 7 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\nview none 32\n", ""},
+    {"well formed", "room 7 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\nview none 32\n",
+     ""},
     {"size of a room with a map", "room 3 rm_a map menu count 0 ids 0 0\nsize 500 500\n",
      "rooms.txt:2: rm_a takes its size from its map"},
-    {"colour out of range", "room 7 rm_a map - count 0 ids 0 0\ncolour 16777216\n", "rooms.txt:2: expected colour"},
+    {"colour out of range", "room 7 rm_a map - count 0 ids 0 0\ncolour 16777216\n",
+     "rooms.txt:2: expected colour"},
     {"unknown followed object", "room 7 rm_a map - count 0 ids 0 0\nview obj_nothing 32\n",
      "rooms.txt:2: unknown object obj_nothing"},
     {"setting before any room", "colour 0\n", "rooms.txt:1: colour before any room"},
-    {"id past the room ids", "room 36 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\nview none 32\n",
+    {"id past the room ids",
+     "room 36 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\nview none 32\n",
      "rm_a: id 36 outside 0..35"},
     {"no size", "room 7 rm_a map - count 0 ids 0 0\ncolour 0\nview none 32\n",
      "rm_a: a room without a map needs a size line"},
-    {"no view", "room 7 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\n", "rm_a: no view line"},
+    {"no view", "room 7 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\n",
+     "rm_a: no view line"},
     {"settings and a spell bar",
      "room 7 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\nview none 32\n"
      "spells -1 spell_energy_orb spell_spikes spell_slimes -1 -1 -1 -1 -1 -1\n"
@@ -180,18 +190,22 @@ const RoomsCase kRoomsCases[] = {
      "rooms.txt:2: team without a value"},
     {"team not a number", "room 7 rm_a map - count 0 ids 0 0\ninst 5 obj_skeleton 0 0 team one\n",
      "rooms.txt:2: team wants a whole number, not one"},
-    {"unknown help picture", "room 7 rm_a map - count 0 ids 0 0\ninst 5 obj_help 0 0 help_sprite spr_nothing\n",
+    {"unknown help picture",
+     "room 7 rm_a map - count 0 ids 0 0\ninst 5 obj_help 0 0 help_sprite spr_nothing\n",
      "rooms.txt:2: help_sprite wants a sprite name, not spr_nothing"},
     {"text without quotes", "room 7 rm_a map - count 0 ids 0 0\ninst 5 obj_talk 0 0 text hello\n",
      "rooms.txt:2: text wants a text in double quotes, not hello"},
     {"text left open", "room 7 rm_a map - count 0 ids 0 0\ninst 5 obj_talk 0 0 text \"hello\n",
      "rooms.txt:2: a text without its closing quote"},
-    {"text colour out of range", "room 7 rm_a map - count 0 ids 0 0\ninst 5 obj_talk 0 0 text_color rgb(1,2,256)\n",
+    {"text colour out of range",
+     "room 7 rm_a map - count 0 ids 0 0\ninst 5 obj_talk 0 0 text_color rgb(1,2,256)\n",
      "rooms.txt:2: text_color wants rgb(<red>,<green>,<blue>), not rgb(1,2,256)"},
     {"nine slots", "room 7 rm_a map - count 0 ids 0 0\nspells -1 -1 -1 -1 -1 -1 -1 -1 -1\n",
      "rooms.txt:2: expected spells and ten slots"},
-    {"a slot of no spell", "room 7 rm_a map - count 0 ids 0 0\nspells -1 spell_fire -1 -1 -1 -1 -1 -1 -1 -1\n",
-     "rooms.txt:2: a slot holds -1 or spell_energy_orb, spell_spikes or spell_slimes, not spell_fire"},
+    {"a slot of no spell",
+     "room 7 rm_a map - count 0 ids 0 0\nspells -1 spell_fire -1 -1 -1 -1 -1 -1 -1 -1\n",
+     "rooms.txt:2: a slot holds -1 or spell_energy_orb, spell_spikes or spell_slimes, not "
+     "spell_fire"},
     {"an exit to no room",
      "room 7 rm_a map - count 0 ids 0 0\nsize 500 500\ncolour 0\nview none 32\n"
      "spells -1 -1 -1 -1 -1 -1 -1 -1 -1 -1\ninst 6 obj_next_area 64 32 next_room rm_b\n",
@@ -237,6 +251,7 @@ TEST_P(RoomList, ReportsEachFault) {
     EXPECT_NE(all.find(c.fault), std::string::npos) << "got\n" << all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoomList, ::testing::ValuesIn(kRoomsCases), test_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, RoomList, ::testing::ValuesIn(kRoomsCases),
+                         test_support::case_name);
 
 }  // namespace

@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Company, DormantMarkers, testing::ValuesIn(companies));
 TEST_F(Markers, ADormantExitWakesTheStepAfterTheLastEnemyDiesAndIsTakenAtOnce) {
   // The wizard stands where the dormant exit is: the live exit meets him in
   // the collision phase of the very step it appears.
-  enter_level(1500, 1500, {{100001, obj_player, 400, 200}, {100004, obj_next_area_no_enemies, 400, 200}});
+  enter_level(1500, 1500,
+              {{100001, obj_player, 400, 200}, {100004, obj_next_area_no_enemies, 400, 200}});
   engine::varaccess_next_room(100004) = engine::variant(engine::rm_chp1_3);
   probe_unit::Unit& enemy = probe_unit::spawn(900, 900, 1);
   const int last_step_alive = 4;
@@ -171,9 +172,10 @@ TEST_F(Markers, AnAreaEnteredAfterEscapeStartsWithAnEmptyRegistry) {
   // the room (the settings object's room end), so the next area's registry
   // holds only its own units: here the wizard of rm_chp1_1.
   constexpr int obj_settings_room = 31;
-  enter_level(1500, 1500, {{100001, obj_player, 1000, 1000},
-                           {100002, obj_settings_room, 128, 0},
-                           {100003, obj_exitpause, 160, 0}});
+  enter_level(1500, 1500,
+              {{100001, obj_player, 1000, 1000},
+               {100002, obj_settings_room, 128, 0},
+               {100003, obj_exitpause, 160, 0}});
   for (int k = 0; k < 3; ++k) probe_unit::spawn(100 + 50 * k, 100, 1);
   const int registry = engine::ENGINE_global_instance().unit_list.to_int();
   EXPECT_GE(engine::ds_list_size(registry), 3);
@@ -192,9 +194,10 @@ TEST_F(Markers, EscapeAndAnExitFallingDueTogetherLeaveForTheMenuOnly) {
   // Both alarms run out in the same alarm phase; Escape's handler is older
   // and goes first. The room change ends that phase, so the destroyed exit
   // never switches the room again.
-  enter_level(1500, 1500, {{100001, obj_player, 1000, 1000},
-                           {100003, obj_exitpause, 160, 0},
-                           {100004, obj_next_area, 400, 200}});
+  enter_level(1500, 1500,
+              {{100001, obj_player, 1000, 1000},
+               {100003, obj_exitpause, 160, 0},
+               {100004, obj_next_area, 400, 200}});
   engine::varaccess_next_room(100004) = engine::variant(engine::rm_chp1_3);
   const int both = 3;
   run_until(both - 1);
@@ -223,8 +226,10 @@ TEST_F(Markers, HelpShowsItsScrollInExactlyTheStepsOfContact) {
   // Steps in which the wizard stands on the marker: 3-4 and 7.
   for (int step = 2; step <= 9; ++step) {
     const bool on = step == 3 || step == 4 || step == 7;
-    if (on) put_player(300, 300);
-    else put_player(1000, 1000);
+    if (on)
+      put_player(300, 300);
+    else
+      put_player(1000, 1000);
     renderer->clear_calls();
     run_until(step);
     EXPECT_EQ(scroll_shown(), on) << "step " << step;

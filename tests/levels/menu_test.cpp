@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw/draw.h"
 #include "engine/room/room.h"
 #include "levels/rooms/room_ids.h"
 #include "runtime/objects.h"
@@ -24,7 +25,6 @@
 #include "runtime/objects/obj_room_menu_play.h"
 #include "runtime/objects/obj_room_menu_play_challenge.h"
 #include "runtime/objects/obj_room_menu_start.h"
-#include "engine/draw/draw.h"
 #include "runtime/rooms/font_table.h"
 #include "tests/levels/level_fixture.h"
 #include "tests/support/runtime_harness.h"
@@ -40,10 +40,10 @@ constexpr int title_step = 6;  // rm_menu is entered in the sixth step
 
 // The eight menus and the credits screen.
 const int menu_objects[] = {
-    engine::OBJ_obj_room_menu_start::object,         engine::OBJ_obj_room_menu::object,
-    engine::OBJ_obj_room_menu_play::object,          engine::OBJ_obj_room_menu_play_challenge::object,
-    engine::OBJ_obj_room_chp1::object,               engine::OBJ_obj_room_chp1_challenge::object,
-    engine::OBJ_obj_room_chp2::object,               engine::OBJ_obj_room_chp2_challenge::object,
+    engine::OBJ_obj_room_menu_start::object,  engine::OBJ_obj_room_menu::object,
+    engine::OBJ_obj_room_menu_play::object,   engine::OBJ_obj_room_menu_play_challenge::object,
+    engine::OBJ_obj_room_chp1::object,        engine::OBJ_obj_room_chp1_challenge::object,
+    engine::OBJ_obj_room_chp2::object,        engine::OBJ_obj_room_chp2_challenge::object,
     engine::OBJ_obj_room_menu_credits::object};
 
 // Every menu standing, by object index.
@@ -67,8 +67,9 @@ int selected_in(int object) {
 int selected_of(int object) {
   using namespace engine;
   return selected_in<OBJ_obj_room_menu_start, OBJ_obj_room_menu, OBJ_obj_room_menu_play,
-                     OBJ_obj_room_menu_play_challenge, OBJ_obj_room_chp1, OBJ_obj_room_chp1_challenge,
-                     OBJ_obj_room_chp2, OBJ_obj_room_chp2_challenge, OBJ_obj_room_menu_credits>(object);
+                     OBJ_obj_room_menu_play_challenge, OBJ_obj_room_chp1,
+                     OBJ_obj_room_chp1_challenge, OBJ_obj_room_chp2, OBJ_obj_room_chp2_challenge,
+                     OBJ_obj_room_menu_credits>(object);
 }
 
 class Menus : public levels_test::LevelTest {};
@@ -137,8 +138,10 @@ struct Walk {
 
 std::vector<Walk> every_item_of_the_area_menus() {
   const int rooms[2][2][5] = {
-      {{engine::rm_chp1_1, engine::rm_chp1_2, engine::rm_chp1_3, engine::rm_chp1_4, engine::rm_chp1_5},
-       {engine::rm_chp2_1, engine::rm_chp2_2, engine::rm_chp2_3, engine::rm_chp2_4, engine::rm_chp2_5}},
+      {{engine::rm_chp1_1, engine::rm_chp1_2, engine::rm_chp1_3, engine::rm_chp1_4,
+        engine::rm_chp1_5},
+       {engine::rm_chp2_1, engine::rm_chp2_2, engine::rm_chp2_3, engine::rm_chp2_4,
+        engine::rm_chp2_5}},
       {{engine::rm_chp1_1_challenge, engine::rm_chp1_2_challenge, engine::rm_chp1_3_challenge,
         engine::rm_chp1_4_challenge, engine::rm_chp1_5_challenge},
        {engine::rm_chp2_1_challenge, engine::rm_chp2_2_challenge, engine::rm_chp2_3_challenge,
@@ -207,13 +210,12 @@ TEST_P(MenuWrap, UpAndDownWrapAroundTheItems) {
   EXPECT_EQ(seen, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryLength, MenuWrap,
-    testing::Values(Wrap{engine::OBJ_obj_room_menu_start::object, 1},
-                    Wrap{engine::OBJ_obj_room_menu::object, 4},
-                    Wrap{engine::OBJ_obj_room_menu_play::object, 3},
-                    Wrap{engine::OBJ_obj_room_chp2_challenge::object, 6},
-                    Wrap{engine::OBJ_obj_room_menu_credits::object, 1}));
+INSTANTIATE_TEST_SUITE_P(EveryLength, MenuWrap,
+                         testing::Values(Wrap{engine::OBJ_obj_room_menu_start::object, 1},
+                                         Wrap{engine::OBJ_obj_room_menu::object, 4},
+                                         Wrap{engine::OBJ_obj_room_menu_play::object, 3},
+                                         Wrap{engine::OBJ_obj_room_chp2_challenge::object, 6},
+                                         Wrap{engine::OBJ_obj_room_menu_credits::object, 1}));
 
 TEST_F(Menus, DownPressedWithTheOpeningSpaceMovesTheNewMenusHighlight) {
   // The new menu is served later in the same key-press phase: its Space is

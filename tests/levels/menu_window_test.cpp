@@ -8,9 +8,9 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ds/ds_list.h"
@@ -28,9 +28,9 @@ constexpr int space = 32, down = 40;
 constexpr int obj_player = 0, obj_fps = 1, obj_minimap = 30, obj_skeleton = 15,
               obj_floating_text = 66;
 
+using levels_test::game_pictures;
 using levels_test::GameWindow;
 using levels_test::Rgb;
-using levels_test::game_pictures;
 
 constexpr int title_passes = 6;
 

@@ -26,7 +26,8 @@ mapc::RoomData read_back(const mapc::Room& room, const mapc::Map& map) {
   data.room = &room;
   data.map = room.map.empty() ? nullptr : &map;
   for (int i = 0; i < t.instance_count; ++i)
-    data.instances.push_back({t.instances[i][0], t.instances[i][1], t.instances[i][2], t.instances[i][3]});
+    data.instances.push_back(
+        {t.instances[i][0], t.instances[i][1], t.instances[i][2], t.instances[i][3]});
   for (int i = 0; i < t.tile_count; ++i) {
     mapc::Tile tile;
     tile.id = t.tiles[i][0], tile.background = t.tiles[i][1], tile.depth = t.tiles[i][4];

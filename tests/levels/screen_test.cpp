@@ -79,11 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Screen, TheMinimapShowsUnitsInsideTheRoomAndTheFirstExitAndTalkMarker) {
   // A 1500 room: 70/1500 map pixels a room pixel; view 0 at the room's
   // corner, so the field's corner is (420, 420).
-  enter_level(1500, 1500, {{100001, obj_player, 300, 600},
-                           {100002, obj_minimap, 96, 0},
-                           {100003, obj_next_area, 1200, 300},
-                           {100004, obj_next_area, 600, 900},
-                           {100005, obj_talk, 900, 1200}});
+  enter_level(1500, 1500,
+              {{100001, obj_player, 300, 600},
+               {100002, obj_minimap, 96, 0},
+               {100003, obj_next_area, 1200, 300},
+               {100004, obj_next_area, 600, 900},
+               {100005, obj_talk, 900, 1200}});
   const double scale = 70.0 / 1500;
   struct Unit {
     double x, y;
@@ -91,13 +92,13 @@ TEST_F(Screen, TheMinimapShowsUnitsInsideTheRoomAndTheFirstExitAndTalkMarker) {
     bool invisible;
   };
   const Unit units[] = {
-      {750, 750, 1, false},             // enemy: red
-      {150, 1350, 0, false},            // ally: blue
+      {750, 750, 1, false},                   // enemy: red
+      {150, 1350, 0, false},                  // ally: blue
       {450, 1050, engine::variant(), false},  // no team yet: red
-      {1500, 1500, 1, false},           // on the far edges: still shown
-      {-1, 300, 1, false},              // outside: not shown
-      {300, 1501, 1, false},            // outside: not shown
-      {600, 600, 1, true},              // hidden: not shown
+      {1500, 1500, 1, false},                 // on the far edges: still shown
+      {-1, 300, 1, false},                    // outside: not shown
+      {300, 1501, 1, false},                  // outside: not shown
+      {600, 600, 1, true},                    // hidden: not shown
   };
   for (const Unit& u : units) {
     probe_unit::Unit& made = probe_unit::spawn(0, 0, u.team);
@@ -123,8 +124,10 @@ TEST_F(Screen, TheMinimapShowsUnitsInsideTheRoomAndTheFirstExitAndTalkMarker) {
   std::vector<Point> expected;
   const int registry = engine::ENGINE_global_instance().unit_list.to_int();
   for (int k = 0; k < engine::ds_list_size(registry); ++k)
-    if (engine::ds_list_find_value(registry, k).to_int() == 100001) expected.push_back(at(300, 600, green));
-  for (const Point& p : {at(750, 750, red), at(150, 1350, blue), at(450, 1050, red), at(1500, 1500, red)})
+    if (engine::ds_list_find_value(registry, k).to_int() == 100001)
+      expected.push_back(at(300, 600, green));
+  for (const Point& p :
+       {at(750, 750, red), at(150, 1350, blue), at(450, 1050, red), at(1500, 1500, red)})
     expected.push_back(p);
   expected.push_back(at(1200, 300, yellow));
   expected.push_back(at(900, 1200, yellow));

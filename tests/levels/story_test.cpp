@@ -79,8 +79,9 @@ struct PickUpCase {
   const char* name;
   int room, next_room;
 };
-const PickUpCase pick_ups[] = {{"area", engine::rm_chp2_3, engine::rm_chp2_4},
-                               {"challenge", engine::rm_chp2_3_challenge, engine::rm_chp2_4_challenge}};
+const PickUpCase pick_ups[] = {
+    {"area", engine::rm_chp2_3, engine::rm_chp2_4},
+    {"challenge", engine::rm_chp2_3_challenge, engine::rm_chp2_4_challenge}};
 
 class StaffPickUp : public Story, public testing::WithParamInterface<PickUpCase> {};
 
@@ -326,8 +327,9 @@ TEST_F(CutScenes, ShowSixLinesAtTheirSpeakersAndGlideBetweenThem) {
     EXPECT_EQ(line.x, wizard ? wizard_x : lich_x);
     EXPECT_EQ(line.y, wizard ? wizard_y : lich_y);
     // Three steps per byte and a fixed part: the same for every line.
-    EXPECT_EQ(scene.gone[k] - line.step - 3 * static_cast<int>(line.text.size()),
-              scene.gone[0] - scene.lines[0].step - 3 * static_cast<int>(scene.lines[0].text.size()));
+    EXPECT_EQ(
+        scene.gone[k] - line.step - 3 * static_cast<int>(line.text.size()),
+        scene.gone[0] - scene.lines[0].step - 3 * static_cast<int>(scene.lines[0].text.size()));
     if (k == 0) continue;
     const Glide& glide = scene.glides[static_cast<std::size_t>(k - 1)];
     EXPECT_EQ(glide.first_step, scene.gone[k - 1]) << "the glide starts as the box goes";
@@ -356,7 +358,8 @@ TEST_F(CutScenes, ShowSixLinesAtTheirSpeakersAndGlideBetweenThem) {
   EXPECT_EQ(scene.room_change, scene.gone[5] + 4);
   EXPECT_EQ(scene.next_room, engine::rm_chp2_5);
   const int expected_lines[] = {0, 309, 924, 1593, 3291, 3843};
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(scene.lines[static_cast<std::size_t>(k)].step, expected_lines[k]);
+  for (int k = 0; k < 6; ++k)
+    EXPECT_EQ(scene.lines[static_cast<std::size_t>(k)].step, expected_lines[k]);
   EXPECT_EQ(scene.room_change, 4872);
 }
 
@@ -420,7 +423,8 @@ TEST_F(Story, TheVictoryLinesRunThroughEveryHueFromRed) {
     const VictoryFrame drawn = victory_frame(*renderer);
     EXPECT_EQ(drawn.fill, "Congratulationsonwinning!Thanksforplaying");
     EXPECT_EQ(drawn.outline_colours, std::set<engine::Colour>{0});
-    EXPECT_EQ(drawn.fill_colours, std::set<engine::Colour>{engine::make_color_hsv(f.hue, 255, 200)});
+    EXPECT_EQ(drawn.fill_colours,
+              std::set<engine::Colour>{engine::make_color_hsv(f.hue, 255, 200)});
   }
   EXPECT_EQ(engine::make_color_hsv(0, 255, 200), engine::make_color_rgb(200, 0, 0));
   // The drawing state after it, whatever it was before.
@@ -469,7 +473,8 @@ TEST_P(WinLose, DecidesInItsFirstStepAndChangesRoomSixStepsLater) {
   EXPECT_EQ(engine::room(), c.result == -1 ? 1 : c.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WinLose, testing::ValuesIn(win_lose_cases), test_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, WinLose, testing::ValuesIn(win_lose_cases),
+                         test_support::case_name);
 
 struct ResultScreenCase {
   const char* name;
@@ -497,6 +502,7 @@ TEST_P(ResultScreen, ShowsItsResultAndReturnsToTheMenuOnSpace) {
   EXPECT_EQ(engine::room(), engine::rm_menu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ResultScreen, testing::ValuesIn(result_screens), test_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Screens, ResultScreen, testing::ValuesIn(result_screens),
+                         test_support::case_name);
 
 }  // namespace

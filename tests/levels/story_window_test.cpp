@@ -78,7 +78,8 @@ TEST_F(StoryWindow, TheStaffsGlowAddsFadingRedToTheFloor) {
   double last_added = 256;
   for (const int d : {12, 16, 20}) {
     SCOPED_TRACE(d);
-    const int x = static_cast<int>(std::lround(glow_x)) + d, y = static_cast<int>(std::lround(glow_y));
+    const int x = static_cast<int>(std::lround(glow_x)) + d,
+              y = static_cast<int>(std::lround(glow_y));
     const Rgb lit = at(with_glow, x, y), floor = at(without, x, y);
     const int added = lit[0] - floor[0];
     EXPECT_GT(added, 20);
@@ -88,7 +89,8 @@ TEST_F(StoryWindow, TheStaffsGlowAddsFadingRedToTheFloor) {
     EXPECT_NEAR(lit[2], floor[2], 2);
     EXPECT_LT(floor[0], 110) << "a dark floor";
   }
-  const int beyond_x = static_cast<int>(std::lround(glow_x)) + 30, y = static_cast<int>(std::lround(glow_y));
+  const int beyond_x = static_cast<int>(std::lround(glow_x)) + 30,
+            y = static_cast<int>(std::lround(glow_y));
   EXPECT_EQ(at(with_glow, beyond_x, y), at(without, beyond_x, y)) << "nothing past the rim";
 }
 

@@ -50,7 +50,8 @@ class LevelWindow : public tamberlow_test::WindowTest {
   int count_of(const Rgb& colour) {
     auto p = pixels(0, 0, 500, 500);
     int n = 0;
-    for (std::size_t i = 0; i + 3 < p.size(); i += 4) n += p[i] == colour[0] && p[i + 1] == colour[1] && p[i + 2] == colour[2];
+    for (std::size_t i = 0; i + 3 < p.size(); i += 4)
+      n += p[i] == colour[0] && p[i + 1] == colour[1] && p[i + 2] == colour[2];
     return n;
   }
 };
@@ -59,7 +60,8 @@ TEST_F(LevelWindow, ChapterOneShowsNoGreyAnywhere) {
   // rm_chp1_1 and rm_chp1_4: the corners, the middle and the far edges.
   const struct {
     int room, x, y;
-  } views[] = {{0, 0, 0}, {0, 500, 500}, {0, 1000, 1000}, {13, 0, 0}, {13, 750, 750}, {13, 1500, 0}, {13, 1500, 1500}};
+  } views[] = {{0, 0, 0},      {0, 500, 500}, {0, 1000, 1000}, {13, 0, 0},
+               {13, 750, 750}, {13, 1500, 0}, {13, 1500, 1500}};
   for (const auto& v : views) {
     show(v.room, v.x, v.y);
     EXPECT_EQ(count_of(kGrey), 0) << "room " << v.room << " at " << v.x << ", " << v.y;

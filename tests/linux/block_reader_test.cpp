@@ -106,7 +106,7 @@ TEST(BlockReader, ReadsBackWhatWasWritten) {
 struct Damage {
   const char* name;
   std::function<Bytes(Bytes)> damage;
-  const char* message;       // a piece of the reported line
+  const char* message;  // a piece of the reported line
   // What still reads: sprite 2 (the first record), sprite 7, the fonts.
   bool sprite_2, sprite_7, fonts;
 };
@@ -213,9 +213,7 @@ const Damage damages[] = {
      [](Bytes) { return written([](Contents& c) { c.sprites[1].id = 2; }); },
      "sprite record 1 (id 2) repeats an id already read", true, false, true},
     {"second background repeats an id",
-     [](Bytes) {
-       return written([](Contents& c) { c.backgrounds.push_back(c.backgrounds[0]); });
-     },
+     [](Bytes) { return written([](Contents& c) { c.backgrounds.push_back(c.backgrounds[0]); }); },
      "background record 1 (id 3) repeats an id already read", true, true, true},
     {"bytes after the last font",
      [](Bytes b) {
@@ -228,7 +226,9 @@ const Damage damages[] = {
      [](Bytes) { return written([](Contents& c) { c.sprites[0].sprite.xorigin = 1 << 20; }); },
      "sprite record 0 (id 2) has an absurd origin or bounding box", false, true, true},
     {"absurd bounding box",
-     [](Bytes) { return written([](Contents& c) { c.sprites[0].sprite.bbox_bottom = -(1 << 20); }); },
+     [](Bytes) {
+       return written([](Contents& c) { c.sprites[0].sprite.bbox_bottom = -(1 << 20); });
+     },
      "absurd origin or bounding box", false, true, true},
     {"glyph outside its atlas",
      [](Bytes) { return written([](Contents& c) { c.fonts[2].glyphs[10].x = 14; }); },

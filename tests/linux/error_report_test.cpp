@@ -5,8 +5,9 @@
 namespace {
 
 TEST(ErrorReport, LineNamesTheSubject) {
-  EXPECT_EQ(engine::error_line({-5, -5}, "Resource data does not match up with game metrics. "
-                                         "Unable to improvise."),
+  EXPECT_EQ(engine::error_line({-5, -5},
+                               "Resource data does not match up with game metrics. "
+                               "Unable to improvise."),
             "ERROR in some action of some event for object -5, instance id -5: Resource data does "
             "not match up with game metrics. Unable to improvise.");
   EXPECT_EQ(engine::error_line({12, 100042}, "x"),
@@ -14,8 +15,7 @@ TEST(ErrorReport, LineNamesTheSubject) {
 }
 
 TEST(ErrorReportDeathTest, FatalErrorExitsWithStatusOne) {
-  EXPECT_EXIT(engine::report_error("broken", true), testing::ExitedWithCode(1),
-              "");
+  EXPECT_EXIT(engine::report_error("broken", true), testing::ExitedWithCode(1), "");
 }
 
 int aborts = 0;

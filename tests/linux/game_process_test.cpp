@@ -69,7 +69,8 @@ ProcessRun run_and_close(const std::string& program) {
   auto collect = [&] {
     char buffer[4096];
     ssize_t n;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0) run.output.append(buffer, static_cast<std::size_t>(n));
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+      run.output.append(buffer, static_cast<std::size_t>(n));
   };
   run.pid = pid;
   for (int waited = 0; waited < 10000 && !run.window_opened; waited += 20) {
@@ -116,8 +117,7 @@ void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
 
 const ProgramCase cases[] = {
     {"packed game", nullptr, ""},
-    {"no block",
-     [](const Bytes& p) { return Bytes(p.begin(), p.begin() + block_offset(p)); },
+    {"no block", [](const Bytes& p) { return Bytes(p.begin(), p.begin() + block_offset(p)); },
      "no \"res0\" trailer"},
     {"block cut in half",
      [](const Bytes& p) {
@@ -149,7 +149,8 @@ TEST_P(GameProcess, OpensItsWindowAndExitsZeroWhenClosed) {
     program = testing::TempDir() + "tamberlow_case_" + std::to_string(getpid());
     Bytes bytes = c.make(read_file(TAMBERLOW_PACKED_GAME));
     std::ofstream(program, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     chmod(program.c_str(), 0755);
   }
   ProcessRun run = run_and_close(program);

@@ -35,7 +35,8 @@ TEST(MainLoop, HandlesWaitingEventsBeforeEachStepAndEndsOnClose) {
 
 TEST(MainLoop, CloseEndsTheLoopBeforeLaterEventsAndSteps) {
   tamberlow_test::ScriptedPlatform p;
-  p.events = {{WindowEventKind::key_down, 32}, {WindowEventKind::close, 0},
+  p.events = {{WindowEventKind::key_down, 32},
+              {WindowEventKind::close, 0},
               {WindowEventKind::key_down, 27}};
   EXPECT_EQ(run(p, 100), "e32");
 }

@@ -16,8 +16,8 @@ namespace {
 
 using tamberlow_test::Rgb;
 
-constexpr int sprite_a = 10;   // 4 x 4, origin (2, 1), 2 frames
-constexpr int sprite_b = 11;   // 3 x 3, origin (1, 1)
+constexpr int sprite_a = 10;  // 4 x 4, origin (2, 1), 2 frames
+constexpr int sprite_b = 11;  // 3 x 3, origin (1, 1)
 
 Rgb texel(int sprite, int frame, int x, int y) {
   const auto& p = engine::resources().sprites[sprite].frames[frame];
@@ -115,8 +115,7 @@ TEST_F(DrawOps, DrawSpriteIsUntintedAndOpaqueWhateverTheState) {
 
 TEST_F(DrawOps, DrawSpriteExtScalesTintsAndFades) {
   renderer().clear(engine::make_color_rgb(0, 0, 0));
-  engine::draw_sprite_ext(sprite_b, 0, 200, 200, 2, 2, 0, engine::make_color_rgb(255, 0, 255),
-                          0.5);
+  engine::draw_sprite_ext(sprite_b, 0, 200, 200, 2, 2, 0, engine::make_color_rgb(255, 0, 255), 0.5);
   // Origin (1, 1) scaled by 2: the picture's corner is at (198, 198).
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 3; ++x) {

@@ -60,7 +60,8 @@ bool near(const Rgb& a, const Rgb& b, int tolerance = 1) {
 }
 
 std::string show(const Rgb& c) {
-  return "(" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " + std::to_string(c[2]) + ")";
+  return "(" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " + std::to_string(c[2]) +
+         ")";
 }
 
 TEST_F(Window, IsFixedAt500By500WithoutAlpha) {
@@ -243,8 +244,8 @@ struct SoftPixelPicture {
     const double a = p[3] / 255.0 * alpha;
     Rgb out;
     for (int c = 0; c < 3; ++c)
-      out[c] = static_cast<int>(std::lround(
-          mode == 1 ? std::min(255.0, backdrop[c] + p[c] * a) : p[c] * a + backdrop[c] * (1 - a)));
+      out[c] = static_cast<int>(std::lround(mode == 1 ? std::min(255.0, backdrop[c] + p[c] * a)
+                                                      : p[c] * a + backdrop[c] * (1 - a)));
     return out;
   }
 };
@@ -259,12 +260,9 @@ struct PartCase {
 void PrintTo(const PartCase& c, std::ostream* os) { *os << c.name; }
 
 const PartCase part_cases[] = {
-    {"the opaque square", 0, 16, 1, 0},
-    {"the opaque square at half alpha", 0, 16, 0.5, 0},
-    {"the opaque square added", 0, 16, 1, 1},
-    {"a part reaching the soft pixel", 8, 9, 1, 0},
-    {"the whole picture", 0, 24, 1, 0},
-    {"a part beyond the picture", 8, 24, 1, 0},
+    {"the opaque square", 0, 16, 1, 0},       {"the opaque square at half alpha", 0, 16, 0.5, 0},
+    {"the opaque square added", 0, 16, 1, 1}, {"a part reaching the soft pixel", 8, 9, 1, 0},
+    {"the whole picture", 0, 24, 1, 0},       {"a part beyond the picture", 8, 24, 1, 0},
 };
 
 class Part : public Window, public testing::WithParamInterface<PartCase> {};
@@ -302,12 +300,11 @@ TEST_F(Window, PrimitivesCoverExactlyTheirPixels) {
     int x, y;
     Rgb want;
   } probes[] = {
-      {10, 10, on},  {12, 11, on},  {13, 10, off}, {10, 12, off}, {9, 10, off}, {10, 9, off},
-      {30, 40, on},  {31, 40, off}, {30, 41, off}, {29, 40, off}, {50, 60, on}, {58, 60, on},
+      {10, 10, on},  {12, 11, on},  {13, 10, off}, {10, 12, off}, {9, 10, off},  {10, 9, off},
+      {30, 40, on},  {31, 40, off}, {30, 41, off}, {29, 40, off}, {50, 60, on},  {58, 60, on},
       {55, 61, off}, {55, 59, off}, {80, 61, on},  {81, 65, off}, {79, 65, off},
   };
-  for (const Probe& p : probes)
-    EXPECT_EQ(pixel(p.x, p.y), p.want) << p.x << "," << p.y;
+  for (const Probe& p : probes) EXPECT_EQ(pixel(p.x, p.y), p.want) << p.x << "," << p.y;
 }
 
 TEST_F(Window, ViewAreaMapsOntoItsPortAndClearsOnlyThePort) {

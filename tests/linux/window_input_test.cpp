@@ -35,7 +35,8 @@ std::vector<WindowEvent> drain(engine::X11Platform& w, int wait_ms = 100) {
 
 std::string show(const std::vector<WindowEvent>& events) {
   std::string s;
-  for (const auto& e : events) s += std::to_string(static_cast<int>(e.kind)) + ":" + std::to_string(e.code) + " ";
+  for (const auto& e : events)
+    s += std::to_string(static_cast<int>(e.kind)) + ":" + std::to_string(e.code) + " ";
   return s;
 }
 
@@ -86,12 +87,12 @@ TEST_F(Window, KeysMeanTheSamePlaceOnEveryLayout) {
   // The French layout's number row shows & é " ' ( - è _ ç à unshifted, its
   // letter rows begin A Z E R T Y, Q S D F and W X C V B N ",".
   const LabelledKey keys[] = {
-      {"us", "1", 0x31, '1'},     {"us", "0", 0x30, '0'},      {"us", "w", 0x77, 'W'},
-      {"us", "a", 0x61, 'A'},     {"us", "m", 0x6d, 'M'},      {"us", "left", 0xff51, 37},
-      {"fr", "&", 0x26, '1'},     {"fr", "é", 0xe9, '2'}, {"fr", "à", 0xe0, '0'},
-      {"fr", "z", 0x7a, 'W'},     {"fr", "q", 0x71, 'A'},      {"fr", "s", 0x73, 'S'},
-      {"fr", "d", 0x64, 'D'},     {"fr", "a", 0x61, 'Q'},      {"fr", ",", 0x2c, 'M'},
-      {"fr", "m", 0x6d, -1},      {"fr", "space", 0x20, 32},   {"fr", "escape", 0xff1b, 27},
+      {"us", "1", 0x31, '1'},     {"us", "0", 0x30, '0'},     {"us", "w", 0x77, 'W'},
+      {"us", "a", 0x61, 'A'},     {"us", "m", 0x6d, 'M'},     {"us", "left", 0xff51, 37},
+      {"fr", "&", 0x26, '1'},     {"fr", "é", 0xe9, '2'},     {"fr", "à", 0xe0, '0'},
+      {"fr", "z", 0x7a, 'W'},     {"fr", "q", 0x71, 'A'},     {"fr", "s", 0x73, 'S'},
+      {"fr", "d", 0x64, 'D'},     {"fr", "a", 0x61, 'Q'},     {"fr", ",", 0x2c, 'M'},
+      {"fr", "m", 0x6d, -1},      {"fr", "space", 0x20, 32},  {"fr", "escape", 0xff1b, 27},
       {"fr", "left", 0xff51, 37}, {"fr", "down", 0xff54, 40},
   };
   drain(window(), 0);

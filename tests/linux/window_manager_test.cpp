@@ -91,7 +91,8 @@ class WindowManager : public testing::Test {
       std::this_thread::sleep_for(50ms);
       window_ = find_window(d_, DefaultRootWindow(d_), "tamberlow");
       XWindowAttributes a{};
-      if (window_ && (!XGetWindowAttributes(d_, window_, &a) || a.map_state != IsViewable)) window_ = 0;
+      if (window_ && (!XGetWindowAttributes(d_, window_, &a) || a.map_state != IsViewable))
+        window_ = 0;
     }
     ASSERT_NE(window_, 0u) << "the game's window never showed";
   }
@@ -196,13 +197,17 @@ TEST_F(WindowManager, EveryKeyAtOnceWithThePointerFarOutsideNeverStopsTheFrames)
   XTestFakeMotionEvent(d_, -1, 1023, 767, CurrentTime);
   int low = 0, high = 0;
   XDisplayKeycodes(d_, &low, &high);
-  for (int code = low; code <= high; ++code) XTestFakeKeyEvent(d_, static_cast<unsigned>(code), True, CurrentTime);
-  for (int button : {1, 2, 3}) XTestFakeButtonEvent(d_, static_cast<unsigned>(button), True, CurrentTime);
+  for (int code = low; code <= high; ++code)
+    XTestFakeKeyEvent(d_, static_cast<unsigned>(code), True, CurrentTime);
+  for (int button : {1, 2, 3})
+    XTestFakeButtonEvent(d_, static_cast<unsigned>(button), True, CurrentTime);
   XSync(d_, False);
   std::this_thread::sleep_for(500ms);
   EXPECT_TRUE(presents_frames()) << "no frame with every key held";
-  for (int code = low; code <= high; ++code) XTestFakeKeyEvent(d_, static_cast<unsigned>(code), False, CurrentTime);
-  for (int button : {1, 2, 3}) XTestFakeButtonEvent(d_, static_cast<unsigned>(button), False, CurrentTime);
+  for (int code = low; code <= high; ++code)
+    XTestFakeKeyEvent(d_, static_cast<unsigned>(code), False, CurrentTime);
+  for (int button : {1, 2, 3})
+    XTestFakeButtonEvent(d_, static_cast<unsigned>(button), False, CurrentTime);
   XSync(d_, False);
   EXPECT_TRUE(presents_frames()) << "no frame after every key let go";
   EXPECT_TRUE(alive(game_));

@@ -20,13 +20,13 @@ const Rgb red{255, 0, 0}, blue{0, 0, 255}, green{0, 255, 0}, backdrop{40, 40, 40
 
 // {tile id, background, left, top, depth, height, width, x, y}
 const engine::TileRecord tiles[] = {
-    {1, sheet, 0, 0, 10, 32, 32, 200, 200},   // red, deep layer
-    {2, sheet, 32, 0, 0, 32, 32, 216, 200},   // blue, nearer layer: over the red
-    {3, sheet, 0, 0, 10, 32, 32, 300, 200},   // red, then green on it in the same layer
+    {1, sheet, 0, 0, 10, 32, 32, 200, 200},  // red, deep layer
+    {2, sheet, 32, 0, 0, 32, 32, 216, 200},  // blue, nearer layer: over the red
+    {3, sheet, 0, 0, 10, 32, 32, 300, 200},  // red, then green on it in the same layer
     {4, sheet, 64, 0, 10, 32, 32, 300, 200},
-    {5, sheet, 64, 0, 0, 32, 32, 84, 300},    // half left of the view
-    {6, sheet, 32, 0, 0, 32, 32, 590, 300},   // mostly right of the view
-    {7, sheet, 0, 0, 0, 32, 32, 400, 582},    // mostly below the view
+    {5, sheet, 64, 0, 0, 32, 32, 84, 300},   // half left of the view
+    {6, sheet, 32, 0, 0, 32, 32, 590, 300},  // mostly right of the view
+    {7, sheet, 0, 0, 0, 32, 32, 400, 582},   // mostly below the view
 };
 
 engine::roomstruct room_with_view(int id, engine::ViewRecord view) {

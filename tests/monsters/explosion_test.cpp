@@ -46,13 +46,15 @@ TEST_F(ExplosionTest, HurtsEveryoneInItOnceOrTwiceByThePhaseOfTheDeath) {
     if (c.death == Death::killed_in_collision) {
       probe_unit::spawn_hitter(300, 300);
       probe_unit::on_hit([](probe_unit::Hitter&) {
-        if (engine::varaccess_health_current(-2) == engine::variant(100)) engine::scr_deal_damage(-2, 1000);
+        if (engine::varaccess_health_current(-2) == engine::variant(100))
+          engine::scr_deal_damage(-2, 1000);
       });
     }
     int effect = 0, effect_steps = 0;
     for (int k = 0; k < 80; ++k) {
       run_step();
-      if (!effect && !all_of<ExplosionEffect>().empty()) effect = all_of<ExplosionEffect>().front()->id;
+      if (!effect && !all_of<ExplosionEffect>().empty())
+        effect = all_of<ExplosionEffect>().front()->id;
       if (effect && engine::instance_exists(effect)) ++effect_steps;
     }
     EXPECT_TRUE(all_of<RedSlime>().empty());

@@ -41,7 +41,8 @@ MonsterRoom fight_room() {
       const bool border = cx == 0 || cy == 0 || cx == columns - 1 || cy == rows - 1;
       const bool start_area = (cx < 8 || cx >= columns - 8) && cy % 10 >= 3 && cy % 10 <= 6;
       const unsigned roll = maze();
-      if (border || (!start_area && roll % 5 == 0)) room.wall(cx * 32, cy * 32, border || roll % 2 == 0);
+      if (border || (!start_area && roll % 5 == 0))
+        room.wall(cx * 32, cy * 32, border || roll % 2 == 0);
     }
   // Team 0 on the left, team 1 on the right; the spawner in the middle.
   for (int k = 0; k < 3; ++k) {

@@ -19,8 +19,8 @@ namespace monsters_test {
 struct FightTrace {
   std::uint64_t hash = 0;  // of every unit's id, x, y and health, step by step
   int steps = 0;
-  int units_alive = 0;     // at the end
-  int units_made = 0;      // registry entries: everyone who ever fought
+  int units_alive = 0;  // at the end
+  int units_made = 0;   // registry entries: everyone who ever fought
 };
 
 // Builds the fight's room in the running fixture game, enters it and runs

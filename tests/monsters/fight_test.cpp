@@ -3,8 +3,8 @@
 // shortcuts (the awake set, the draw order kept, the planner's gathered
 // neighbours) and the plain step that visits everything must both keep it
 // bit for bit.
-#include "engine/instance/instance_store.h"
 #include "fight.h"
+#include "engine/instance/instance_store.h"
 #include "monsters_fixture.h"
 
 namespace monsters_test {

@@ -52,10 +52,11 @@ void load_fixture_pictures() {
       {sprite_id::spr_team_1, 16, 8, 8, 4, 1},
   };
   for (const auto& p : pictures)
-    test_support::add_sprite(id(p.sprite), p.width, p.height, p.xorigin, p.yorigin, 0, 0, p.width - 1,
-                             p.height - 1, p.frames);
+    test_support::add_sprite(id(p.sprite), p.width, p.height, p.xorigin, p.yorigin, 0, 0,
+                             p.width - 1, p.height - 1, p.frames);
   for (sprite_id first : {sprite_id::spr_healthbar_part1})
-    for (int k = 0; k < 3; ++k) test_support::add_sprite(id(first) + k, k == 1 ? 8 : 4, 11, 0, 5, 0, 0, 3, 10);
+    for (int k = 0; k < 3; ++k)
+      test_support::add_sprite(id(first) + k, k == 1 ? 8 : 4, 11, 0, 5, 0, 0, 3, 10);
 }
 
 test_support::RecordingRenderer*& recorder() {
@@ -85,16 +86,18 @@ std::vector<Drawn> drawn(engine::sprite_id sprite) {
     for (int f = 0; f < static_cast<int>(s.frames.size()); ++f) {
       if (s.frames[static_cast<std::size_t>(f)].texture != call.texture) continue;
       const auto& c = call.quad.corner;
-      out.push_back({f, std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
-                     (c[0].x + c[1].x + c[2].x + c[3].x) / 4, (c[0].y + c[1].y + c[2].y + c[3].y) / 4,
-                     call.colour, call.alpha});
+      out.push_back({f, std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
+                     std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+                     (c[0].x + c[1].x + c[2].x + c[3].x) / 4,
+                     (c[0].y + c[1].y + c[2].y + c[3].y) / 4, call.colour, call.alpha});
     }
   return out;
 }
 
 std::vector<int> blend_modes() {
   std::vector<int> modes;
-  for (const auto& call : recorder()->of_kind(test_support::CallKind::blend_mode)) modes.push_back(call.mode);
+  for (const auto& call : recorder()->of_kind(test_support::CallKind::blend_mode))
+    modes.push_back(call.mode);
   return modes;
 }
 

@@ -21,7 +21,8 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 std::filesystem::path scratch(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("tamberlow_png_" + std::to_string(::getpid()));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("tamberlow_png_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   return dir / name;
 }
@@ -31,7 +32,8 @@ engine::Picture sample() {
   p.width = 37;
   p.height = 21;
   p.rgba.resize(static_cast<std::size_t>(p.width) * p.height * 4);
-  for (std::size_t i = 0; i < p.rgba.size(); ++i) p.rgba[i] = static_cast<std::uint8_t>(i * 7 + i / 5);
+  for (std::size_t i = 0; i < p.rgba.size(); ++i)
+    p.rgba[i] = static_cast<std::uint8_t>(i * 7 + i / 5);
   return p;
 }
 
@@ -41,12 +43,14 @@ Bytes file_bytes(const std::filesystem::path& path) {
 }
 
 void put_bytes(const std::filesystem::path& path, const Bytes& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                               static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 std::uint32_t be32(const Bytes& b, std::size_t at) {
-  return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
+  return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) |
+         (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
 }
 
 void put_be32(Bytes& b, std::size_t at, std::uint32_t v) {
@@ -75,14 +79,19 @@ void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 const Damage kDamages[] = {
     {"empty file", [](Bytes& b) { b.clear(); }},
-    {"not a PNG", [](Bytes& b) { b.assign({'h', 'e', 'l', 'l', 'o', '\n'}); }},
+    {"not a PNG",
+     [](Bytes& b) {
+       b.assign({'h', 'e', 'l', 'l', 'o', '\n'});
+     }},
     {"cut after the header", [](Bytes& b) { b.resize(chunk_at(b, "IDAT")); }},
-    {"cut inside the pixels", [](Bytes& b) { b.resize(chunk_at(b, "IDAT") + 8 + be32(b, chunk_at(b, "IDAT")) / 2); }},
+    {"cut inside the pixels",
+     [](Bytes& b) { b.resize(chunk_at(b, "IDAT") + 8 + be32(b, chunk_at(b, "IDAT")) / 2); }},
     {"pixel data with a bad checksum", [](Bytes& b) { b[chunk_at(b, "IDAT") + 12] ^= 0x5a; }},
     {"pixel data that is not deflate",
      [](Bytes& b) {
        std::size_t at = chunk_at(b, "IDAT");
-       for (std::size_t k = 0; k < be32(b, at); ++k) b[at + 8 + k] = static_cast<unsigned char>(0xff - k);
+       for (std::size_t k = 0; k < be32(b, at); ++k)
+         b[at + 8 + k] = static_cast<unsigned char>(0xff - k);
        reseal(b, at);
      }},
     {"zero width",

@@ -211,7 +211,7 @@ TEST_F(Casting, TheReleaseUsesThePlaceAndFacingOfItsOwnMoment) {
   steps(1);
   let_go(left_button);
   release({key_0});
-  hold({key_0 + 1});  // another spell chosen after the press
+  hold({key_0 + 1});   // another spell chosen after the press
   point_at(500, 300);  // and the pointer straight above
   steps(12);           // through n + 12: facing up since n + 1
   release({key_0 + 1});
@@ -256,9 +256,12 @@ TEST_F(Casting, EachSpellAndFormCreatesItsObjectAimedOrOwnedAsTheTableSays) {
   const Release cases[] = {
       {"fire orb", key_0, right_button, FireOrb::object, 2, 35, 0},
       {"spike ball", key_0 + 1, left_button, engine::OBJ_obj_spikes_ball::object, 4, 160, 0},
-      {"ice spike ball", key_0 + 1, right_button, engine::OBJ_obj_spikes_ice_ball::object, 4, 80, 0},
-      {"green slime circle", key_0 + 2, left_button, engine::OBJ_obj_summoning_spell::object, 0, 200, 1},
-      {"red slime circle", key_0 + 2, right_button, engine::OBJ_obj_summoning_spell::object, 0, 200, 1},
+      {"ice spike ball", key_0 + 1, right_button, engine::OBJ_obj_spikes_ice_ball::object, 4, 80,
+       0},
+      {"green slime circle", key_0 + 2, left_button, engine::OBJ_obj_summoning_spell::object, 0,
+       200, 1},
+      {"red slime circle", key_0 + 2, right_button, engine::OBJ_obj_summoning_spell::object, 0, 200,
+       1},
   };
   for (const Release& c : cases) {
     SCOPED_TRACE(c.what);

@@ -17,7 +17,9 @@ TEST_F(Draw, TheWizardIsDrawnAtWholePixelsAndKeepsItsFractions) {
   const struct {
     double x, y, drawn_x, drawn_y;
   } cases[] = {
-      {100.5, 200.5, 100, 200}, {101.5, 201.5, 102, 202}, {100.25, 199.75, 100, 200},
+      {100.5, 200.5, 100, 200},
+      {101.5, 201.5, 102, 202},
+      {100.25, 199.75, 100, 200},
       {300.75, 300.5, 301, 300},
   };
   for (const auto& c : cases) {
@@ -55,8 +57,8 @@ TEST_F(Draw, TheTeamMarkLiesUnderTheLayersAndTheBarsOverThem) {
     if (d.sprite == spr_team_0 || d.sprite == spr_bodymalewhite_stand_right ||
         d.sprite == spr_healthbar_part1 || d.sprite == spr_manabar_part1)
       order.push_back(d.sprite);
-  EXPECT_EQ(order, (std::vector<int>{spr_team_0, spr_bodymalewhite_stand_right,
-                                     spr_healthbar_part1, spr_manabar_part1}));
+  EXPECT_EQ(order, (std::vector<int>{spr_team_0, spr_bodymalewhite_stand_right, spr_healthbar_part1,
+                                     spr_manabar_part1}));
   // Full bars: the left pieces on the lines 20 and 32 below the feet.
   EXPECT_EQ(drawn(spr_healthbar_part1).at(0).top, 500 + 20 - 5);
   EXPECT_EQ(drawn(spr_manabar_part1).at(0).top, 500 + 32 - 5);

@@ -99,10 +99,10 @@ struct Slide {
 // one free pixel beyond it.
 TEST_F(Movement, BlockedMovesKeepTheHorizontalPartFirstThenTheVertical) {
   const double d = diagonal_step;
-  const std::vector<std::pair<int, int>> right_wall = {{513, 436}, {513, 468}, {513, 500},
-                                                       {513, 532}, {513, 564}};
-  const std::vector<std::pair<int, int>> floor = {{436, 509}, {468, 509}, {500, 509},
-                                                  {532, 509}, {564, 509}};
+  const std::vector<std::pair<int, int>> right_wall = {
+      {513, 436}, {513, 468}, {513, 500}, {513, 532}, {513, 564}};
+  const std::vector<std::pair<int, int>> floor = {
+      {436, 509}, {468, 509}, {500, 509}, {532, 509}, {564, 509}};
   std::vector<std::pair<int, int>> corner = right_wall;
   corner.insert(corner.end(), floor.begin(), floor.end());
   const Slide slides[] = {
@@ -114,7 +114,10 @@ TEST_F(Movement, BlockedMovesKeepTheHorizontalPartFirstThenTheVertical) {
       {"corner: neither", corner, {key_d, key_s}, 0, 0},
       {"corner, walking away from it", corner, {key_a, key_w}, -d, -d},
       {"one block ahead on the diagonal: either part alone is free, the horizontal is kept",
-       {{513, 509}}, {key_d, key_s}, d, 0},
+       {{513, 509}},
+       {key_d, key_s},
+       d,
+       0},
   };
   for (const Slide& s : slides) {
     SCOPED_TRACE(s.what);
@@ -129,8 +132,8 @@ TEST_F(Movement, BlockedMovesKeepTheHorizontalPartFirstThenTheVertical) {
 }
 
 TEST_F(Movement, AnOverlapThereAtTheStartIsNeverPushedOut) {
-  const std::vector<int> key_sets[] = {{key_d}, {key_a}, {key_w}, {key_s}, {key_w, key_d},
-                                       {key_s, key_a}};
+  const std::vector<int> key_sets[] = {{key_d}, {key_a},        {key_w},
+                                       {key_s}, {key_w, key_d}, {key_s, key_a}};
   for (const auto& keys : key_sets) {
     SCOPED_TRACE(keys.front());
     SetUp();

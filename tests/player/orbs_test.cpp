@@ -129,7 +129,12 @@ TEST_F(Orbs, ABlowLandsOnEveryEnemyTouchedAndPassesFriends) {
   const Blow blows[] = {
       {"one enemy", Orb::object, {{1, 300}}, 1, {250}, true},
       {"one enemy of 50: destroyed", Orb::object, {{1, 50}}, 1, {-1}, true},
-      {"two enemies at once: both, then gone", Orb::object, {{1, 300}, {1, 300}}, 1, {250, 250}, true},
+      {"two enemies at once: both, then gone",
+       Orb::object,
+       {{1, 300}, {1, 300}},
+       1,
+       {250, 250},
+       true},
       {"two orbs on one enemy", Orb::object, {{1, 300}}, 2, {200}, true},
       {"a friend: untouched, flies on", Orb::object, {{0, 300}}, 1, {300}, false},
       {"a friend and an enemy", Orb::object, {{0, 300}, {1, 300}}, 1, {300, 250}, true},

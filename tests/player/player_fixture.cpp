@@ -25,13 +25,19 @@ void load_fixture_pictures() {
   // two of the wizard's body layers; its team mark.
   const struct {
     int id, frames;
-  } character[] = {{74, 1}, {3, 7}, {66, 8}, {119, 7}, {spr_bodymalewhite_stand_right, 1},
+  } character[] = {{74, 1},
+                   {3, 7},
+                   {66, 8},
+                   {119, 7},
+                   {spr_bodymalewhite_stand_right, 1},
                    {spr_bodymalewhite_walk_right, 8}};
-  for (const auto& c : character) test_support::add_sprite(c.id, 64, 64, 32, 32, 0, 0, 63, 63, c.frames);
+  for (const auto& c : character)
+    test_support::add_sprite(c.id, 64, 64, 32, 32, 0, 0, 63, 63, c.frames);
   test_support::add_sprite(spr_team_0, 16, 8, 8, 4, 0, 0, 15, 7);
   // The health and mana bars' pieces: left, middle, right.
   for (int first : {spr_healthbar_part1, spr_manabar_part1})
-    for (int k = 0; k < 3; ++k) test_support::add_sprite(first + k, k == 1 ? 8 : 4, 11, 0, 5, 0, 0, 3, 10);
+    for (int k = 0; k < 3; ++k)
+      test_support::add_sprite(first + k, k == 1 ? 8 : 4, 11, 0, 5, 0, 0, 3, 10);
   for (int icon : {109, 110, 136, 137, 181, 182, spr_icon_frame1})
     test_support::add_sprite(icon, 256, 256, 128, 128, 0, 0, 255, 255);
 }
@@ -71,9 +77,11 @@ void PlayerTest::start(std::unique_ptr<engine::Renderer> renderer) {
   test_support::set_extra_objects(&engine::construct_probe_unit_object,
                                   engine::probe_unit_object_parent, &engine::probe_unit_variable);
   room_.enter();
+  // clang-format off
   const engine::variant slots[10] = {global().spell_energy_orb.value(),
                                      global().spell_spikes.value(),
                                      global().spell_slimes.value(), -1, -1, -1, -1, -1, -1, -1};
+  // clang-format on
   for (int k = 0; k < 10; ++k) bar().myspells[k] = slots[k];
   point_at(start_x, start_y);
 }

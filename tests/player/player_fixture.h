@@ -34,8 +34,14 @@ constexpr int observer_id = 100000, player_id = 100001, bar_id = 100002;
 constexpr double start_x = 500, start_y = 500;
 
 enum Key : int {
-  key_left = 37, key_up = 38, key_right = 39, key_down = 40,
-  key_a = 65, key_d = 68, key_s = 83, key_w = 87,
+  key_left = 37,
+  key_up = 38,
+  key_right = 39,
+  key_down = 40,
+  key_a = 65,
+  key_d = 68,
+  key_s = 83,
+  key_w = 87,
   key_0 = 48,
 };
 constexpr int left_button = 1, right_button = 2;
@@ -44,11 +50,10 @@ constexpr int left_button = 1, right_button = 2;
 constexpr double diagonal_step = 2.82842712474619;
 
 // Sprite ids of the pictures the fixture gives sizes.
-constexpr int spr_mask_standard = 2, spr_energy_orb = 106, spr_mask_small = 107,
-              spr_fire1 = 129, spr_icon_frame1 = 138, spr_mask_standard_obstacle = 148;
+constexpr int spr_mask_standard = 2, spr_energy_orb = 106, spr_mask_small = 107, spr_fire1 = 129,
+              spr_icon_frame1 = 138, spr_mask_standard_obstacle = 148;
 constexpr int spr_team_0 = 123, spr_bodymalewhite_stand_right = 93,
-              spr_bodymalewhite_walk_right = 53, spr_healthbar_part1 = 111,
-              spr_manabar_part1 = 130;
+              spr_bodymalewhite_walk_right = 53, spr_healthbar_part1 = 111, spr_manabar_part1 = 130;
 constexpr int obj_obstacle_standard = 14;
 
 class PlayerTest : public testing::Test {

@@ -58,8 +58,8 @@ void load_pictures() {
   auto& sprites = engine::resources().sprites;
   for (int id = 0; id < static_cast<int>(sprites.size()); ++id)
     sprites[id].exists = engine::sprite_get_name(id) != "<undefined>";
-  put_sprite(2, plain_picture(24, 16, {0, 0, 0}), 12, 8);    // spr_mask_standard
-  put_sprite(107, plain_picture(12, 12, {0, 0, 0}), 6, 6);   // spr_mask_small
+  put_sprite(2, plain_picture(24, 16, {0, 0, 0}), 12, 8);           // spr_mask_standard
+  put_sprite(107, plain_picture(12, 12, {0, 0, 0}), 6, 6);          // spr_mask_small
   put_sprite(106, plain_picture(32, 32, {255, 255, 255}), 16, 16);  // spr_energy_orb
   put_sprite(109, plain_picture(256, 256, left_icon_colour), 128, 128);
   put_sprite(110, plain_picture(256, 256, right_icon_colour), 128, 128);

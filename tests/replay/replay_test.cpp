@@ -22,11 +22,13 @@ std::string last_line(const std::string& text) {
   const auto end = text.find_last_not_of('\n');
   if (end == std::string::npos) return "";
   const auto start = text.rfind('\n', end);
-  return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+  return text.substr(start == std::string::npos ? 0 : start + 1,
+                     end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
 std::string script_path(int seed) {
-  return (std::filesystem::current_path() / ("replay_input_" + std::to_string(seed) + ".txt")).string();
+  return (std::filesystem::current_path() / ("replay_input_" + std::to_string(seed) + ".txt"))
+      .string();
 }
 
 TEST(Replay, TheSameSeedAndScriptGiveTheSameStateHeadlessAndInTheRealWindow) {
@@ -36,8 +38,8 @@ TEST(Replay, TheSameSeedAndScriptGiveTheSameStateHeadlessAndInTheRealWindow) {
   EXPECT_GE(recorded.rooms_entered, 5) << recorded.output;
   const std::string options = soak::replay_options(recorded, steps, seed);
 
-  const auto headless = test_support::run_command(std::string(TAMBERLOW_HEADLESS) + " --resources " +
-                                                  TAMBERLOW_GAME + " " + options);
+  const auto headless = test_support::run_command(std::string(TAMBERLOW_HEADLESS) +
+                                                  " --resources " + TAMBERLOW_GAME + " " + options);
   EXPECT_EQ(headless.status, 0) << headless.output;
   EXPECT_EQ(last_line(headless.output), recorded.hash) << "headless";
 
@@ -53,9 +55,9 @@ TEST(Replay, OneStepLessEndsInAnotherState) {
   constexpr int seed = 5;
   const soak::RecordedInput recorded = soak::record_input(steps, seed, script_path(seed) + ".b");
   ASSERT_FALSE(recorded.hash.empty()) << recorded.output;
-  const auto fewer = test_support::run_command(std::string(TAMBERLOW_HEADLESS) + " --resources " +
-                                               TAMBERLOW_GAME + " " +
-                                               soak::replay_options(recorded, steps - 1, seed));
+  const auto fewer =
+      test_support::run_command(std::string(TAMBERLOW_HEADLESS) + " --resources " + TAMBERLOW_GAME +
+                                " " + soak::replay_options(recorded, steps - 1, seed));
   EXPECT_EQ(fewer.status, 0) << fewer.output;
   EXPECT_NE(last_line(fewer.output), recorded.hash);
 }

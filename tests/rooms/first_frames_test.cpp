@@ -2,8 +2,8 @@
 // tiles by depth layer, from the highest depth down.
 #include "engine/resources/resource_store.h"
 #include "engine/room/room.h"
-#include "runtime/names/names.h"
 #include "levels/rooms/room_ids.h"
+#include "runtime/names/names.h"
 #include "runtime/rooms/room_records.h"
 #include "tests/rooms/game_start_fixture.h"
 #include "tests/support/recording_renderer.h"
@@ -23,17 +23,20 @@ class FirstFrames : public ::testing::Test {
   void SetUp() override {
     auto recorder = std::make_unique<RecordingRenderer>();
     renderer = recorder.get();
-    test_support::start_game(1, [] {
-      rooms_test::load_named_sprites();
-      // Plain tile sheets under every background id that has a name.
-      for (int id = 0; id < engine::background_id_limit; ++id) {
-        if (engine::background_get_name(id) == "<undefined>") continue;
-        engine::Background& b = engine::resources().backgrounds[id];
-        b.exists = true;
-        b.picture.width = b.picture.height = 256;
-        b.picture.rgba.assign(256 * 256 * 4, 255);
-      }
-    }, std::move(recorder));
+    test_support::start_game(
+        1,
+        [] {
+          rooms_test::load_named_sprites();
+          // Plain tile sheets under every background id that has a name.
+          for (int id = 0; id < engine::background_id_limit; ++id) {
+            if (engine::background_get_name(id) == "<undefined>") continue;
+            engine::Background& b = engine::resources().backgrounds[id];
+            b.exists = true;
+            b.picture.width = b.picture.height = 256;
+            b.picture.rgba.assign(256 * 256 * 4, 255);
+          }
+        },
+        std::move(recorder));
   }
   void TearDown() override {
     engine::game_ending();

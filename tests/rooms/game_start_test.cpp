@@ -1,14 +1,14 @@
+#include "appearance/tables/character_scripts.h"
 #include "engine/ds/ds_list.h"
 #include "engine/ds/ds_map.h"
-#include "engine/room/room.h"
 #include "engine/instance/instance_store.h"
+#include "engine/room/room.h"
+#include "levels/rooms/room_ids.h"
 #include "runtime/objects/obj_character_maker.h"
 #include "runtime/objects/obj_player.h"
 #include "runtime/objects/obj_room_init.h"
-#include "appearance/tables/character_scripts.h"
-#include "levels/rooms/room_ids.h"
-#include "runtime/rooms/script_table.h"
 #include "runtime/rooms/room_records.h"
+#include "runtime/rooms/script_table.h"
 #include "tests/rooms/game_start_fixture.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +36,9 @@ TEST_F(GameStart, FirstRoomIsTheFirstOfTheOrder) {
   EXPECT_EQ(engine::room(), engine::rm_init);
   EXPECT_EQ(engine::room(), 7);
   // Its three instances, in record order, with their designed ids.
-  const struct { int id, object, x, y; } placed[] = {
-      {100719, 5, 32, 32}, {100720, 3, 64, 32}, {102090, 32, 32, 96}};
+  const struct {
+    int id, object, x, y;
+  } placed[] = {{100719, 5, 32, 32}, {100720, 3, 64, 32}, {102090, 32, 32, 96}};
   for (const auto& p : placed) {
     const engine::object_basic* it = engine::fetch_instance_by_int(p.id);
     ASSERT_NE(it, nullptr) << p.id;
@@ -122,7 +123,7 @@ TEST_F(GameStart, CharacterScriptsRunInTheCallersScope) {
   // The number-called form and the direct call agree.
   engine::script_arguments args{};
   args[0] = variant(405);
-  EXPECT_EQ(engine::script_execute(2, args), variant(0));  // dir_up
+  EXPECT_EQ(engine::script_execute(2, args), variant(0));                 // dir_up
   EXPECT_EQ(engine::scr_get_direction_name(variant(235.5)), variant(1));  // dir_down
   const int id = engine::instance_create(100, 100, 0);  // a player: it holds the state names
   auto* player = engine::instance_as<engine::OBJ_obj_player>(id);

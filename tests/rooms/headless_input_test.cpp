@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/headless/headless_platform.h"
 #include "tests/support/case_name.h"
@@ -16,7 +16,8 @@
 namespace {
 
 std::string write_file(const std::string& name, const std::string& text) {
-  const auto dir = std::filesystem::temp_directory_path() / ("headless_input_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("headless_input_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string path = (dir / name).string();
   std::ofstream(path) << text;
@@ -34,7 +35,8 @@ std::string delivered(const engine::InputScript& script, int step) {
     static const char* const kinds[] = {"down", "up", "press", "release", "wheel", "close"};
     out += std::string(kinds[static_cast<int>(e.kind)]) + " " + std::to_string(e.code) + "; ";
   }
-  return out + "pointer " + std::to_string(platform.pointer_x) + " " + std::to_string(platform.pointer_y);
+  return out + "pointer " + std::to_string(platform.pointer_x) + " " +
+         std::to_string(platform.pointer_y);
 }
 
 TEST(HeadlessInput, EachLineReachesItsStepInLineOrder) {
@@ -65,14 +67,16 @@ struct BadLine {
 
 const BadLine kBadLines[] = {
     {"step zero", "0 down 65\n", "1: the step must be a whole number of 1 or more, not 0"},
-    {"step not a number", "# fine\nsoon down 65\n", "2: the step must be a whole number of 1 or more, not soon"},
+    {"step not a number", "# fine\nsoon down 65\n",
+     "2: the step must be a whole number of 1 or more, not soon"},
     {"no action", "3\n", "1: no action after the step"},
     {"unknown action", "3 jump\n", "1: unknown action jump (down, up, mouse, press or release)"},
     {"key code too high", "3 down 255\n", "1: expected <step> down <key code 0..254>"},
     {"key code missing", "3 up\n", "1: expected <step> up <key code 0..254>"},
     {"extra word", "3 down 65 66\n", "1: expected <step> down <key code 0..254>"},
     {"mouse half given", "3 mouse 10\n", "1: expected <step> mouse <x> <y> in whole window pixels"},
-    {"mouse fraction", "3 mouse 10.5 4\n", "1: expected <step> mouse <x> <y> in whole window pixels"},
+    {"mouse fraction", "3 mouse 10.5 4\n",
+     "1: expected <step> mouse <x> <y> in whole window pixels"},
     {"middle button", "3 press middle\n", "1: expected <step> press left|right"},
 };
 
@@ -88,7 +92,8 @@ TEST_P(HeadlessInputBadLine, IsReportedWithItsLineNumber) {
   EXPECT_EQ(problem, path + ":" + c.problem);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HeadlessInputBadLine, ::testing::ValuesIn(kBadLines), test_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, HeadlessInputBadLine, ::testing::ValuesIn(kBadLines),
+                         test_support::case_name);
 
 TEST(HeadlessInput, AMissingFileIsReported) {
   std::string problem;

@@ -21,9 +21,10 @@ TEST(HeadlessOptions, GoodLines) {
   EXPECT_FALSE(plain->dump || plain->hash || plain->help);
   EXPECT_EQ(plain->room, "");
   EXPECT_EQ(plain->input, "");
-  const auto full = parse({"--steps", "6", "--seed", "42", "--trace", "--resources", "game", "--room", "rm_menu",
-                           "--input", "keys.txt", "--dump", "--hash", "--help"},
-                          problem);
+  const auto full =
+      parse({"--steps", "6", "--seed", "42", "--trace", "--resources", "game", "--room", "rm_menu",
+             "--input", "keys.txt", "--dump", "--hash", "--help"},
+            problem);
   ASSERT_TRUE(full);
   EXPECT_EQ(full->steps, 6);
   EXPECT_EQ(full->seed, 42u);
@@ -36,8 +37,9 @@ TEST(HeadlessOptions, GoodLines) {
 
 TEST(HeadlessOptions, BadLinesAreExplained) {
   const std::vector<std::vector<const char*>> bad = {
-      {"--steps"}, {"--steps", "-1"}, {"--steps", "6x"}, {"--steps", "99999999999"},
-      {"--seed", "-3"}, {"--fast"}, {"--resources"}, {"--room"}, {"--input"},
+      {"--steps"},      {"--steps", "-1"}, {"--steps", "6x"}, {"--steps", "99999999999"},
+      {"--seed", "-3"}, {"--fast"},        {"--resources"},   {"--room"},
+      {"--input"},
   };
   for (const auto& line : bad) {
     std::string problem;

@@ -59,8 +59,8 @@ std::vector<std::string> lines_of(const std::string& text) {
 TEST(HeadlessProgram, HelpListsEveryOption) {
   const auto help = run("--help");
   EXPECT_EQ(help.status, 0);
-  for (const char* option :
-       {"--steps N", "--seed N", "--resources FILE", "--room NAME", "--input FILE", "--trace", "--dump", "--hash", "--help"})
+  for (const char* option : {"--steps N", "--seed N", "--resources FILE", "--room NAME",
+                             "--input FILE", "--trace", "--dump", "--hash", "--help"})
     EXPECT_NE(help.output.find(option), std::string::npos) << option;
 }
 
@@ -68,7 +68,8 @@ TEST(HeadlessProgram, DumpListsTheRoomEnteredByName) {
   const auto dump = run("--room rm_chp1_2 --steps 3 --seed 1 --dump");
   ASSERT_EQ(dump.status, 0) << dump.output;
   const auto lines = lines_of(dump.output);
-  ASSERT_EQ(static_cast<int>(lines.size()), engine::room_tables(engine::rm_chp1_2).instance_count + 1);
+  ASSERT_EQ(static_cast<int>(lines.size()),
+            engine::room_tables(engine::rm_chp1_2).instance_count + 1);
   EXPECT_EQ(lines.back(), "room rm_chp1_2 step 3");
   EXPECT_EQ(lines.front().rfind("100001 obj_player x=768 y=1536 ", 0), 0u) << lines.front();
   EXPECT_NE(lines.front().find(" mana_current=500 "), std::string::npos) << lines.front();
@@ -109,15 +110,18 @@ TEST(HeadlessProgram, BadRoomOrInputStopsBeforeRunning) {
   const auto room = run("--room rm_nowhere --trace --steps 3");
   EXPECT_EQ(room.status, 2);
   EXPECT_EQ(room.output.find("step"), std::string::npos);
-  EXPECT_NE(room.output.find("no room is named rm_nowhere (the rooms: rm_init rm_menu"), std::string::npos)
+  EXPECT_NE(room.output.find("no room is named rm_nowhere (the rooms: rm_init rm_menu"),
+            std::string::npos)
       << room.output;
 
-  const auto file = std::filesystem::temp_directory_path() / ("headless_keys_" + std::to_string(::getpid()) + ".txt");
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("headless_keys_" + std::to_string(::getpid()) + ".txt");
   std::ofstream(file) << "# hold space from step 2\n2 down 32\n4 jump\n";
   const auto input = run("--input " + file.string() + " --trace --steps 3");
   std::filesystem::remove(file);
   EXPECT_EQ(input.status, 2);
-  EXPECT_EQ(input.output, "tamberlow-headless: " + file.string() + ":3: unknown action jump (down, up, mouse, press or release)\n");
+  EXPECT_EQ(input.output, "tamberlow-headless: " + file.string() +
+                              ":3: unknown action jump (down, up, mouse, press or release)\n");
 }
 
 TEST(HeadlessProgram, EveryRoomRunsNineHundredSteps) {

@@ -47,16 +47,14 @@ TEST(ResourceNames, AnswerTheTableOrUndefined) {
       {"path", engine::path_get_name, 0, "<undefined>"},
       {"timeline", engine::timeline_get_name, 0, "<undefined>"},
   };
-  for (const NameCase& c : cases)
-    EXPECT_EQ(c.lookup(c.id), c.expected) << c.query << " " << c.id;
+  for (const NameCase& c : cases) EXPECT_EQ(c.lookup(c.id), c.expected) << c.query << " " << c.id;
   EXPECT_EQ(engine::get_sprite_idmax(), 192);
 }
 
 TEST(ResourceNames, TablesHoldTheirCounts) {
   int sprites = 0, backgrounds = 0, objects = 0;
   for (int id = -1; id <= 192; ++id) sprites += engine::sprite_get_name(id) != "<undefined>";
-  for (int id = -1; id <= 28; ++id)
-    backgrounds += engine::background_get_name(id) != "<undefined>";
+  for (int id = -1; id <= 28; ++id) backgrounds += engine::background_get_name(id) != "<undefined>";
   for (int id = -1; id <= 99; ++id) objects += engine::object_get_name(id) != "<undefined>";
   EXPECT_EQ(sprites, 174);
   EXPECT_EQ(backgrounds, 26);

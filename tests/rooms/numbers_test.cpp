@@ -9,18 +9,21 @@
 namespace {
 
 TEST(Numbers, RoundGoesHalfToEven) {
-  const struct { double in, out; } cases[] = {
-      {2.5, 2}, {3.5, 4}, {10.5, 10}, {11.5, 12}, {100.5, 100}, {101.5, 102},
-      {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {0.6, 1}, {-0.4, 0}, {1.49, 1}, {7, 7},
+  const struct {
+    double in, out;
+  } cases[] = {
+      {2.5, 2},   {3.5, 4}, {10.5, 10}, {11.5, 12}, {100.5, 100}, {101.5, 102}, {-2.5, -2},
+      {-3.5, -4}, {0.5, 0}, {0.6, 1},   {-0.4, 0},  {1.49, 1},    {7, 7},
   };
   for (const auto& c : cases) EXPECT_EQ(engine::round(c.in), c.out) << c.in;
 }
 
 TEST(Numbers, PointDirectionIsInZeroTo360) {
-  const struct { double x1, y1, x2, y2, degrees; } cases[] = {
-      {0, 0, 10, 0, 0},   {0, 0, 0, -10, 90}, {0, 0, -10, 0, 180},
-      {0, 0, 0, 10, 270}, {5, 5, 5, 5, 0},    {0, 0, 10, 10, 315},
-      {0, 0, 1, -1e-300, 0},
+  const struct {
+    double x1, y1, x2, y2, degrees;
+  } cases[] = {
+      {0, 0, 10, 0, 0}, {0, 0, 0, -10, 90},  {0, 0, -10, 0, 180},   {0, 0, 0, 10, 270},
+      {5, 5, 5, 5, 0},  {0, 0, 10, 10, 315}, {0, 0, 1, -1e-300, 0},
   };
   for (const auto& c : cases) {
     const double d = engine::point_direction(c.x1, c.y1, c.x2, c.y2);
@@ -35,7 +38,9 @@ TEST(Numbers, PointDirectionIsInZeroTo360) {
 }
 
 TEST(Numbers, WrappedAnglesStayInZeroTo360) {
-  const struct { double in, out; } cases[] = {
+  const struct {
+    double in, out;
+  } cases[] = {
       {-10, 350}, {725, 5}, {360, 0}, {-1e-20, 0}, {NAN, 0}, {INFINITY, 0}, {-INFINITY, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(engine::wrap_degrees(c.in), c.out) << c.in;

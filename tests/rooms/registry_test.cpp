@@ -24,8 +24,8 @@ std::array<engine::roomstruct, 2> fixture_rooms() {
   rooms[1].id = 3;
   rooms[1].order = 1;
   rooms[1].name = "menu";
-  for (auto& r : rooms) r.views[0] = engine::ViewRecord{-1, 0, 0, 500, 500, 0, 0, 500, 500,
-                                                         -1, 32, 32, -1, -1};
+  for (auto& r : rooms)
+    r.views[0] = engine::ViewRecord{-1, 0, 0, 500, 500, 0, 0, 500, 500, -1, 32, 32, -1, -1};
   return rooms;
 }
 

@@ -1,7 +1,7 @@
+#include "engine/room/room.h"
 #include "levels/rooms/room_creation_code.h"
 #include "levels/rooms/room_ids.h"
 #include "levels/rooms/room_settings.h"
-#include "engine/room/room.h"
 
 #include <gtest/gtest.h>
 

@@ -88,10 +88,14 @@ TEST_F(CharacterTables, MapHoldsEverySpriteByName) {
   const int map = g.characters_map.to_int();
   EXPECT_EQ(engine::ds_map_size(map), 174);
   EXPECT_FALSE(engine::ds_map_exists(map, "<undefined>"));
-  const struct { const char* name; int id; } present[] = {
-      {"spr_empty", 41}, {"spr_hood_spellcast_up", 3}, {"spr_hood_walk_up", 66},
-      {"spr_bodyskeleton_stand_down", 104}, {"spr_hood_slash_up", 119},
-      {"spr_keys_slimes", 191}, {"spr_mask_standard", 2},
+  const struct {
+    const char* name;
+    int id;
+  } present[] = {
+      {"spr_empty", 41},          {"spr_hood_spellcast_up", 3},
+      {"spr_hood_walk_up", 66},   {"spr_bodyskeleton_stand_down", 104},
+      {"spr_hood_slash_up", 119}, {"spr_keys_slimes", 191},
+      {"spr_mask_standard", 2},
   };
   for (const auto& p : present)
     EXPECT_EQ(engine::ds_map_find_value(map, p.name), variant(p.id)) << p.name;
@@ -113,7 +117,10 @@ TEST_F(CharacterTables, NamesAreIndexedByTheirOwnNumbers) {
 }
 
 TEST_F(CharacterTables, DirectionIndexIsTheGlobalsNumber) {
-  const struct { double angle; double index; } cases[] = {
+  const struct {
+    double angle;
+    double index;
+  } cases[] = {
       {45, 0}, {44.9, 3}, {135.5, 2}, {235.5, 1}, {405, 0}, {-90, 3},
   };
   for (const auto& c : cases) {

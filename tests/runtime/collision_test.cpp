@@ -15,7 +15,7 @@ using engine::object_locals;
 
 namespace {
 
-constexpr int box10 = 20;  // 10 x 10, origin (0, 0), box 0..9
+constexpr int box10 = 20;        // 10 x 10, origin (0, 0), box 0..9
 constexpr int box_centred = 21;  // 20 x 10, origin (10, 5), box 2..17 x 0..9
 
 object_locals& make(int object, double x, double y, int mask = box10) {
@@ -42,8 +42,8 @@ TEST(Collision, InclusiveBoxesMeetOnTouchingEdgesAndCorners) {
     double x, y;
     bool meets;
   } cases[] = {
-      {100, 100, true}, {91, 100, true},   {90, 100, false}, {109, 109, true},
-      {110, 100, false}, {91, 91, true},   {90.5, 91, true}, {90, 90, false},
+      {100, 100, true},  {91, 100, true},     {90, 100, false},     {109, 109, true},
+      {110, 100, false}, {91, 91, true},      {90.5, 91, true},     {90, 90, false},
       {109.5, 95, true}, {109.5, 90.5, true}, {110.01, 100, false}, {109.99, 100, true},
       {90.5, 100, true},
   };
@@ -108,7 +108,8 @@ TEST(Collision, IndexAgreesWithAFullScanWhileInstancesMove) {
   std::vector<object_locals*> all;
   for (int k = 0; k < 300; ++k) {
     const int object = k % 3 == 0 ? probe::obj_probe_block : probe::obj_probe_wall;
-    all.push_back(&make(object, coordinate(random), coordinate(random), k % 2 ? box10 : box_centred));
+    all.push_back(
+        &make(object, coordinate(random), coordinate(random), k % 2 ? box10 : box_centred));
   }
   object_locals& mover = make(probe::obj_probe, 0, 0);
   for (int round = 0; round < 200; ++round) {

@@ -37,7 +37,7 @@ TEST(Designators, SingleInstance) {
   } cases[] = {
       {-1, skeleton_b},
       {-2, player},
-      {-3, player},               // first in id order
+      {-3, player},  // first in id order
       {-5, &engine::ENGINE_global_instance()},
       {obj_skeleton, skeleton_a},  // oldest live of the object
       {obj_unit, skeleton_a},      // descendants count
@@ -77,8 +77,8 @@ TEST(Designators, VariableAccessSelectsHolderGlobalOrDummy) {
   EXPECT_EQ(&engine::varaccess_unit_list(-5), &engine::ENGINE_global_instance().unit_list);
   // A probe's class is not in the game's table: access reaches its locals
   // through the probes' lookup, and what it lacks is the dummy.
-  auto* probe = engine::instance_as<engine::OBJ_obj_probe>(
-      engine::instance_create(0, 0, probe::obj_probe));
+  auto* probe =
+      engine::instance_as<engine::OBJ_obj_probe>(engine::instance_create(0, 0, probe::obj_probe));
   ASSERT_NE(probe, nullptr);
   EXPECT_EQ(&engine::varaccess_i(probe->id), &probe->i);
   EXPECT_EQ(&engine::varaccess_count(probe::obj_probe), &probe->count);
@@ -89,7 +89,7 @@ TEST(Designators, SharedDummyKeepsTheLastMissedWrite) {
   probe::reset();
   test_support::FixtureRoom().enter();
   EXPECT_TRUE(engine::varaccess_health_current(150).is_unassigned());
-  engine::varaccess_team(150) = variant(4);              // no instance
+  engine::varaccess_team(150) = variant(4);                       // no instance
   EXPECT_EQ(engine::varaccess_health_current(270999).real(), 4);  // another miss, another name
   // A puppet descends from obj_unit but holds no team.
   engine::instance_create(0, 0, obj_chp2_4_player_ani);
@@ -98,7 +98,8 @@ TEST(Designators, SharedDummyKeepsTheLastMissedWrite) {
   // Elements too: element 3 of myspells without an obj_spells lands in the dummy.
   engine::varaccess_myspells(obj_spells)[3] = variant(2);
   EXPECT_EQ(engine::dummy_0().get(3).real(), 2);
-  auto* spells = engine::instance_as<engine::OBJ_obj_spells>(engine::instance_create(0, 0, obj_spells));
+  auto* spells =
+      engine::instance_as<engine::OBJ_obj_spells>(engine::instance_create(0, 0, obj_spells));
   engine::instance_create(0, 0, obj_spells);
   engine::varaccess_myspells(obj_spells)[3] = variant(1);
   EXPECT_EQ(spells->myspells.get(3).real(), 1);  // the oldest obj_spells
@@ -127,7 +128,8 @@ TEST(Designators, WithBodyNamesAreTheVisitedInstances) {
   engine::dummy_0().clear();
   engine::with(obj_unit, [] { engine::varaccess_health_current(-1) = variant(40); });
   int visited = 0;
-  engine::with(obj_skeleton, [&](engine::object_locals& it) { visited += it.object_index == obj_skeleton; });
+  engine::with(obj_skeleton,
+               [&](engine::object_locals& it) { visited += it.object_index == obj_skeleton; });
   EXPECT_EQ(visited, 2);
   EXPECT_EQ(a->health_current.real(), 40);
   EXPECT_EQ(b->health_current.real(), 40);

@@ -17,8 +17,8 @@ TEST(Factory, RunTimeIdsCountFrom270480AlsoPastBadIndicesAndRoomChanges) {
   probe::reset();
   test_support::FixtureRoom(1).enter();
   EXPECT_EQ(engine::instance_create(0, 0, probe::obj_probe), 270480);
-  EXPECT_EQ(engine::instance_create(0, 0, 18), -1);   // no object at 18
-  EXPECT_EQ(engine::instance_create(0, 0, 99), -1);   // beyond the table
+  EXPECT_EQ(engine::instance_create(0, 0, 18), -1);  // no object at 18
+  EXPECT_EQ(engine::instance_create(0, 0, 99), -1);  // beyond the table
   EXPECT_EQ(engine::instance_create(0, 0, -1), -1);
   test_support::FixtureRoom(2).enter();
   EXPECT_EQ(engine::instance_create(0, 0, probe::obj_probe), 270484);
@@ -55,8 +55,8 @@ TEST(Factory, CreateEventThatDestroysItsInstanceStillYieldsTheId) {
 
 TEST(Factory, PlacedInstancesKeepTheirIdsAndRunNoEvent) {
   probe::reset();
-  object_locals* made = static_cast<object_locals*>(
-      engine::instance_create_id(32, 64, probe::obj_probe, 100719));
+  object_locals* made =
+      static_cast<object_locals*>(engine::instance_create_id(32, 64, probe::obj_probe, 100719));
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->id, 100719);
   EXPECT_TRUE(probe::log().empty());
@@ -68,8 +68,8 @@ TEST(Factory, GeneratedConstructorDefaults) {
   probe::reset();
   test_support::FixtureRoom().enter();
   // Made as room entry makes it: no create event runs.
-  auto* skeleton =
-      static_cast<engine::OBJ_obj_skeleton*>(engine::instance_create_id(7, 9, obj_skeleton, 270480));
+  auto* skeleton = static_cast<engine::OBJ_obj_skeleton*>(
+      engine::instance_create_id(7, 9, obj_skeleton, 270480));
   for (int n = 0; n < 12; ++n) EXPECT_EQ(skeleton->alarm[n], -1) << n;
   EXPECT_TRUE(skeleton->team.is_unassigned());
   EXPECT_TRUE(skeleton->slash_ready.is_unassigned());
@@ -78,7 +78,8 @@ TEST(Factory, GeneratedConstructorDefaults) {
   EXPECT_EQ(skeleton->gravity_direction, 270);
   EXPECT_EQ(skeleton->xstart, 7);
   EXPECT_EQ(skeleton->yprevious, 9);
-  EXPECT_EQ(skeleton->sprite_index, static_cast<int>(engine::sprite_id::spr_bodyskeleton_stand_down));
+  EXPECT_EQ(skeleton->sprite_index,
+            static_cast<int>(engine::sprite_id::spr_bodyskeleton_stand_down));
   EXPECT_EQ(skeleton->mask_index, static_cast<int>(engine::sprite_id::spr_mask_standard));
   EXPECT_TRUE(skeleton->visible);
   auto* hidden = static_cast<object_locals*>(
@@ -95,8 +96,8 @@ TEST(Factory, AnInstanceJoinsItsOwnAndEveryAncestorsList) {
   engine::instance_create_id(0, 0, obj_skeleton, 270480);  // without its create event
   struct Case {
     int object, count;
-  } cases[] = {{obj_skeleton, 1}, {obj_unit, 1}, {obj_obstacle, 1}, {obj_obstacle_low, 1},
-               {obj_player, 0}, {62, 0}};
+  } cases[] = {{obj_skeleton, 1},     {obj_unit, 1},   {obj_obstacle, 1},
+               {obj_obstacle_low, 1}, {obj_player, 0}, {62, 0}};
   for (const Case& c : cases) EXPECT_EQ(engine::instance_number(c.object), c.count) << c.object;
   int visits = 0;
   engine::with_instances(obj_obstacle, [&](engine::object_basic&) { ++visits; });

@@ -99,7 +99,7 @@ TEST(Motion, DefaultBeginStepKeepsThePreviousPositionAndRunsTheFrameClock) {
   test_support::run_steps(3);
   EXPECT_EQ(a.xprevious, 9);  // position at the start of the third step
   EXPECT_EQ(a.x, 11);
-  EXPECT_DOUBLE_EQ(a.image_index, 0.5);  // 4.5 mod 4
+  EXPECT_DOUBLE_EQ(a.image_index, 0.5);   // 4.5 mod 4
   EXPECT_DOUBLE_EQ(b.image_index, -0.5);  // the remainder keeps the dividend's sign
   EXPECT_EQ(c.image_index, 0);
 }
@@ -108,7 +108,7 @@ class Planner : public ::testing::Test {
  protected:
   void SetUp() override {
     probe::reset();
-    test_support::add_sprite(31, 32, 32, 0, 0, 0, 0, 31, 31);  // obstacle cell
+    test_support::add_sprite(31, 32, 32, 0, 0, 0, 0, 31, 31);    // obstacle cell
     test_support::add_sprite(32, 24, 16, 12, 16, 0, 0, 23, 15);  // unit: feet at the origin
     test_support::FixtureRoom(0, 2000, 2000).enter();
   }
@@ -149,7 +149,8 @@ TEST_F(Planner, PotentialStepMayLeaveAnOverlapItIsIn) {
   unit.mask_index = 32;
   ASSERT_TRUE(engine::place_meeting(unit, unit.x, unit.y, probe::obj_probe_wall));
   unit.set_direction(0);
-  for (int k = 0; k < 30; ++k) engine::mp_potential_step_object(unit, 300, 120, 3, probe::obj_probe_wall, false);
+  for (int k = 0; k < 30; ++k)
+    engine::mp_potential_step_object(unit, 300, 120, 3, probe::obj_probe_wall, false);
   EXPECT_GT(unit.x, 150);
 }
 

@@ -18,7 +18,9 @@ std::vector<Entry>& entries() {
 }
 }  // namespace
 
-void on(int object, const std::string& event, Hook hook) { hooks()[{object, event}] = std::move(hook); }
+void on(int object, const std::string& event, Hook hook) {
+  hooks()[{object, event}] = std::move(hook);
+}
 const std::vector<Entry>& log() { return entries(); }
 
 std::vector<Entry> log_of(const std::string& event) {
@@ -50,9 +52,9 @@ void fire(engine::object_locals& self, const char* event) {
 namespace engine {
 
 #define PROBE_BODY(cls, method, name) \
-  variant cls::method() {               \
-    probe::fire(*this, name);           \
-    return 0;                           \
+  variant cls::method() {             \
+    probe::fire(*this, name);         \
+    return 0;                         \
   }
 
 PROBE_BODY(OBJ_obj_probe, myevent_create, "create")

@@ -54,7 +54,8 @@ TEST(Room, EntryOrder) {
   second.enter();
   EXPECT_EQ(events_of(probe::log(), mark),
             (std::vector<std::string>{"roomend 100003", "create 270480", "destroy 100003",
-                                      "destroy 100004", "destroy 270480", "create 100001"}));  // no game start now
+                                      "destroy 100004", "destroy 270480",
+                                      "create 100001"}));  // no game start now
 }
 
 TEST(Room, ChangeInsideAnEventAndKeyStates) {
@@ -138,8 +139,8 @@ TEST(Room, ViewFollowsItsObjectWithinBordersAndTheRoom) {
       {1000, 1000, 10000, -1, 750, 750},  // a huge border: centred
       {100, 100, 10000, -1, 0, 0},        // kept in the room
       {1950, 1900, 10000, -1, 1500, 1500},
-      {600, 250, 32, -1, 132, 0},         // pushed by the right border
-      {600, 250, 32, 10, 10, 0},          // at most 10 a frame
+      {600, 250, 32, -1, 132, 0},  // pushed by the right border
+      {600, 250, 32, 10, 10, 0},   // at most 10 a frame
   };
   for (const Case& c : cases) {
     probe::reset();
@@ -183,8 +184,8 @@ TEST(Room, DrawByDepthLayersWithTilesCulled) {
   bg.picture.rgba.assign(64 * 64 * 4, 255);
   FixtureRoom r(0, 2000, 2000);
   r.record().background_color = 12632256;
-  r.tile(1, 3, 0, 0, 100, 0, 0)      // deep layer
-      .tile(2, 3, 32, 0, -50, 32, 0) // near layer
+  r.tile(1, 3, 0, 0, 100, 0, 0)          // deep layer
+      .tile(2, 3, 32, 0, -50, 32, 0)     // near layer
       .tile(3, 3, 0, 32, 100, 900, 900)  // outside the view: culled
       .tile(4, 3, 32, 32, 100, 64, 0);   // deep layer, table order kept
   r.enter();
@@ -207,7 +208,8 @@ TEST(Room, DrawByDepthLayersWithTilesCulled) {
   test_support::run_steps(1);
   std::vector<std::string> order;
   for (const auto& call : rec->calls) {
-    if (call.kind == test_support::CallKind::clear) order.push_back("clear " + std::to_string(call.colour));
+    if (call.kind == test_support::CallKind::clear)
+      order.push_back("clear " + std::to_string(call.colour));
     if (call.kind == test_support::CallKind::quad)
       order.push_back("tile " + std::to_string(static_cast<int>(call.quad.corner[0].x)));
     if (call.kind == test_support::CallKind::point)
@@ -295,7 +297,8 @@ TEST(Room, TiledBackgroundStartsAtTheViewWhateverTheOffsets) {
     probe::reset(1, std::move(recorder));
     fixture_background(3, 32, 32);
     FixtureRoom r(0, 500, 500);
-    r.record().backgrounds[0] = engine::BackgroundRecord{1, 0, 3, c.x, c.y, 0, 0, c.htiled, c.vtiled, 0};
+    r.record().backgrounds[0] =
+        engine::BackgroundRecord{1, 0, 3, c.x, c.y, 0, 0, c.htiled, c.vtiled, 0};
     r.enter();
     engine::view(0).xview = c.xview;
     engine::view(0).yview = c.yview;

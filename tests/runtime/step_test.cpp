@@ -56,7 +56,9 @@ TEST(Step, AlarmTiming) {
        {2}},
       {"fractional 2.9 truncates to 2", [] { return set_in("beginstep", 0, 2.9); }, {2}},
       {"0.5 truncates to 0 and runs in the next pass", [] { return set_in("step", 0, 0.5); }, {1}},
-      {"-0.5 truncates to 0 and runs in the next pass", [] { return set_in("step", 0, -0.5); }, {1}},
+      {"-0.5 truncates to 0 and runs in the next pass",
+       [] { return set_in("step", 0, -0.5); },
+       {1}},
       {"-1 is off", [] { return set_in("step", 0, -1); }, {}},
       {"-5 counts down and never runs", [] { return set_in("step", 0, -5); }, {}},
       {"set by a higher-numbered alarm body: k + 1 steps later",
@@ -97,8 +99,7 @@ TEST(Step, AlarmOfInstanceCreatedInAlarmPhaseVersusStepPhase) {
     probe::on(probe::obj_probe, phase, [](object_locals&) {
       if (test_support::steps_run() == 0) engine::instance_create(0, 0, probe::obj_probe_block);
     });
-    probe::on(probe::obj_probe_block, "create",
-              [](object_locals& self) { self.alarm[0] = 120; });
+    probe::on(probe::obj_probe_block, "create", [](object_locals& self) { self.alarm[0] = 120; });
     run_steps(130);
     const auto fired = steps_of("alarm_0");
     ASSERT_FALSE(fired.empty()) << phase;
@@ -127,9 +128,8 @@ TEST(Step, PhasesRunInOrderWithEveryInstance) {
   run_steps(1);
   std::vector<std::string> order;
   for (const auto& e : probe::log()) order.push_back(e.event);
-  const std::vector<std::string> expected = {"create",           "beginstep",         "globalleftbutton",
-                                             "globalrightbutton", "step",             "endstep",
-                                             "draw"};
+  const std::vector<std::string> expected = {
+      "create", "beginstep", "globalleftbutton", "globalrightbutton", "step", "endstep", "draw"};
   EXPECT_EQ(order, expected);
 }
 
@@ -223,12 +223,13 @@ TEST(Step, DestroyedInStepGetsNoLaterEventAndIsNotDrawn) {
   make_probe();
   const int victim = make_probe().id;
   probe::on(probe::obj_probe, "step", [victim](object_locals& self) {
-    if (self.id != victim) engine::with_instances(victim, [](engine::object_basic& it) {
-      engine::instance_destroy(&it);
-    });
+    if (self.id != victim)
+      engine::with_instances(victim,
+                             [](engine::object_basic& it) { engine::instance_destroy(&it); });
   });
   run_steps(1);
-  for (const char* event : {"step", "endstep", "draw"}) EXPECT_EQ(steps_of(event, victim).size(), 0u) << event;
+  for (const char* event : {"step", "endstep", "draw"})
+    EXPECT_EQ(steps_of(event, victim).size(), 0u) << event;
   EXPECT_EQ(steps_of("destroy", victim), std::vector<int>{0});
   EXPECT_EQ(test_support::instance_by_id(victim), nullptr);
 }
@@ -265,7 +266,7 @@ TEST(Step, WithBlocksThatDestroyAndCreate) {
       others.push_back(engine::other_instance()->id);
       EXPECT_EQ(engine::current_instance(), &it);
       if (it.id == walls[0]) {
-        engine::instance_destroy();                                    // itself
+        engine::instance_destroy();                                        // itself
         engine::instance_destroy(test_support::instance_by_id(walls[1]));  // the next
       }
       if (!created) {
@@ -294,14 +295,16 @@ TEST(Step, WithBlockTargets) {
     int designator;
     std::vector<int> visits;
   } cases[] = {
-      {-1, {a.id}}, {-2, {b.id}}, {-3, {a.id, b.id}}, {probe::obj_probe_wall, {b.id}},
-      {b.id, {b.id}}, {gone, {}}, {150, {}}, {99, {}}, {-4, {}}, {-6, {}},
+      {-1, {a.id}},   {-2, {b.id}}, {-3, {a.id, b.id}}, {probe::obj_probe_wall, {b.id}},
+      {b.id, {b.id}}, {gone, {}},   {150, {}},          {99, {}},
+      {-4, {}},       {-6, {}},
   };
   for (const Case& c : cases) {
     engine::CurrentScope scope(&a);
     engine::instances().other = &b;
     std::vector<int> visits;
-    engine::with_instances(c.designator, [&](engine::object_basic& it) { visits.push_back(it.id); });
+    engine::with_instances(c.designator,
+                           [&](engine::object_basic& it) { visits.push_back(it.id); });
     EXPECT_EQ(visits, c.visits) << c.designator;
     EXPECT_EQ(engine::other_instance(), &b);
   }
@@ -402,19 +405,32 @@ TEST(Step, KeysAndButtonsLetGoWithinOneStepStillCountInIt) {
   using K = engine::WindowEventKind;
   const TapCase cases[] = {
       {"space tapped within one step", {{0, K::key_down, 32}, {0, K::key_up, 32}}, {0}, {0}, {}},
-      {"space held over three steps", {{0, K::key_down, 32}, {3, K::key_up, 32}}, {0}, {0, 1, 2}, {}},
+      {"space held over three steps",
+       {{0, K::key_down, 32}, {3, K::key_up, 32}},
+       {0},
+       {0, 1, 2},
+       {}},
       {"let go and pressed again between two steps",
        {{0, K::key_down, 32}, {2, K::key_up, 32}, {2, K::key_down, 32}, {4, K::key_up, 32}},
-       {0, 2}, {0, 1, 2, 3}, {}},
+       {0, 2},
+       {0, 1, 2, 3},
+       {}},
       {"tapped twice within one step",
        {{1, K::key_down, 32}, {1, K::key_up, 32}, {1, K::key_down, 32}, {1, K::key_up, 32}},
-       {1}, {1}, {}},
+       {1},
+       {1},
+       {}},
       {"pressed, let go and pressed within one step, then held",
        {{0, K::key_down, 32}, {0, K::key_up, 32}, {0, K::key_down, 32}, {2, K::key_up, 32}},
-       {0}, {0, 1}, {}},
+       {0},
+       {0, 1},
+       {}},
       {"a key-up without a key-down", {{0, K::key_up, 32}}, {}, {}, {}},
-      {"left button clicked within one step", {{1, K::button_down, 1}, {1, K::button_up, 1}},
-       {}, {}, {1}},
+      {"left button clicked within one step",
+       {{1, K::button_down, 1}, {1, K::button_up, 1}},
+       {},
+       {},
+       {1}},
   };
   for (const TapCase& c : cases) {
     probe::reset();

@@ -9,9 +9,9 @@ namespace soak {
 RecordedInput record_input(int steps, int seed, const std::string& path) {
   RecordedInput recorded;
   recorded.path = path;
-  const auto run = test_support::run_command(std::string(TAMBERLOW_SOAK) + " --steps " +
-                                             std::to_string(steps) + " --seed " + std::to_string(seed) +
-                                             " --hash --write-input '" + path + "'");
+  const auto run = test_support::run_command(
+      std::string(TAMBERLOW_SOAK) + " --steps " + std::to_string(steps) + " --seed " +
+      std::to_string(seed) + " --hash --write-input '" + path + "'");
   recorded.output = run.output;
   std::istringstream lines(run.output);
   for (std::string line; std::getline(lines, line);) {

@@ -10,9 +10,9 @@
 namespace soak {
 
 struct RecordedInput {
-  std::string path;   // the input file
-  std::string hash;   // "state <16 hex digits>", or empty when the run failed
-  std::string output; // all tamberlow-soak printed
+  std::string path;       // the input file
+  std::string hash;       // "state <16 hex digits>", or empty when the run failed
+  std::string output;     // all tamberlow-soak printed
   int rooms_entered = 0;  // how many rooms the run entered (rm_init counts)
 };
 

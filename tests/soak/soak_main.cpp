@@ -143,13 +143,14 @@ int main(int argc, char** argv) {
     const int live = live_instances();
     if (live > most_instances) most_instances = live, most_room = room;
     if (live > instance_bound) {
-      std::printf("step %ld: %d instances live in %s, more than %d\n", step, live, room_name(room).c_str(),
-                  instance_bound);
+      std::printf("step %ld: %d instances live in %s, more than %d\n", step, live,
+                  room_name(room).c_str(), instance_bound);
       failed = true;
       break;
     }
     if (options.trace && room != previous_room)
-      std::printf("step %ld %s -> %s\n", step, room_name(previous_room).c_str(), room_name(room).c_str());
+      std::printf("step %ld %s -> %s\n", step, room_name(previous_room).c_str(),
+                  room_name(room).c_str());
     // The first step in the menu room, after a room left behind.
     if (room == engine::rm_menu && previous_room != engine::rm_menu) {
       ++menu_visits;
@@ -160,8 +161,8 @@ int main(int argc, char** argv) {
       }
       const soak::MemoryFigures now = soak::memory_now();
       if (options.memory_trace)
-        std::printf("step %ld: %" PRId64 " bytes live in the menu room, after %s\n", step, now.live_bytes,
-                    room_name(previous_room).c_str());
+        std::printf("step %ld: %" PRId64 " bytes live in the menu room, after %s\n", step,
+                    now.live_bytes, room_name(previous_room).c_str());
       if (!warm && step >= warm_up) {
         warm = true;
         at_warm_up = now;
@@ -171,8 +172,8 @@ int main(int argc, char** argv) {
         at_end = now;
         if (now.live_bytes > most.live_bytes) most = now;
         if (now.live_bytes > at_warm_up.live_bytes + memory_slack) {
-          std::printf("step %ld: %.2f MB live in the menu room, %.2f MB at warm-up (step %ld)\n", step,
-                      megabytes(now.live_bytes), megabytes(at_warm_up.live_bytes), warm_step);
+          std::printf("step %ld: %.2f MB live in the menu room, %.2f MB at warm-up (step %ld)\n",
+                      step, megabytes(now.live_bytes), megabytes(at_warm_up.live_bytes), warm_step);
           failed = true;
         }
       }
@@ -195,17 +196,20 @@ int main(int argc, char** argv) {
     if (!times) missing += " " + std::string(room.name);
   }
   std::printf("rooms entered:%s\n", entered.c_str());
-  std::printf("wizard deaths %d, areas left by Escape %d and by their way on %d, enemies struck down %d, credits read %d\n",
-              counts.deaths, counts.escapes, counts.exits, counts.struck_down, counts.credits);
+  std::printf(
+      "wizard deaths %d, areas left by Escape %d and by their way on %d, enemies struck down %d, "
+      "credits read %d\n",
+      counts.deaths, counts.escapes, counts.exits, counts.struck_down, counts.credits);
   std::printf("whole chains from area 1.1 to the victory room: %d plain, %d challenge\n",
               counts.whole_chains[0], counts.whole_chains[1]);
   std::printf("instances: at most %d live (in %s), %d in the menu room at each of %d visits\n",
               most_instances, room_name(most_room).c_str(), menu_room_instances, menu_visits);
   if (warm)
-    std::printf("memory in the menu room: %.2f MB live, %.1f MB resident at warm-up (step %ld); "
-                "%.2f MB live, %.1f MB resident at the end; at most %.2f MB live\n",
-                megabytes(at_warm_up.live_bytes), megabytes(at_warm_up.resident_bytes), warm_step,
-                megabytes(at_end.live_bytes), megabytes(at_end.resident_bytes), megabytes(most.live_bytes));
+    std::printf(
+        "memory in the menu room: %.2f MB live, %.1f MB resident at warm-up (step %ld); "
+        "%.2f MB live, %.1f MB resident at the end; at most %.2f MB live\n",
+        megabytes(at_warm_up.live_bytes), megabytes(at_warm_up.resident_bytes), warm_step,
+        megabytes(at_end.live_bytes), megabytes(at_end.resident_bytes), megabytes(most.live_bytes));
   else
     std::printf("memory: no visit of the menu room after warm-up (step %ld)\n", warm_up);
   if (options.every_room && !missing.empty()) {

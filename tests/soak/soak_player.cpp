@@ -34,13 +34,12 @@ constexpr int left_arrow = 37, right_arrow = 39;
 constexpr int key_w = 87, key_a = 65, key_s = 83, key_d = 68;
 
 // The twenty areas by mode (plain, challenge), chapter and area.
-constexpr int areas[2][2][5] = {
-    {{rm_chp1_1, rm_chp1_2, rm_chp1_3, rm_chp1_4, rm_chp1_5},
-     {rm_chp2_1, rm_chp2_2, rm_chp2_3, rm_chp2_4, rm_chp2_5}},
-    {{rm_chp1_1_challenge, rm_chp1_2_challenge, rm_chp1_3_challenge, rm_chp1_4_challenge,
-      rm_chp1_5_challenge},
-     {rm_chp2_1_challenge, rm_chp2_2_challenge, rm_chp2_3_challenge, rm_chp2_4_challenge,
-      rm_chp2_5_challenge}}};
+constexpr int areas[2][2][5] = {{{rm_chp1_1, rm_chp1_2, rm_chp1_3, rm_chp1_4, rm_chp1_5},
+                                 {rm_chp2_1, rm_chp2_2, rm_chp2_3, rm_chp2_4, rm_chp2_5}},
+                                {{rm_chp1_1_challenge, rm_chp1_2_challenge, rm_chp1_3_challenge,
+                                  rm_chp1_4_challenge, rm_chp1_5_challenge},
+                                 {rm_chp2_1_challenge, rm_chp2_2_challenge, rm_chp2_3_challenge,
+                                  rm_chp2_4_challenge, rm_chp2_5_challenge}}};
 
 bool is_area(int room) {
   for (const auto& mode : areas)
@@ -152,7 +151,8 @@ void SoakPlayer::button(int which, bool is_down) {
   held = is_down;
   platform_->queue({is_down ? WindowEventKind::button_down : WindowEventKind::button_up, which});
   if (script_)
-    std::fprintf(script_, "%d %s %s\n", step_, is_down ? "press" : "release", which == 1 ? "left" : "right");
+    std::fprintf(script_, "%d %s %s\n", step_, is_down ? "press" : "release",
+                 which == 1 ? "left" : "right");
 }
 
 void SoakPlayer::pointer(int x, int y) {
@@ -422,7 +422,8 @@ void SoakPlayer::fight_or_walk(bool may_cast) {
         const bool moved = std::hypot(me.x - last_x_, me.y - last_y_) > 0.5;
         last_x_ = me.x;
         last_y_ = me.y;
-        if (!moved && !held_.empty()) away = {one_in(2) ? left_arrow : right_arrow, one_in(2) ? up : down};
+        if (!moved && !held_.empty())
+          away = {one_in(2) ? left_arrow : right_arrow, one_in(2) ? up : down};
         want_keys(gap < 120 ? away : std::set<int>{});
         return;
       }
@@ -474,9 +475,14 @@ void SoakPlayer::steer_to(double x, double y) {
   // Either key of a direction will do; keep the one held.
   std::set<int> kept;
   for (int k : keys) {
-    const int twin = k == right_arrow ? key_d : k == key_d ? right_arrow : k == left_arrow ? key_a
-                     : k == key_a     ? left_arrow : k == down ? key_s : k == key_s ? down
-                     : k == up        ? key_w : up;
+    const int twin = k == right_arrow  ? key_d
+                     : k == key_d      ? right_arrow
+                     : k == left_arrow ? key_a
+                     : k == key_a      ? left_arrow
+                     : k == down       ? key_s
+                     : k == key_s      ? down
+                     : k == up         ? key_w
+                                       : up;
     kept.insert(held_.count(twin) ? twin : k);
   }
   want_keys(kept);

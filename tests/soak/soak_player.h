@@ -28,14 +28,14 @@
 namespace soak {
 
 struct SoakCounts {
-  std::map<int, int> room_entries;  // room id -> times entered
-  int deaths = 0;                   // the wizard's
-  int escapes = 0;                  // areas left with Escape
-  int exits = 0;                    // areas left by their way on
-  std::map<int, int> ways_on_taken; // area id -> times left by its way on
-  int struck_down = 0;              // enemies the soak removed
-  int credits = 0;                  // visits of the credits
-  int whole_chains[2] = {};         // plain, challenge: area 1.1 to the victory room by the ways on
+  std::map<int, int> room_entries;   // room id -> times entered
+  int deaths = 0;                    // the wizard's
+  int escapes = 0;                   // areas left with Escape
+  int exits = 0;                     // areas left by their way on
+  std::map<int, int> ways_on_taken;  // area id -> times left by its way on
+  int struck_down = 0;               // enemies the soak removed
+  int credits = 0;                   // visits of the credits
+  int whole_chains[2] = {};  // plain, challenge: area 1.1 to the victory room by the ways on
 };
 
 class SoakPlayer {

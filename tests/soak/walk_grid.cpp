@@ -12,7 +12,8 @@ namespace soak {
 
 namespace {
 
-constexpr int neighbours[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+constexpr int neighbours[8][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
+                                  {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
 }  // namespace
 
@@ -29,7 +30,8 @@ WalkGrid::WalkGrid(const engine::object_collisions& wizard) {
       bool clear = true;
       for (int dx : {-margin, margin})
         for (int dy : {-margin, margin})
-          for (int tree : {engine::OBJ_obj_obstacle_real::object, engine::OBJ_obj_obstacle_low_real::object})
+          for (int tree :
+               {engine::OBJ_obj_obstacle_real::object, engine::OBJ_obj_obstacle_low_real::object})
             clear = clear && !engine::place_meeting(wizard, x + dx, y + dy, tree);
       free_[static_cast<std::size_t>(index(c, r))] = clear;
     }
@@ -37,7 +39,8 @@ WalkGrid::WalkGrid(const engine::object_collisions& wizard) {
 }
 
 int WalkGrid::free_cell_near(double x, double y, int reach) const {
-  const int c0 = static_cast<int>(std::floor(x / cell)), r0 = static_cast<int>(std::floor(y / cell));
+  const int c0 = static_cast<int>(std::floor(x / cell)),
+            r0 = static_cast<int>(std::floor(y / cell));
   int best = -1;
   double best_gap = 1e18;
   for (int r = r0 - reach; r <= r0 + reach; ++r)
@@ -63,8 +66,9 @@ bool WalkGrid::aim_at(double gx, double gy) {
       const int nc = c + n[0], nr = r + n[1];
       if (!inside(nc, nr) || !free_[static_cast<std::size_t>(index(nc, nr))]) continue;
       // Diagonals only past two free corners.
-      if (n[0] && n[1] && (!free_[static_cast<std::size_t>(index(nc, r))] ||
-                           !free_[static_cast<std::size_t>(index(c, nr))]))
+      if (n[0] && n[1] &&
+          (!free_[static_cast<std::size_t>(index(nc, r))] ||
+           !free_[static_cast<std::size_t>(index(c, nr))]))
         continue;
       int& d = distance_[static_cast<std::size_t>(index(nc, nr))];
       if (d >= 0) continue;

@@ -24,14 +24,15 @@ void fixture() {
 }
 
 object_locals& make(int object, int x = 20, int y = 30) {
-  return static_cast<object_locals&>(*test_support::instance_by_id(engine::instance_create(x, y, object)));
+  return static_cast<object_locals&>(
+      *test_support::instance_by_id(engine::instance_create(x, y, object)));
 }
 
 struct WakeCase {
   const char* name;
   std::function<void(object_locals&)> change;
   std::function<void(const object_locals&)> after_a_step;  // what the plain step gives
-  bool rests_again;  // after one more step
+  bool rests_again;                                        // after one more step
 };
 
 TEST(AwakeSet, EveryWatchedWriteWakesARestingInstance) {
@@ -142,7 +143,8 @@ TEST(AwakeSet, SelfDestroyingInstanceInTheBeginStepWalk) {
       fixture();
       engine::instances().plain_step = plain;
       std::vector<object_locals*> made;
-      for (int k = 0; k < 4; ++k) made.push_back(&make(k == 2 ? probe::obj_probe_quiet : probe::obj_probe));
+      for (int k = 0; k < 4; ++k)
+        made.push_back(&make(k == 2 ? probe::obj_probe_quiet : probe::obj_probe));
       made[2]->sprite_index = one_frame;  // resting, between the two
       std::vector<int> ids;  // by creation rank (the destroyed are freed after the step)
       test_support::run_steps(2);
@@ -167,7 +169,8 @@ TEST(AwakeSet, SelfDestroyingInstanceInTheBeginStepWalk) {
       }
       EXPECT_EQ(served, c.served) << c.name << (plain ? " (plain)" : "");
       // The resting one gets its (bodiless) begin step after the move.
-      EXPECT_EQ(made[2]->xprevious, c.wake_resting ? 90 : 20) << c.name << (plain ? " (plain)" : "");
+      EXPECT_EQ(made[2]->xprevious, c.wake_resting ? 90 : 20)
+          << c.name << (plain ? " (plain)" : "");
       engine::instances().plain_step = false;
     }
   }
@@ -202,7 +205,8 @@ TEST(DrawOrder, MadeVisibleDuringTheDrawIsDrawnAtItsPlace) {
     std::vector<int> drawn;
     for (const test_support::RenderCall& call : rec.calls) {
       if (call.kind == test_support::CallKind::point) drawn.push_back(static_cast<int>(call.x1));
-      if (call.kind == test_support::CallKind::quad) drawn.push_back(static_cast<int>(call.quad.corner[0].x));
+      if (call.kind == test_support::CallKind::quad)
+        drawn.push_back(static_cast<int>(call.quad.corner[0].x));
     }
     EXPECT_EQ(drawn, (std::vector<int>{1, 2, 3})) << plain;
     engine::instances().plain_step = false;

@@ -18,8 +18,10 @@ std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 TEST(QuickFmod, MatchesTheLibraryBitForBit) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
+  // clang-format off
   const double edge[] = {0.0, -0.0, 1e-300, -1e-300, 359.99999999999994, 360, -360, 719.9999999999999,
                          720, -720, 540, -540, 1e20, -1e20, 4, -4, 8, -8, 3.9999999999999996, inf, -inf, nan};
+  // clang-format on
   const double divisors[] = {360, 4, 1, 7, 0.5, 1e-310, inf, 0, -360, nan};
   for (const double b : divisors)
     for (const double a : edge) {

@@ -32,8 +32,8 @@ void add_render_calls(Hash& hash, const test_support::RecordingRenderer& rendere
       hash.add(corner.x);
       hash.add(corner.y);
     }
-    for (const double v : {call.quad.src_left, call.quad.src_top, call.quad.src_width, call.quad.src_height,
-                           call.alpha, call.x1, call.y1, call.x2, call.y2})
+    for (const double v : {call.quad.src_left, call.quad.src_top, call.quad.src_width,
+                           call.quad.src_height, call.alpha, call.x1, call.y1, call.x2, call.y2})
       hash.add(v);
     hash.add(static_cast<std::uint64_t>(call.colour));
   }

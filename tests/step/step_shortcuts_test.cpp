@@ -33,7 +33,8 @@ std::vector<std::uint64_t> bench_run(bool plain, int steps) {
   bench_scene::enter_room(30, 777);
   PlainStep mode(plain);
   return step_record::record_steps(
-      steps, {{"a", "count", "health_current", "i", "target_x", "target_y", "team"}, &engine::bench_variable});
+      steps, {{"a", "count", "health_current", "i", "target_x", "target_y", "team"},
+              &engine::bench_variable});
 }
 
 TEST(StepShortcuts, BenchRoomStepsAsThePlainStep) {
@@ -89,7 +90,8 @@ class Chaos {
   static test_support::FixtureRoom& second_room() {
     static test_support::FixtureRoom room = [] {
       test_support::FixtureRoom r(1, 800, 800);
-      for (int k = 0; k < 20; ++k) r.place(100100 + k, k % 3 ? probe::obj_probe_quiet : probe::obj_probe, 40 * k, 30 * k);
+      for (int k = 0; k < 20; ++k)
+        r.place(100100 + k, k % 3 ? probe::obj_probe_quiet : probe::obj_probe, 40 * k, 30 * k);
       return r;
     }();
     return room;
@@ -97,7 +99,9 @@ class Chaos {
 
  private:
   bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
-  double range(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+  double range(double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(rng_);
+  }
   object_locals& pick() {
     engine::InstanceList& all = engine::instances().all;
     int n = static_cast<int>(rng_() % static_cast<unsigned>(all.count()));
@@ -163,7 +167,8 @@ std::vector<std::uint64_t> chaos_run(bool plain, int steps) {
   chaos.install();
   test_support::FixtureRoom room(0, 800, 800);
   for (int k = 0; k < 60; ++k) {
-    const int object = k % 4 == 0 ? probe::obj_probe : (k % 4 == 1 ? probe::obj_probe_wall : probe::obj_probe_quiet);
+    const int object = k % 4 == 0 ? probe::obj_probe
+                                  : (k % 4 == 1 ? probe::obj_probe_wall : probe::obj_probe_quiet);
     room.place(100001 + k, object, 13 * k % 800, 29 * k % 800);
   }
   room.enter();
@@ -175,15 +180,16 @@ std::vector<std::uint64_t> chaos_run(bool plain, int steps) {
   }
   PlainStep mode(plain);
   std::size_t logged = 0;
-  return step_record::record_steps(steps, {{"a", "count", "i"}, &engine::probe_variable}, [&](Hash& hash) {
-    const auto& log = probe::log();
-    for (; logged < log.size(); ++logged) {
-      hash.add(static_cast<std::uint64_t>(log[logged].id));
-      hash.add(std::string_view(log[logged].event));
-    }
-    step_record::add_render_calls(hash, renderer);
-    renderer.clear_calls();
-  });
+  return step_record::record_steps(steps, {{"a", "count", "i"}, &engine::probe_variable},
+                                   [&](Hash& hash) {
+                                     const auto& log = probe::log();
+                                     for (; logged < log.size(); ++logged) {
+                                       hash.add(static_cast<std::uint64_t>(log[logged].id));
+                                       hash.add(std::string_view(log[logged].event));
+                                     }
+                                     step_record::add_render_calls(hash, renderer);
+                                     renderer.clear_calls();
+                                   });
 }
 
 TEST(StepShortcuts, ProbesChangingEveryWatchedFieldStepAsThePlainStep) {

@@ -81,7 +81,8 @@ TEST_P(AWizardsSpikeBall, FliesOutOfItsCasterAndItsFieldHurtsItToo) {
 INSTANTIATE_TEST_SUITE_P(
     Casts, AWizardsSpikeBall,
     testing::Values(FieldCast{"spikes", left_button, engine::OBJ_obj_spikes_base::object, 5, false},
-                    FieldCast{"ice_spikes", right_button, engine::OBJ_obj_spikes_ice_base::object, 1, true}),
+                    FieldCast{"ice_spikes", right_button, engine::OBJ_obj_spikes_ice_base::object,
+                              1, true}),
     test_support::case_name);
 
 struct SlimeCast {

@@ -55,7 +55,8 @@ TEST_P(ARing, SpinsAsAFlatEllipseInItsColourGrowingAndFading) {
     EXPECT_NEAR(width, 2 * height, 1e-9) << now();
     EXPECT_EQ(r.colour, static_cast<engine::Colour>(GetParam().colour));
     const double turn = engine::degtorad(circle.rotation.real());
-    const double scale = width / (ring_side * (std::abs(std::cos(turn)) + std::abs(std::sin(turn))));
+    const double scale =
+        width / (ring_side * (std::abs(std::cos(turn)) + std::abs(std::sin(turn))));
     if (circle.state.real() == 0) {
       EXPECT_NEAR(scale, 0.125, 1e-9);
       EXPECT_NEAR(r.alpha, 0.2, 1e-12);
@@ -74,12 +75,11 @@ TEST_P(ARing, SpinsAsAFlatEllipseInItsColourGrowingAndFading) {
   EXPECT_LT(last_alpha, 0.05);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drawing, ARing,
-    testing::Values(RingCase{"white_for_cups_and_green_slimes", 16777215},
-                    RingCase{"red_for_the_red_slime_spell", 255},
-                    RingCase{"grey_for_the_lich_lord", 8421504}),
-    test_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Drawing, ARing,
+                         testing::Values(RingCase{"white_for_cups_and_green_slimes", 16777215},
+                                         RingCase{"red_for_the_red_slime_spell", 255},
+                                         RingCase{"grey_for_the_lich_lord", 8421504}),
+                         test_support::case_name);
 
 TEST_F(Drawing, ATokenGrowsFromAFifthOfASlimeInItsColour) {
   enter_recorded();

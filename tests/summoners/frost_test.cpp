@@ -41,7 +41,8 @@ class Frost : public SummonersTest {
   }
   // A missile of `team` made on the spot, still.
   Missile& missile(double x, double y, int team) {
-    Missile& m = the<Missile>(engine::instance_create(engine::to_int(x), engine::to_int(y), Missile::object));
+    Missile& m = the<Missile>(
+        engine::instance_create(engine::to_int(x), engine::to_int(y), Missile::object));
     m.team = variant(team);
     return m;
   }
@@ -120,7 +121,8 @@ TEST_F(Frost, AHitHalvesTheSpeedFactorAndKeepsTheLongerSlowing) {
     EXPECT_FALSE(engine::instance_exists(id));
     EXPECT_EQ(engine::varaccess_health_current(c.unit).real(), health - 30);
     EXPECT_EQ(engine::varaccess_sp_cold_mod(c.unit).real(), 0.5);
-    const engine::var& count = c.keeps_a_count ? engine::varaccess_sp_cold_count(c.unit) : engine::dummy_0();
+    const engine::var& count =
+        c.keeps_a_count ? engine::varaccess_sp_cold_count(c.unit) : engine::dummy_0();
     EXPECT_EQ(count.real(), c.count_after);
   }
 }
@@ -135,7 +137,8 @@ TEST_F(Frost, AMissileBendsTowardItsTargetWithoutPassingSix) {
   steps(1);
   EXPECT_EQ(m.gravity_direction, 270);  // no target before the second alarm phase
   steps(1);
-  EXPECT_NEAR(m.gravity_direction, engine::point_direction(m.xprevious, m.yprevious, 900, 650), 1e-9);
+  EXPECT_NEAR(m.gravity_direction, engine::point_direction(m.xprevious, m.yprevious, 900, 650),
+              1e-9);
   while (engine::instance_exists(id)) {
     EXPECT_LE(m.speed(), 6.2 + 1e-9) << now();
     ASSERT_LT(now(), 180);

@@ -80,10 +80,12 @@ TEST_F(Soak, TheLichLordsLairRunsFiveThousandStepsWithoutInput) {
           ASSERT_FALSE(engine::place_meeting(walker, walker.x, walker.y, blocking))
               << "step " << step << ": " << it->id << " at " << walker.x << ", " << walker.y;
       }
-    for (int object : {engine::OBJ_obj_summoning_spell::object, engine::OBJ_obj_summoning_slime::object})
+    for (int object :
+         {engine::OBJ_obj_summoning_spell::object, engine::OBJ_obj_summoning_slime::object})
       for (engine::object_basic* it : test_support::instances_of(object)) summonings.insert(it->id);
-    most_units = std::max(most_units,
-                          static_cast<int>(test_support::instances_of(engine::OBJ_obj_unit::object).size()));
+    most_units =
+        std::max(most_units,
+                 static_cast<int>(test_support::instances_of(engine::OBJ_obj_unit::object).size()));
   }
   // The cups, pools and the lich lord called up their waves meanwhile, and
   // what they called up registered itself.

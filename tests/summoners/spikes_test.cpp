@@ -185,7 +185,8 @@ TEST_P(AField, SproutsThirtySpikesInItsArea) {
       EXPECT_GE(s->y, 1000 - 30);
       EXPECT_LT(s->y, 1000 + 30);
       EXPECT_EQ(s->depth(), -s->y);
-      const auto spikes = c.frost ? engine::sprite_id::spr_spikes1_ice : engine::sprite_id::spr_spikes1;
+      const auto spikes =
+          c.frost ? engine::sprite_id::spr_spikes1_ice : engine::sprite_id::spr_spikes1;
       EXPECT_EQ(s->sprite_index, static_cast<int>(spikes));
     }
   }

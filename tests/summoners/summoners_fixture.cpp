@@ -54,7 +54,9 @@ void SummonersTest::enter_recorded() {
   start(std::move(renderer));
 }
 
-void SummonersTest::set_team(int id, int team) { engine::varaccess_team(id) = engine::variant(team); }
+void SummonersTest::set_team(int id, int team) {
+  engine::varaccess_team(id) = engine::variant(team);
+}
 
 probe_unit::Unit& SummonersTest::unit(double x, double y, int team, double health) {
   return probe_unit::spawn(x, y, team, health, 0);

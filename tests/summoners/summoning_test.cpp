@@ -77,9 +77,9 @@ TEST_F(Summoning, ACircleOpensAtItsFirstSearchAndRunsItsPhasesOnTime) {
     int units;
     bool box;
   } timeline[] = {
-      {opened - 1, wandering, 0, true}, {opened, opening, 0, true},
-      {opened + 28, opening, 0, true},  {opened + 29, summoning, 0, true},
-      {opened + 44, summoning, 0, true}, {opened + 45, summoning, 1, false},
+      {opened - 1, wandering, 0, true},   {opened, opening, 0, true},
+      {opened + 28, opening, 0, true},    {opened + 29, summoning, 0, true},
+      {opened + 44, summoning, 0, true},  {opened + 45, summoning, 1, false},
       {opened + 58, summoning, 1, false}, {opened + 59, closing, 1, false},
   };
   for (const auto& t : timeline) {
@@ -115,7 +115,8 @@ TEST_F(Summoning, OneThatEndsBeforeSummoningGivesItsSlotBack) {
   } cases[] = {
       {"circle ended while wandering", Circle::object, probe_unit::obj_probe_unit, -5, true, 0},
       {"circle ended after summoning", Circle::object, probe_unit::obj_probe_unit, 50, true, 1},
-      {"circle ended with its master gone", Circle::object, probe_unit::obj_probe_unit, -5, false, 0},
+      {"circle ended with its master gone", Circle::object, probe_unit::obj_probe_unit, -5, false,
+       0},
       {"circle with no monster", Circle::object, -1, none, true, 0},
       {"token ended while wandering", Token::object, probe_unit::obj_probe_unit, -5, true, 0},
       {"token with no monster", Token::object, -1, none, true, 0},

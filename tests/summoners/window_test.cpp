@@ -52,7 +52,8 @@ class SummonersWindow : public testing::Test {
     ASSERT_TRUE(engine::start_game(std::move(window), options));
     test_support::FixtureRoom room(0, 500, 500);
     room.view(0, 0, 0, 500, 500, 0, 0, 500, 500);
-    room.record().background_color = floor_colour[0] + 256 * floor_colour[1] + 65536 * floor_colour[2];
+    room.record().background_color =
+        floor_colour[0] + 256 * floor_colour[1] + 65536 * floor_colour[2];
     room.enter();
   }
   void TearDown() override { engine::end_game(); }

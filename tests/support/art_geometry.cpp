@@ -24,7 +24,8 @@ void load_art_geometry() {
     std::string kind, name;
     int id = 0, frames = 0, w = 0, h = 0, xo = 0, yo = 0, l = 0, t = 0, r = 0, b = 0;
     if (!(fields >> kind >> id >> name) || kind != "sprite") continue;
-    if (fields >> frames >> w >> h >> xo >> yo >> l >> t >> r >> b) add_sprite(id, w, h, xo, yo, l, t, r, b, frames);
+    if (fields >> frames >> w >> h >> xo >> yo >> l >> t >> r >> b)
+      add_sprite(id, w, h, xo, yo, l, t, r, b, frames);
   }
 }
 

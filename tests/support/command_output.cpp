@@ -1,7 +1,7 @@
 #include "tests/support/command_output.h"
 
-#include <cstdio>
 #include <sys/wait.h>
+#include <cstdio>
 
 namespace test_support {
 

@@ -50,14 +50,24 @@ void RecordingRenderer::draw_quad(int texture, const engine::TexturedQuad& quad,
 
 void RecordingRenderer::draw_rectangle(double x1, double y1, double x2, double y2,
                                        engine::Colour colour, double alpha) {
-  calls.push_back({.kind = CallKind::rectangle, .colour = colour, .alpha = alpha,
-                   .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2});
+  calls.push_back({.kind = CallKind::rectangle,
+                   .colour = colour,
+                   .alpha = alpha,
+                   .x1 = x1,
+                   .y1 = y1,
+                   .x2 = x2,
+                   .y2 = y2});
 }
 
-void RecordingRenderer::draw_line(double x1, double y1, double x2, double y2,
-                                  engine::Colour colour, double alpha) {
-  calls.push_back({.kind = CallKind::line, .colour = colour, .alpha = alpha,
-                   .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2});
+void RecordingRenderer::draw_line(double x1, double y1, double x2, double y2, engine::Colour colour,
+                                  double alpha) {
+  calls.push_back({.kind = CallKind::line,
+                   .colour = colour,
+                   .alpha = alpha,
+                   .x1 = x1,
+                   .y1 = y1,
+                   .x2 = x2,
+                   .y2 = y2});
 }
 
 void RecordingRenderer::draw_point(double x, double y, engine::Colour colour, double alpha) {
@@ -66,8 +76,13 @@ void RecordingRenderer::draw_point(double x, double y, engine::Colour colour, do
 
 void RecordingRenderer::draw_circle(double x, double y, double radius, engine::Colour inner,
                                     engine::Colour outer, double alpha) {
-  calls.push_back({.kind = CallKind::circle, .colour = inner, .outer = outer, .alpha = alpha,
-                   .x1 = x, .y1 = y, .radius = radius});
+  calls.push_back({.kind = CallKind::circle,
+                   .colour = inner,
+                   .outer = outer,
+                   .alpha = alpha,
+                   .x1 = x,
+                   .y1 = y,
+                   .radius = radius});
 }
 
 void RecordingRenderer::end_frame() { calls.push_back({.kind = CallKind::end_frame}); }

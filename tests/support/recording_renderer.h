@@ -10,14 +10,24 @@
 
 namespace test_support {
 
-enum class CallKind { begin_view, clear, blend_mode, quad, rectangle, line, point, circle, end_frame };
+enum class CallKind {
+  begin_view,
+  clear,
+  blend_mode,
+  quad,
+  rectangle,
+  line,
+  point,
+  circle,
+  end_frame
+};
 
 struct RenderCall {
   CallKind kind = CallKind::end_frame;
-  int texture = -1;              // quad
-  engine::TexturedQuad quad{};   // quad
-  engine::Colour colour = 0;     // quad, rectangle, line, point, clear; circle: inner
-  engine::Colour outer = 0;      // circle
+  int texture = -1;             // quad
+  engine::TexturedQuad quad{};  // quad
+  engine::Colour colour = 0;    // quad, rectangle, line, point, clear; circle: inner
+  engine::Colour outer = 0;     // circle
   double alpha = 1;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // rectangle, line; point and circle: x1, y1
   double radius = 0;                      // circle
@@ -54,8 +64,8 @@ class RecordingRenderer final : public engine::Renderer {
   void draw_line(double x1, double y1, double x2, double y2, engine::Colour colour,
                  double alpha) override;
   void draw_point(double x, double y, engine::Colour colour, double alpha) override;
-  void draw_circle(double x, double y, double radius, engine::Colour inner,
-                   engine::Colour outer, double alpha) override;
+  void draw_circle(double x, double y, double radius, engine::Colour inner, engine::Colour outer,
+                   double alpha) override;
   void end_frame() override;
 };
 

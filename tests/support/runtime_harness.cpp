@@ -177,8 +177,8 @@ FixtureRoom& FixtureRoom::tile(int id, int background, int left, int top, int de
 FixtureRoom& FixtureRoom::view(int index, int x, int y, int w, int h, int port_x, int port_y,
                                int port_w, int port_h, int object, int border) {
   if (index >= 0 && index < 8)
-    record_.views[index] =
-        engine::ViewRecord{-1, x, y, w, h, port_x, port_y, port_w, port_h, object, border, border, -1, -1};
+    record_.views[index] = engine::ViewRecord{
+        -1, x, y, w, h, port_x, port_y, port_w, port_h, object, border, border, -1, -1};
   return *this;
 }
 

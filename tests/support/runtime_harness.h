@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/headless/headless_platform.h"
-#include "engine/render/renderer.h"
 #include "engine/instance/instance_store.h"
+#include "engine/render/renderer.h"
 #include "engine/room/room.h"
 #include "runtime/objects.h"
 
@@ -31,7 +31,8 @@ engine::HeadlessPlatform& reset_runtime(std::uint64_t seed = 1,
 // a headless platform): `load_pictures` (none: no pictures) fills the
 // resource store, then the room table and the first room, rm_init, with its
 // game-start events.
-engine::HeadlessPlatform& start_game(std::uint64_t seed = 1, std::function<void()> load_pictures = nullptr,
+engine::HeadlessPlatform& start_game(std::uint64_t seed = 1,
+                                     std::function<void()> load_pictures = nullptr,
                                      std::unique_ptr<engine::Renderer> renderer = nullptr);
 engine::HeadlessPlatform& headless();
 

@@ -34,8 +34,7 @@ int destroy_count(int id);
 // A unit made as the summoners and spawners make them: instance_create (the
 // create event calls scr_initialize_unit(health, speed) and then the create
 // hook), then the team set from outside (none when unassigned).
-Unit& spawn(double x, double y, const engine::variant& team, double health = 300,
-            double speed = 3);
+Unit& spawn(double x, double y, const engine::variant& team, double health = 300, double speed = 3);
 Hitter& spawn_hitter(double x, double y);
 
 }  // namespace probe_unit

@@ -63,12 +63,11 @@ TEST_F(Registry, NearestEnemyTakesTheFirstAndOnlyAStrictlyNearerOne) {
   const struct Case {
     const char* what;
     std::vector<Placed> units;
-    variant team;   // the searcher's, at (0, 0)
-    int found;      // index into units, -1 none
-    int enemies;    // scr_get_unit_count_notteam
+    variant team;  // the searcher's, at (0, 0)
+    int found;     // index into units, -1 none
+    int enemies;   // scr_get_unit_count_notteam
   } cases[] = {
-      {"a tie goes to the entry registered first",
-       {{1, 100, 0}, {1, 0, 100}}, 0, 0, 2},
+      {"a tie goes to the entry registered first", {{1, 100, 0}, {1, 0, 100}}, 0, 0, 2},
       {"a strictly nearer later entry replaces", {{1, 200, 0}, {1, 0, 150}}, 0, 1, 2},
       {"the searcher's own team is skipped", {{0, 10, 0}, {1, 500, 0}}, 0, 1, 1},
       {"a team never set is an enemy of team 0", {{variant(), 300, 0}}, 0, 0, 1},
@@ -103,9 +102,9 @@ TEST_F(Registry, TheWalkLeavesItsCountersInTheCaller) {
   Unit& far = spawn(900, 100, 1);
   engine::instance_destroy(&far);  // still the last entry
   EXPECT_EQ(engine::scr_find_nearest_enemy(a, a.x.get(), a.y.get(), a.team).real(), b.id);
-  EXPECT_EQ(a.i.real(), 4);            // the registry size
-  EXPECT_EQ(a.inst.real(), far.id);    // its last entry, dead or not
-  EXPECT_EQ(a.dist.real(), 100);       // the last enemy examined: C
+  EXPECT_EQ(a.i.real(), 4);          // the registry size
+  EXPECT_EQ(a.inst.real(), far.id);  // its last entry, dead or not
+  EXPECT_EQ(a.dist.real(), 100);     // the last enemy examined: C
   (void)c;
 
   engine::scr_get_unit_count_notteam(a, a.team);
@@ -150,9 +149,8 @@ TEST_F(Registry, EveryRoomStartsWithARegistryOfItsOwnUnits) {
   EXPECT_EQ(registry_entries(), (std::vector<double>{100002, 100009}));
 
   std::vector<bool> team_at_create;
-  probe_unit::on_create([&team_at_create](Unit& self) {
-    team_at_create.push_back(self.team.is_unassigned());
-  });
+  probe_unit::on_create(
+      [&team_at_create](Unit& self) { team_at_create.push_back(self.team.is_unassigned()); });
   test_support::FixtureRoom second(2);
   second.place(100003, obj_settings_room, 0, 0)
       .place(100005, probe_unit::obj_probe_unit, 300, 100)

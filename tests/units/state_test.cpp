@@ -17,8 +17,10 @@ class State : public testing::Test {
   void SetUp() override {
     probe_unit::reset();
     // The frame clocks: walk 8 frames, stand 1, spellcast and slash 7.
-    for (auto [id, frames] : {std::pair{spr_hood_walk_up, 8}, {spr_hood_stand_up, 1},
-                              {spr_hood_spellcast_up, 7}, {spr_hood_slash_up, 7}})
+    for (auto [id, frames] : {std::pair{spr_hood_walk_up, 8},
+                              {spr_hood_stand_up, 1},
+                              {spr_hood_spellcast_up, 7},
+                              {spr_hood_slash_up, 7}})
       test_support::add_sprite(id, 64, 64, 32, 32, 20, 20, 43, 39, frames);
     probe_unit::on_create([](Unit& self) { engine::scr_initialize_state(self); });
   }

@@ -15,7 +15,7 @@ TEST(Variant, TruthRoundsHalfToEven) {
   struct Case {
     double value;
     bool truth;
-  } cases[] = {{0, false}, {0.5, false}, {0.6, true}, {1, true},   {1.5, true},
+  } cases[] = {{0, false},  {0.5, false},  {0.6, true}, {1, true},    {1.5, true},
                {2.5, true}, {-0.4, false}, {-3, false}, {0.49, false}};
   for (const auto& c : cases) EXPECT_EQ(variant(c.value).truth(), c.truth) << c.value;
   EXPECT_FALSE(unset.truth());
@@ -91,7 +91,7 @@ TEST(Variant, ToStringShortestGeneralForm) {
   struct Case {
     double value;
     const char* text;
-  } cases[] = {{0, "0"},          {1, "1"},      {-2.5, "-2.5"}, {1.0 / 3, "0.333333"},
+  } cases[] = {{0, "0"},           {1, "1"},       {-2.5, "-2.5"}, {1.0 / 3, "0.333333"},
                {100000, "100000"}, {1e6, "1e+06"}, {30, "30"},     {0.0001, "0.0001"}};
   for (const auto& c : cases) EXPECT_EQ(engine::toString(variant(c.value)), c.text);
   EXPECT_EQ(engine::toString(variant("abc")), "abc");

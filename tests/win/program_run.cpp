@@ -20,8 +20,8 @@ void set_wine_environment(const std::string& prefix, const std::string& display)
 
 }  // namespace
 
-ProgramRun::ProgramRun(const std::string& exe, const std::string& prefix, const std::string& display,
-                       const std::vector<std::string>& arguments)
+ProgramRun::ProgramRun(const std::string& exe, const std::string& prefix,
+                       const std::string& display, const std::vector<std::string>& arguments)
     : prefix_(prefix) {
   // The argument vector is built before the fork: the child only execs.
   std::vector<std::string> words;

@@ -2,12 +2,12 @@
 // its standard output line by line, and waits for its exit status.
 #pragma once
 
+#include <sys/types.h>
 #include <chrono>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <thread>
 #include <vector>
 

@@ -18,6 +18,7 @@ struct KeyCase {
   int game_code;
 };
 
+// clang-format off
 const KeyCase key_cases[] = {
     {0x41, 65},  {0x5A, 90},  {0x30, 48},  {0x39, 57},  {0x20, 32},  {0x1B, 27},
     {0x25, 37},  {0x26, 38},  {0x27, 39},  {0x28, 40},
@@ -25,6 +26,7 @@ const KeyCase key_cases[] = {
     {0x10, -1},  {0x11, -1},  {0x0D, -1},  {0x70, -1},  {0x60, -1},  {0xBA, -1},
     {0x00, -1},  {0xFF, -1},  {0x141, -1}, {0xFFFFFFFFu, -1},
 };
+// clang-format on
 
 }  // namespace
 

@@ -83,7 +83,7 @@ struct GameRun {
 };
 
 GameRun run_game(const std::string& exe, const std::string& prefix, const std::string& window_class,
-             const std::string& name) {
+                 const std::string& name) {
   wine_test::XDisplay x;
   wine_test::ProgramRun run(exe, prefix, x.name());
   GameRun out;

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/win/wine_test_paths.h"
 #include "tests/win/program_run.h"
+#include "tests/win/wine_test_paths.h"
 #include "tests/win/x_display.h"
 
 using namespace std::chrono_literals;
@@ -31,10 +31,9 @@ struct PixelCase {
 // The probe's picture: a filled rectangle over pixels 100..199 x 50..149 and
 // a 2 x 2 red and white picture stretched over 300..363 x 300..363.
 const PixelCase pixel_cases[] = {
-    {0, 0, first_colour},     {499, 499, first_colour}, {99, 50, first_colour},
-    {100, 50, yellow},        {199, 149, yellow},       {200, 149, first_colour},
-    {150, 150, first_colour}, {300, 300, red},          {331, 331, red},
-    {332, 300, white},        {300, 332, white},        {363, 363, red},
+    {0, 0, first_colour},     {499, 499, first_colour}, {99, 50, first_colour},   {100, 50, yellow},
+    {199, 149, yellow},       {200, 149, first_colour}, {150, 150, first_colour}, {300, 300, red},
+    {331, 331, red},          {332, 300, white},        {300, 332, white},        {363, 363, red},
     {364, 363, first_colour}, {363, 364, first_colour},
 };
 
@@ -46,14 +45,15 @@ std::string picture_faults(const wine_test::Picture& p, Rgb clear) {
     const Rgb got = p.at(c.x, c.y);
     if (got != want)
       faults += "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ") is " +
-                std::to_string(got.r) + "," + std::to_string(got.g) + "," + std::to_string(got.b) + "; ";
+                std::to_string(got.r) + "," + std::to_string(got.g) + "," + std::to_string(got.b) +
+                "; ";
   }
   return faults;
 }
 
 // Waits for the picture drawn on `clear`; the frames may still be on their way.
-std::string wait_for_picture(wine_test::XDisplay& x, const wine_test::WindowPlace& w,
-                             Rgb clear, const char* save_as) {
+std::string wait_for_picture(wine_test::XDisplay& x, const wine_test::WindowPlace& w, Rgb clear,
+                             const char* save_as) {
   std::string faults = "no picture";
   for (int tries = 0; tries < 50 && !faults.empty(); ++tries) {
     if (tries) std::this_thread::sleep_for(100ms);
@@ -72,10 +72,9 @@ struct KeyCase {
 
 // X keysyms as Wine receives them from the X server.
 const KeyCase key_cases[] = {
-    {"a", 0x61, 65},          {"z", 0x7a, 90},        {"0", 0x30, 48},
-    {"9", 0x39, 57},          {"Escape", 0xff1b, 27}, {"Left", 0xff51, 37},
-    {"Up", 0xff52, 38},       {"Right", 0xff53, 39},  {"Down", 0xff54, 40},
-    {"Shift_L", 0xffe1, -1},  {"F1", 0xffbe, -1},     {"Return", 0xff0d, -1},
+    {"a", 0x61, 65},        {"z", 0x7a, 90},         {"0", 0x30, 48},    {"9", 0x39, 57},
+    {"Escape", 0xff1b, 27}, {"Left", 0xff51, 37},    {"Up", 0xff52, 38}, {"Right", 0xff53, 39},
+    {"Down", 0xff54, 40},   {"Shift_L", 0xffe1, -1}, {"F1", 0xffbe, -1}, {"Return", 0xff0d, -1},
 };
 
 std::vector<std::string> input_lines(const std::vector<std::string>& lines) {
@@ -129,9 +128,9 @@ TEST(WineProbe, WindowPixelsInputAndClose) {
     x.button(b, true);
     x.button(b, false);
   }
-  expected.insert(expected.end(), {"button_down 1", "pointer 123 456", "button_up 1",
-                                   "button_down 2", "pointer 123 456", "button_up 2", "wheel 1",
-                                   "wheel -1"});
+  expected.insert(expected.end(),
+                  {"button_down 1", "pointer 123 456", "button_up 1", "button_down 2",
+                   "pointer 123 456", "button_up 2", "wheel 1", "wheel -1"});
   ASSERT_TRUE(run.wait_for_line("wheel -1", 5s));
   EXPECT_EQ(input_lines(run.lines()), expected);
 

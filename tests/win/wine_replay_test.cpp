@@ -24,17 +24,17 @@ TEST(WineReplay, TheSameSeedAndScriptGiveTheStateTheLinuxGameEndsIn) {
   const std::string script = (std::filesystem::current_path() / "wine_replay_input.txt").string();
   const soak::RecordedInput recorded = soak::record_input(steps, seed, script);
   ASSERT_FALSE(recorded.hash.empty()) << recorded.output;
-  const auto headless = test_support::run_command(std::string(wine_test::headless_exe) + " --resources " +
-                                                  wine_test::linux_game_exe + " " +
-                                                  soak::replay_options(recorded, steps, seed));
+  const auto headless = test_support::run_command(
+      std::string(wine_test::headless_exe) + " --resources " + wine_test::linux_game_exe + " " +
+      soak::replay_options(recorded, steps, seed));
   ASSERT_NE(headless.output.find(recorded.hash), std::string::npos) << headless.output;
 
   wine_test::XDisplay x;
   wine_test::ProgramRun run(wine_test::replay_exe, wine_test::wine_prefix, x.name(),
-                            {"--seed", std::to_string(seed), "--steps", std::to_string(steps), "--input",
-                             script, "--hash"});
+                            {"--seed", std::to_string(seed), "--steps", std::to_string(steps),
+                             "--input", script, "--hash"});
   EXPECT_TRUE(run.wait_for_line(recorded.hash, 240s)) << "the Windows run printed:\n"
-                                                       << testing::PrintToString(run.lines());
+                                                      << testing::PrintToString(run.lines());
   EXPECT_EQ(run.wait_for_exit(30s), std::optional<int>(0));
 }
 

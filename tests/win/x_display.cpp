@@ -34,7 +34,8 @@ int channel(unsigned long pixel, unsigned long mask) {
 void Picture::write_ppm(const std::string& path) const {
   std::ofstream out(path, std::ios::binary);
   out << "P6\n" << width << ' ' << height << "\n255\n";
-  for (const Rgb& p : pixels) out.put(static_cast<char>(p.r)).put(static_cast<char>(p.g)).put(static_cast<char>(p.b));
+  for (const Rgb& p : pixels)
+    out.put(static_cast<char>(p.r)).put(static_cast<char>(p.g)).put(static_cast<char>(p.b));
 }
 
 XDisplay::XDisplay() {
@@ -110,9 +111,9 @@ std::optional<WindowPlace> XDisplay::wait_for_window(const std::string& program,
 Picture XDisplay::grab(const WindowPlace& place) {
   Display* d = as_display(display_);
   Picture picture;
-  XImage* image = XGetImage(d, DefaultRootWindow(d), place.x, place.y,
-                            static_cast<unsigned>(place.width), static_cast<unsigned>(place.height),
-                            AllPlanes, ZPixmap);
+  XImage* image =
+      XGetImage(d, DefaultRootWindow(d), place.x, place.y, static_cast<unsigned>(place.width),
+                static_cast<unsigned>(place.height), AllPlanes, ZPixmap);
   if (!image) return picture;
   picture.width = place.width;
   picture.height = place.height;

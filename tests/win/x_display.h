@@ -3,11 +3,11 @@
 // through XTest, and ask the window to close as a window manager would.
 #pragma once
 
+#include <sys/types.h>
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace wine_test {

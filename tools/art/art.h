@@ -12,19 +12,19 @@
 namespace art {
 
 struct Box {
-    int left, top, right, bottom;  // inclusive, picture pixels
+  int left, top, right, bottom;  // inclusive, picture pixels
 };
 
 // One sprite: its frames side by side, the origin, the collision box. The
 // draw function paints one frame in picture coordinates (0..width, 0..height).
 struct SpriteArt {
-    int frames = 1;
-    int width = 1;
-    int height = 1;
-    int xorigin = 0;
-    int yorigin = 0;
-    std::optional<Box> box;  // unset: the union of all frames' visible pixels
-    std::function<void(cairo_t*, int frame)> draw;
+  int frames = 1;
+  int width = 1;
+  int height = 1;
+  int xorigin = 0;
+  int yorigin = 0;
+  std::optional<Box> box;  // unset: the union of all frames' visible pixels
+  std::function<void(cairo_t*, int frame)> draw;
 };
 
 using SpriteBook = std::map<std::string, SpriteArt>;

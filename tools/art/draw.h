@@ -21,8 +21,8 @@ void cup_bowl(cairo_t* cr, double mouth, double bottom);
 void fill_outlined(cairo_t* cr, Rgb fill, Rgb outline, double line = 1.0);
 // Fills the current path with a top-left-lit gradient between light and dark
 // over the given vertical span, then outlines it; the path is consumed.
-void fill_lit(cairo_t* cr, Rgb light, Rgb dark, Rgb outline, double x0, double y0, double x1, double y1,
-              double line = 1.0);
+void fill_lit(cairo_t* cr, Rgb light, Rgb dark, Rgb outline, double x0, double y0, double x1,
+              double y1, double line = 1.0);
 
 // A soft dark ellipse the thing stands on.
 void contact_shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.35);
@@ -37,7 +37,7 @@ double text_width(cairo_t* cr, const std::string& s, double size, bool bold);
 
 // Pixel access to an image surface (premultiplied ARGB32).
 struct Pixel {
-    double r, g, b, a;  // straight (not premultiplied), 0..1
+  double r, g, b, a;  // straight (not premultiplied), 0..1
 };
 void put_pixel(cairo_surface_t* s, int x, int y, Pixel p);
 Pixel get_pixel(cairo_surface_t* s, int x, int y);

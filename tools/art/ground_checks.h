@@ -33,8 +33,8 @@ cairo_surface_t* ground_field(const mapc::Catalogue& catalogue, const std::strin
 
 // Messages for rims that run straight along a whole side where the outline
 // turns in the piece, for every edge piece and lip of the set in `sheet`.
-std::vector<std::string> straight_rims(const mapc::Catalogue& catalogue, const std::string& background,
-                                       cairo_surface_t* sheet);
+std::vector<std::string> straight_rims(const mapc::Catalogue& catalogue,
+                                       const std::string& background, cairo_surface_t* sheet);
 
 // Runs both checks over the sheets of every ground set that lays its full
 // cells by corner tones; prints the figures, returns the faults.

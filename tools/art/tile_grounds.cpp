@@ -18,8 +18,8 @@ namespace {
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 double smooth(double e0, double e1, double v) {
-    double t = clamp01((v - e0) / (e1 - e0));
-    return t * t * (3 - 2 * t);
+  double t = clamp01((v - e0) / (e1 - e0));
+  return t * t * (3 - 2 * t);
 }
 Pixel px(Rgb c, double a = 1) { return {c.r, c.g, c.b, a}; }
 
@@ -30,8 +30,8 @@ constexpr double kCornerY[4] = {0, 0, 32, 32};
 // A corner's share of a point: one at the corner, nothing at the far side;
 // the four shares of any point sum to one.
 double share(double t) {
-    double u = std::clamp(std::fabs(t) / 32, 0.0, 1.0);
-    return 1 - u * u * (3 - 2 * u);
+  double u = std::clamp(std::fabs(t) / 32, 0.0, 1.0);
+  return 1 - u * u * (3 - 2 * u);
 }
 
 // --- noise laid around each corner ---------------------------------------------------
@@ -39,114 +39,126 @@ double share(double t) {
 // Noise far from periodic (4096-unit period) for the corner textures, and one
 // that repeats every cell for what must match along every straight rim.
 struct Layers {
-    PeriodicNoise big, mid, small;
-    explicit Layers(std::uint64_t seed) : big(seed, 1 << 12), mid(seed + 17, 1 << 12), small(seed + 31, 1 << 12) {}
+  PeriodicNoise big, mid, small;
+  explicit Layers(std::uint64_t seed)
+      : big(seed, 1 << 12), mid(seed + 17, 1 << 12), small(seed + 31, 1 << 12) {}
 };
 
 const Layers& layers_for(Ground g) {
-    if (g == Ground::upland) g = Ground::grass;  // the same meadow, higher up
-    static std::map<int, Layers> cache;
-    auto it = cache.find(static_cast<int>(g));
-    if (it == cache.end()) it = cache.emplace(static_cast<int>(g), Layers(seed_of("ground") + static_cast<std::uint64_t>(g) * 1000)).first;
-    return it->second;
+  if (g == Ground::upland) g = Ground::grass;  // the same meadow, higher up
+  static std::map<int, Layers> cache;
+  auto it = cache.find(static_cast<int>(g));
+  if (it == cache.end())
+    it = cache
+             .emplace(static_cast<int>(g),
+                      Layers(seed_of("ground") + static_cast<std::uint64_t>(g) * 1000))
+             .first;
+  return it->second;
 }
 
 const PeriodicNoise& cell_noise(Ground g, int k, int period) {
-    static std::map<std::tuple<int, int, int>, PeriodicNoise> cache;
-    auto key = std::make_tuple(static_cast<int>(g), k, period);
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.emplace(key, PeriodicNoise(seed_of("cell") + static_cast<std::uint64_t>(g) * 131 + k, period)).first;
-    return it->second;
+  static std::map<std::tuple<int, int, int>, PeriodicNoise> cache;
+  auto key = std::make_tuple(static_cast<int>(g), k, period);
+  auto it = cache.find(key);
+  if (it == cache.end())
+    it = cache
+             .emplace(key, PeriodicNoise(seed_of("cell") + static_cast<std::uint64_t>(g) * 131 + k,
+                                         period))
+             .first;
+  return it->second;
 }
 
 // The ground's noise at (x, y): each channel about 0..1 with mean 0.5.
 struct Sample {
-    double big = 0.5, mid = 0.5, small = 0.5;
-    double tone[kTones] = {0, 0, 0};  // each tone's share of the point
+  double big = 0.5, mid = 0.5, small = 0.5;
+  double tone[kTones] = {0, 0, 0};  // each tone's share of the point
 };
 
 // One tone's noise round a corner, (u, v) from the corner: big, mid, small.
 std::array<double, 3> corner_noise(Ground g, int k, double u, double v) {
-    const Layers& n = layers_for(g);
-    // each tone reads its own stretch of the noise
-    u += 300.0 * (k + 1) + 37;
-    v += 211.0 * (k + 1) + 91;
-    return {n.big.fbm(u / 18, v / 18, 3) - 0.5, n.mid.fbm(u / 6, v / 6, 2) - 0.5, n.small.at(u / 1.7, v / 1.7) - 0.5};
+  const Layers& n = layers_for(g);
+  // each tone reads its own stretch of the noise
+  u += 300.0 * (k + 1) + 37;
+  v += 211.0 * (k + 1) + 91;
+  return {n.big.fbm(u / 18, v / 18, 3) - 0.5, n.mid.fbm(u / 6, v / 6, 2) - 0.5,
+          n.small.at(u / 1.7, v / 1.7) - 0.5};
 }
 
 // The same, kept for the points the painter samples (thirds of a pixel,
 // offset by a sixth), which are most of the points ever asked for.
 class NoiseTable {
-public:
-    static constexpr int kSide = 192;
-    static bool index_of(double u, int& i) {
-        double f = (u + 32 - 1.0 / 6) * 3;
-        i = static_cast<int>(std::lround(f));
-        return i >= 0 && i < kSide && std::fabs(f - i) < 1e-6;
+ public:
+  static constexpr int kSide = 192;
+  static bool index_of(double u, int& i) {
+    double f = (u + 32 - 1.0 / 6) * 3;
+    i = static_cast<int>(std::lround(f));
+    return i >= 0 && i < kSide && std::fabs(f - i) < 1e-6;
+  }
+  const std::array<double, 3>& at(Ground g, int k, int i, int j) {
+    auto& table = tables_[{static_cast<int>(g), k}];
+    if (table.empty()) {
+      table.resize(static_cast<std::size_t>(kSide) * kSide);
+      for (int b = 0; b < kSide; ++b)
+        for (int a = 0; a < kSide; ++a)
+          table[static_cast<std::size_t>(b) * kSide + a] =
+              corner_noise(g, k, -32 + 1.0 / 6 + a / 3.0, -32 + 1.0 / 6 + b / 3.0);
     }
-    const std::array<double, 3>& at(Ground g, int k, int i, int j) {
-        auto& table = tables_[{static_cast<int>(g), k}];
-        if (table.empty()) {
-            table.resize(static_cast<std::size_t>(kSide) * kSide);
-            for (int b = 0; b < kSide; ++b)
-                for (int a = 0; a < kSide; ++a)
-                    table[static_cast<std::size_t>(b) * kSide + a] =
-                        corner_noise(g, k, -32 + 1.0 / 6 + a / 3.0, -32 + 1.0 / 6 + b / 3.0);
-        }
-        return table[static_cast<std::size_t>(j) * kSide + i];
-    }
+    return table[static_cast<std::size_t>(j) * kSide + i];
+  }
 
-private:
-    std::map<std::pair<int, int>, std::vector<std::array<double, 3>>> tables_;
+ private:
+  std::map<std::pair<int, int>, std::vector<std::array<double, 3>>> tables_;
 };
 
 Sample sample(Ground g, const Corners& c, double x, double y) {
-    static NoiseTable table;
-    Sample s;
-    double b = 0, m = 0, f = 0, weights = 0;
-    for (int v = 0; v < 4; ++v) {
-        double w = share(x - kCornerX[v]) * share(y - kCornerY[v]);
-        if (w <= 0) continue;
-        int k = std::clamp(c.tone[v], 0, kTones - 1);
-        double u = x - kCornerX[v], t = y - kCornerY[v];
-        int i = 0, j = 0;
-        std::array<double, 3> n = NoiseTable::index_of(u, i) && NoiseTable::index_of(t, j) ? table.at(g, k, i, j)
-                                                                                           : corner_noise(g, k, u, t);
-        b += w * n[0];
-        m += w * n[1];
-        f += w * n[2];
-        weights += w * w;
-        s.tone[k] += w;
-    }
-    // Inside the cell, away from every side, a stretch of noise of the piece's
-    // own (one of 81 mixes of tones) takes over, which no neighbour repeats.
-    double inner = smooth(0, 8, x) * smooth(0, 8, 32 - x) * smooth(0, 8, y) * smooth(0, 8, 32 - y);
-    if (inner > 0) {
-        int mix = ((c.tone[0] * kTones + c.tone[1]) * kTones + c.tone[2]) * kTones + c.tone[3];
-        std::array<double, 3> n = corner_noise(g, 0, x - 16 + 97.0 * (mix + 1), y - 16 + 59.0 * (mix + 1));
-        b += inner * n[0];
-        m += inner * n[1];
-        f += inner * n[2];
-        weights += inner * inner;
-    }
-    double keep = 1 / std::sqrt(std::max(weights, 1e-9));
-    s.big = 0.5 + b * keep;
-    s.mid = 0.5 + m * keep;
-    s.small = 0.5 + f * keep;
-    return s;
+  static NoiseTable table;
+  Sample s;
+  double b = 0, m = 0, f = 0, weights = 0;
+  for (int v = 0; v < 4; ++v) {
+    double w = share(x - kCornerX[v]) * share(y - kCornerY[v]);
+    if (w <= 0) continue;
+    int k = std::clamp(c.tone[v], 0, kTones - 1);
+    double u = x - kCornerX[v], t = y - kCornerY[v];
+    int i = 0, j = 0;
+    std::array<double, 3> n = NoiseTable::index_of(u, i) && NoiseTable::index_of(t, j)
+                                  ? table.at(g, k, i, j)
+                                  : corner_noise(g, k, u, t);
+    b += w * n[0];
+    m += w * n[1];
+    f += w * n[2];
+    weights += w * w;
+    s.tone[k] += w;
+  }
+  // Inside the cell, away from every side, a stretch of noise of the piece's
+  // own (one of 81 mixes of tones) takes over, which no neighbour repeats.
+  double inner = smooth(0, 8, x) * smooth(0, 8, 32 - x) * smooth(0, 8, y) * smooth(0, 8, 32 - y);
+  if (inner > 0) {
+    int mix = ((c.tone[0] * kTones + c.tone[1]) * kTones + c.tone[2]) * kTones + c.tone[3];
+    std::array<double, 3> n =
+        corner_noise(g, 0, x - 16 + 97.0 * (mix + 1), y - 16 + 59.0 * (mix + 1));
+    b += inner * n[0];
+    m += inner * n[1];
+    f += inner * n[2];
+    weights += inner * inner;
+  }
+  double keep = 1 / std::sqrt(std::max(weights, 1e-9));
+  s.big = 0.5 + b * keep;
+  s.mid = 0.5 + m * keep;
+  s.small = 0.5 + f * keep;
+  return s;
 }
 
 // --- the look of each ground ----------------------------------------------------------
 
 // Open daylight water, and the still blue-grey water of the dark caves.
 struct WaterColours {
-    Rgb dark, body, light, foam, shore;
+  Rgb dark, body, light, foam, shore;
 };
 WaterColours water_colours(Ground g) {
-    if (g == Ground::dark_water)
-        return {rgb(16, 28, 44), rgb(30, 52, 74), rgb(62, 92, 112), rgb(118, 136, 150), rgb(14, 18, 26)};
-    return {pal::water_dark, pal::water, pal::water_light, pal::foam, rgb(40, 70, 90)};
+  if (g == Ground::dark_water)
+    return {rgb(16, 28, 44), rgb(30, 52, 74), rgb(62, 92, 112), rgb(118, 136, 150),
+            rgb(14, 18, 26)};
+  return {pal::water_dark, pal::water, pal::water_light, pal::foam, rgb(40, 70, 90)};
 }
 
 // Tone 1 lies darker, tone 2 lighter; the cave's tone 1 is damp, its tone 2
@@ -155,111 +167,126 @@ WaterColours water_colours(Ground g) {
 // instead of the square shares (the broad noise, the same along every side
 // through a corner of one tone, would draw that side again and again).
 double tone_amount(const Sample& s, int k) {
-    return clamp01(s.tone[k] * 1.4 - 0.2 + (s.mid - 0.5) * 1.8 + (s.small - 0.5) * 0.5);
+  return clamp01(s.tone[k] * 1.4 - 0.2 + (s.mid - 0.5) * 1.8 + (s.small - 0.5) * 0.5);
 }
 
 Rgb toned(Ground g, Rgb c, const Sample& s) {
-    double dark = tone_amount(s, 1), light = tone_amount(s, 2);
-    switch (g) {
+  double dark = tone_amount(s, 1), light = tone_amount(s, 2);
+  switch (g) {
     case Ground::cave:
-        c = mix(c, rgb(30, 38, 56), 0.45 * dark);
-        return mix(c, rgb(128, 120, 112), 0.3 * light);
+      c = mix(c, rgb(30, 38, 56), 0.45 * dark);
+      return mix(c, rgb(128, 120, 112), 0.3 * light);
     case Ground::lava: return c;  // lava's tones change its crust instead
     default:
-        c = mix(c, scale(c, 0.9), dark);
-        return mix(c, mix(c, rgb(255, 246, 220), 0.07), light);
-    }
+      c = mix(c, scale(c, 0.9), dark);
+      return mix(c, mix(c, rgb(255, 246, 220), 0.07), light);
+  }
 }
 
 Rgb ground_colour(Ground g, const Sample& s, double x, double y) {
-    const double b = s.big, m = s.mid, f = s.small;
-    switch (g) {
+  const double b = s.big, m = s.mid, f = s.small;
+  switch (g) {
     case Ground::upland:
     case Ground::grass: {
-        Rgb c = mix(pal::grass_dark, pal::grass_light, clamp01(0.45 + 0.3 * (b - 0.5) + 0.3 * (m - 0.5)));
-        // blades: short strokes, lit tips and shaded roots
-        double blade = cell_noise(g, 1, 16).at(x / 1.0, y / 2.2);
-        blade = 0.6 * blade + 0.4 * f;
-        if (blade > 0.68) c = mix(c, pal::grass_light, 0.5 * smooth(0.68, 0.85, blade));
-        if (blade < 0.3) c = mix(c, pal::grass_dark, 0.5 * smooth(0.3, 0.12, blade));
-        return c;
+      Rgb c =
+          mix(pal::grass_dark, pal::grass_light, clamp01(0.45 + 0.3 * (b - 0.5) + 0.3 * (m - 0.5)));
+      // blades: short strokes, lit tips and shaded roots
+      double blade = cell_noise(g, 1, 16).at(x / 1.0, y / 2.2);
+      blade = 0.6 * blade + 0.4 * f;
+      if (blade > 0.68) c = mix(c, pal::grass_light, 0.5 * smooth(0.68, 0.85, blade));
+      if (blade < 0.3) c = mix(c, pal::grass_dark, 0.5 * smooth(0.3, 0.12, blade));
+      return c;
     }
     case Ground::lawn: {
-        Rgb c = mix(rgb(78, 164, 70), rgb(124, 200, 92), clamp01(0.45 + 0.3 * (b - 0.5) + 0.2 * (f - 0.5)));
-        c = mix(c, rgb(150, 220, 110), 0.08 + 0.08 * std::cos(x * M_PI / 16));  // soft mowing stripes
-        return c;
+      Rgb c = mix(rgb(78, 164, 70), rgb(124, 200, 92),
+                  clamp01(0.45 + 0.3 * (b - 0.5) + 0.2 * (f - 0.5)));
+      c = mix(c, rgb(150, 220, 110), 0.08 + 0.08 * std::cos(x * M_PI / 16));  // soft mowing stripes
+      return c;
     }
     case Ground::dirt: {
-        Rgb c = mix(pal::dirt_dark, pal::dirt_light, clamp01(0.45 + 0.45 * (b - 0.5) + 0.25 * (m - 0.5)));
-        if (f > 0.86) c = mix(c, rgb(214, 190, 150), 0.5 * smooth(0.86, 0.95, f));  // grit
-        else if (f < 0.12) c = mix(c, pal::dirt_dark, 0.5 * smooth(0.12, 0.03, f));
-        return c;
+      Rgb c =
+          mix(pal::dirt_dark, pal::dirt_light, clamp01(0.45 + 0.45 * (b - 0.5) + 0.25 * (m - 0.5)));
+      if (f > 0.86)
+        c = mix(c, rgb(214, 190, 150), 0.5 * smooth(0.86, 0.95, f));  // grit
+      else if (f < 0.12)
+        c = mix(c, pal::dirt_dark, 0.5 * smooth(0.12, 0.03, f));
+      return c;
     }
     case Ground::water:
     case Ground::dark_water: {
-        WaterColours w = water_colours(g);
-        Rgb c = mix(w.dark, w.body, clamp01(0.55 + 0.6 * (b - 0.5)));
-        // ripples: thin bright crests on the contours of the middle noise
-        double crest = std::fabs(std::fmod(m * 9 + 100, 1.0) - 0.5);
-        if (crest < 0.08) c = mix(c, w.light, (g == Ground::water ? 0.5 : 0.3) * smooth(0.08, 0.0, crest) * smooth(0.35, 0.6, b));
-        return c;
+      WaterColours w = water_colours(g);
+      Rgb c = mix(w.dark, w.body, clamp01(0.55 + 0.6 * (b - 0.5)));
+      // ripples: thin bright crests on the contours of the middle noise
+      double crest = std::fabs(std::fmod(m * 9 + 100, 1.0) - 0.5);
+      if (crest < 0.08)
+        c = mix(c, w.light,
+                (g == Ground::water ? 0.5 : 0.3) * smooth(0.08, 0.0, crest) * smooth(0.35, 0.6, b));
+      return c;
     }
     case Ground::rock: {
-        // weathered stone: broad light and shade, grit, a fine seam here and there
-        Rgb c = mix(rgb(88, 80, 76), rgb(146, 134, 122), clamp01(0.48 + 0.8 * (b - 0.5) + 0.35 * (m - 0.5)));
-        c = mix(c, f > 0.5 ? rgb(176, 166, 152) : rgb(60, 54, 52), 0.22 * std::fabs(f - 0.5) * 2);
-        double seam = std::fabs(0.7 * (b - 0.5) + 0.3 * (m - 0.5) - 0.12);
-        if (seam < 0.012) c = mix(c, rgb(52, 46, 46), 0.5 * smooth(0.012, 0.004, seam));
-        return c;
+      // weathered stone: broad light and shade, grit, a fine seam here and there
+      Rgb c = mix(rgb(88, 80, 76), rgb(146, 134, 122),
+                  clamp01(0.48 + 0.8 * (b - 0.5) + 0.35 * (m - 0.5)));
+      c = mix(c, f > 0.5 ? rgb(176, 166, 152) : rgb(60, 54, 52), 0.22 * std::fabs(f - 0.5) * 2);
+      double seam = std::fabs(0.7 * (b - 0.5) + 0.3 * (m - 0.5) - 0.12);
+      if (seam < 0.012) c = mix(c, rgb(52, 46, 46), 0.5 * smooth(0.012, 0.004, seam));
+      return c;
     }
     case Ground::lava: {
-        // a dark crust broken by a net of glowing cracks, warmer where the
-        // crust runs thin; tone 1 lies cooler, tone 2 hotter. The cracks are
-        // contours of the finer noise, which the corners alone never shape.
-        double heat = 0.5 * s.tone[2] - 0.4 * s.tone[1] + 1.5 * (s.mid - 0.5);
-        double line = std::fabs(0.75 * (b - 0.5) + 0.45 * (m - 0.5));
-        double crack = smooth(0.035 + 0.03 * clamp01(heat + 0.3), 0.004, line);
-        Rgb crust = mix(rgb(28, 16, 16), rgb(78, 44, 36), clamp01(0.45 + 1.3 * (f - 0.5)));
-        crust = mix(crust, rgb(150, 40, 14), clamp01(0.25 + 0.6 * heat) * smooth(0.2, 0.0, line));  // heat glowing through
-        Rgb molten = mix(pal::lava, pal::lava_hot, clamp01(0.2 + heat));
-        return mix(crust, molten, crack);
+      // a dark crust broken by a net of glowing cracks, warmer where the
+      // crust runs thin; tone 1 lies cooler, tone 2 hotter. The cracks are
+      // contours of the finer noise, which the corners alone never shape.
+      double heat = 0.5 * s.tone[2] - 0.4 * s.tone[1] + 1.5 * (s.mid - 0.5);
+      double line = std::fabs(0.75 * (b - 0.5) + 0.45 * (m - 0.5));
+      double crack = smooth(0.035 + 0.03 * clamp01(heat + 0.3), 0.004, line);
+      Rgb crust = mix(rgb(28, 16, 16), rgb(78, 44, 36), clamp01(0.45 + 1.3 * (f - 0.5)));
+      crust = mix(crust, rgb(150, 40, 14),
+                  clamp01(0.25 + 0.6 * heat) * smooth(0.2, 0.0, line));  // heat glowing through
+      Rgb molten = mix(pal::lava, pal::lava_hot, clamp01(0.2 + heat));
+      return mix(crust, molten, crack);
     }
     case Ground::basalt: {
-        Rgb c = mix(pal::basalt_dark, pal::basalt_light, clamp01(0.4 + 0.55 * (b - 0.5) + 0.3 * (f - 0.5)));
-        double crack = std::fabs(m - 0.5);
-        if (crack < 0.015) c = mix(rgb(255, 110, 40), c, crack / 0.015 * 0.6);
-        else if (crack < 0.04) c = mix(c, rgb(140, 40, 20), 0.4 * (1 - (crack - 0.015) / 0.025));
-        return c;
+      Rgb c = mix(pal::basalt_dark, pal::basalt_light,
+                  clamp01(0.4 + 0.55 * (b - 0.5) + 0.3 * (f - 0.5)));
+      double crack = std::fabs(m - 0.5);
+      if (crack < 0.015)
+        c = mix(rgb(255, 110, 40), c, crack / 0.015 * 0.6);
+      else if (crack < 0.04)
+        c = mix(c, rgb(140, 40, 20), 0.4 * (1 - (crack - 0.015) / 0.025));
+      return c;
     }
     case Ground::cave: {
-        Rgb c = mix(pal::cave_dark, pal::cave_light, clamp01(0.38 + 0.5 * (b - 0.5) + 0.25 * (m - 0.5)));
-        if (f > 0.88) c = mix(c, rgb(120, 120, 138), 0.4 * smooth(0.88, 0.96, f));
-        if (f < 0.1) c = mix(c, rgb(30, 30, 40), 0.4 * smooth(0.1, 0.03, f));
-        return c;
+      Rgb c =
+          mix(pal::cave_dark, pal::cave_light, clamp01(0.38 + 0.5 * (b - 0.5) + 0.25 * (m - 0.5)));
+      if (f > 0.88) c = mix(c, rgb(120, 120, 138), 0.4 * smooth(0.88, 0.96, f));
+      if (f < 0.1) c = mix(c, rgb(30, 30, 40), 0.4 * smooth(0.1, 0.03, f));
+      return c;
     }
     case Ground::flagstone: {
-        // laid stones keep their joints on the grid; each stone its own tone
-        int sx = static_cast<int>(std::floor(std::fmod(x + 32, 32) / 16));
-        int sy = static_cast<int>(std::floor(std::fmod(y + 32, 32) / 16));
-        double lx = std::fmod(x + 32, 16), ly = std::fmod(y + 32, 16);
-        double stone = cell_noise(g, 9, 8).at(sx * 3.0 + 0.5, sy * 3.0 + 0.5);
-        Rgb c = mix(pal::flag_dark, pal::flag, clamp01(0.3 + 0.4 * stone + 0.5 * (b - 0.5) + 0.25 * (f - 0.5)));
-        if (lx < 1.2 || ly < 1.2) return rgb(38, 34, 42);
-        if (lx < 2.2 || ly < 2.2) c = mix(c, pal::flag_light, 0.35);  // lit top-left bevel
-        if (lx > 14.8 || ly > 14.8) c = mix(c, rgb(30, 26, 34), 0.45);
-        if (m > 0.72) c = mix(c, rgb(70, 86, 64), 0.35 * smooth(0.72, 0.8, m));  // moss
-        return c;
+      // laid stones keep their joints on the grid; each stone its own tone
+      int sx = static_cast<int>(std::floor(std::fmod(x + 32, 32) / 16));
+      int sy = static_cast<int>(std::floor(std::fmod(y + 32, 32) / 16));
+      double lx = std::fmod(x + 32, 16), ly = std::fmod(y + 32, 16);
+      double stone = cell_noise(g, 9, 8).at(sx * 3.0 + 0.5, sy * 3.0 + 0.5);
+      Rgb c = mix(pal::flag_dark, pal::flag,
+                  clamp01(0.3 + 0.4 * stone + 0.5 * (b - 0.5) + 0.25 * (f - 0.5)));
+      if (lx < 1.2 || ly < 1.2) return rgb(38, 34, 42);
+      if (lx < 2.2 || ly < 2.2) c = mix(c, pal::flag_light, 0.35);  // lit top-left bevel
+      if (lx > 14.8 || ly > 14.8) c = mix(c, rgb(30, 26, 34), 0.45);
+      if (m > 0.72) c = mix(c, rgb(70, 86, 64), 0.35 * smooth(0.72, 0.8, m));  // moss
+      return c;
     }
     case Ground::wood: {
-        double plank = std::floor(std::fmod(y + 32, 32) / 8);
-        double ly = std::fmod(y + 32, 8);
-        Rgb c = mix(pal::wood_dark, pal::wood_light, 0.35 + 0.3 * cell_noise(g, 3, 8).at(plank * 2, 1) + 0.25 * (m - 0.5));
-        if (ly < 1) return pal::wood_dark;
-        if (ly < 2) c = mix(c, rgb(220, 180, 130), 0.3);
-        return c;
+      double plank = std::floor(std::fmod(y + 32, 32) / 8);
+      double ly = std::fmod(y + 32, 8);
+      Rgb c = mix(pal::wood_dark, pal::wood_light,
+                  0.35 + 0.3 * cell_noise(g, 3, 8).at(plank * 2, 1) + 0.25 * (m - 0.5));
+      if (ly < 1) return pal::wood_dark;
+      if (ly < 2) c = mix(c, rgb(220, 180, 130), 0.3);
+      return c;
     }
-    }
-    return rgb(255, 0, 255);
+  }
+  return rgb(255, 0, 255);
 }
 
 // --- details of a piece -----------------------------------------------------------
@@ -269,215 +296,246 @@ Rgb ground_colour(Ground g, const Sample& s, double x, double y) {
 // each time, so they never line up on the grid. The corner tones choose what
 // kind of thing lies there.
 
-enum class Kind { pebble, pebbles, crack, tuft, flowers, patch_dark, patch_light, ripple, glint, puddle, moss, ember };
+enum class Kind {
+  pebble,
+  pebbles,
+  crack,
+  tuft,
+  flowers,
+  patch_dark,
+  patch_light,
+  ripple,
+  glint,
+  puddle,
+  moss,
+  ember
+};
 
 struct Detail {
-    Kind kind;
-    double x, y;  // in the cell
-    double size;
-    unsigned seed;
+  Kind kind;
+  double x, y;  // in the cell
+  double size;
+  unsigned seed;
 };
 
 struct Chance {
-    Kind kind;
-    double per_piece;  // chance a piece holds one
+  Kind kind;
+  double per_piece;  // chance a piece holds one
 };
 
 // What a piece of the ground may hold, by its main tone.
 std::vector<Chance> chances(Ground g, int tone) {
-    switch (g) {
+  switch (g) {
     case Ground::upland:
     case Ground::grass:
-        if (tone == 1) return {{Kind::tuft, 0.3}, {Kind::patch_dark, 0.3}};
-        if (tone == 2) return {{Kind::flowers, 0.22}, {Kind::tuft, 0.1}, {Kind::patch_light, 0.3}};
-        return {{Kind::tuft, 0.07}};
+      if (tone == 1) return {{Kind::tuft, 0.3}, {Kind::patch_dark, 0.3}};
+      if (tone == 2) return {{Kind::flowers, 0.22}, {Kind::tuft, 0.1}, {Kind::patch_light, 0.3}};
+      return {{Kind::tuft, 0.07}};
     case Ground::dirt:
-        if (tone == 1) return {{Kind::pebbles, 0.35}, {Kind::patch_dark, 0.3}};
-        if (tone == 2) return {{Kind::crack, 0.35}, {Kind::pebble, 0.3}, {Kind::patch_light, 0.25}};
-        return {{Kind::pebble, 0.3}};
+      if (tone == 1) return {{Kind::pebbles, 0.35}, {Kind::patch_dark, 0.3}};
+      if (tone == 2) return {{Kind::crack, 0.35}, {Kind::pebble, 0.3}, {Kind::patch_light, 0.25}};
+      return {{Kind::pebble, 0.3}};
     case Ground::cave:
-        if (tone == 1) return {{Kind::puddle, 0.45}, {Kind::pebble, 0.25}};
-        if (tone == 2) return {{Kind::pebbles, 0.4}, {Kind::crack, 0.3}};
-        return {{Kind::pebble, 0.3}, {Kind::crack, 0.12}};
+      if (tone == 1) return {{Kind::puddle, 0.45}, {Kind::pebble, 0.25}};
+      if (tone == 2) return {{Kind::pebbles, 0.4}, {Kind::crack, 0.3}};
+      return {{Kind::pebble, 0.3}, {Kind::crack, 0.12}};
     case Ground::water:
     case Ground::dark_water:
-        if (tone == 1) return {{Kind::ripple, 0.35}};
-        if (tone == 2) return {{Kind::glint, 0.5}};
-        return {{Kind::glint, 0.15}};
+      if (tone == 1) return {{Kind::ripple, 0.35}};
+      if (tone == 2) return {{Kind::glint, 0.5}};
+      return {{Kind::glint, 0.15}};
     case Ground::rock:
-        if (tone == 1) return {{Kind::crack, 0.45}, {Kind::moss, 0.25}};
-        if (tone == 2) return {{Kind::pebble, 0.35}};
-        return {{Kind::crack, 0.2}};
+      if (tone == 1) return {{Kind::crack, 0.45}, {Kind::moss, 0.25}};
+      if (tone == 2) return {{Kind::pebble, 0.35}};
+      return {{Kind::crack, 0.2}};
     case Ground::basalt:
-        if (tone == 1) return {{Kind::ember, 0.4}};
-        if (tone == 2) return {{Kind::pebbles, 0.35}, {Kind::patch_light, 0.3}};
-        return {{Kind::pebble, 0.25}};
+      if (tone == 1) return {{Kind::ember, 0.4}};
+      if (tone == 2) return {{Kind::pebbles, 0.35}, {Kind::patch_light, 0.3}};
+      return {{Kind::pebble, 0.25}};
     case Ground::lava:
-        if (tone == 2) return {{Kind::glint, 0.4}};
-        return {};
+      if (tone == 2) return {{Kind::glint, 0.4}};
+      return {};
     case Ground::flagstone:
-        if (tone == 1) return {{Kind::crack, 0.4}};
-        if (tone == 2) return {{Kind::moss, 0.35}};
-        return {};
+      if (tone == 1) return {{Kind::crack, 0.4}};
+      if (tone == 2) return {{Kind::moss, 0.35}};
+      return {};
     case Ground::lawn:
     case Ground::wood: return {};
-    }
-    return {};
+  }
+  return {};
 }
 
 std::vector<Detail> details_of(Ground g, const Corners& c, unsigned seed) {
-    int count[kTones] = {0, 0, 0};
-    for (int t : c.tone) ++count[std::clamp(t, 0, kTones - 1)];
-    int main_tone = 0;
-    for (int k = 1; k < kTones; ++k)
-        if (count[k] > count[main_tone] || (count[k] == count[main_tone] && k > main_tone && count[k] > 0)) main_tone = k;
-    Rng rng(seed_of("detail") + static_cast<std::uint64_t>(g) * 977 + seed * 0x9E3779B9ull);
-    std::vector<Detail> out;
-    // a piece with one tone all round comes up most often where a zone
-    // favours that tone: a detail in it would show again and again
-    if (count[main_tone] == 4) return out;
-    // nor in one with a whole side of tone 0: it lies along the layer's edge,
-    // where the few mixes of the far corners come again and again
-    for (int k = 0; k < 4; ++k)
-        if (c.tone[k] == 0 && c.tone[(k + 1) % 4] == 0) return out;
-    for (const Chance& ch : chances(g, main_tone)) {
-        if (rng.uniform() >= ch.per_piece * (0.6 + 0.1 * count[main_tone])) continue;
-        Kind k = ch.kind;
-        double size = k == Kind::patch_dark || k == Kind::patch_light ? rng.range(6, 9)
-                      : k == Kind::crack || k == Kind::ember       ? rng.range(7, 10)
-                      : k == Kind::puddle                           ? rng.range(3.5, 5.5)
-                                                                    : rng.range(1.8, 2.8);
-        double margin = k == Kind::crack || k == Kind::ember ? 7 : std::min(12.0, 5 + size);
-        out.push_back({k, rng.range(margin, 32 - margin), rng.range(margin, 32 - margin), size, rng.next()});
-    }
-    std::sort(out.begin(), out.end(), [](const Detail& a, const Detail& b) { return a.y < b.y; });
-    return out;
+  int count[kTones] = {0, 0, 0};
+  for (int t : c.tone) ++count[std::clamp(t, 0, kTones - 1)];
+  int main_tone = 0;
+  for (int k = 1; k < kTones; ++k)
+    if (count[k] > count[main_tone] ||
+        (count[k] == count[main_tone] && k > main_tone && count[k] > 0))
+      main_tone = k;
+  Rng rng(seed_of("detail") + static_cast<std::uint64_t>(g) * 977 + seed * 0x9E3779B9ull);
+  std::vector<Detail> out;
+  // a piece with one tone all round comes up most often where a zone
+  // favours that tone: a detail in it would show again and again
+  if (count[main_tone] == 4) return out;
+  // nor in one with a whole side of tone 0: it lies along the layer's edge,
+  // where the few mixes of the far corners come again and again
+  for (int k = 0; k < 4; ++k)
+    if (c.tone[k] == 0 && c.tone[(k + 1) % 4] == 0) return out;
+  for (const Chance& ch : chances(g, main_tone)) {
+    if (rng.uniform() >= ch.per_piece * (0.6 + 0.1 * count[main_tone])) continue;
+    Kind k = ch.kind;
+    double size = k == Kind::patch_dark || k == Kind::patch_light ? rng.range(6, 9)
+                  : k == Kind::crack || k == Kind::ember          ? rng.range(7, 10)
+                  : k == Kind::puddle                             ? rng.range(3.5, 5.5)
+                                                                  : rng.range(1.8, 2.8);
+    double margin = k == Kind::crack || k == Kind::ember ? 7 : std::min(12.0, 5 + size);
+    out.push_back(
+        {k, rng.range(margin, 32 - margin), rng.range(margin, 32 - margin), size, rng.next()});
+  }
+  std::sort(out.begin(), out.end(), [](const Detail& a, const Detail& b) { return a.y < b.y; });
+  return out;
 }
 
 // A small stone lit from the top left with a shadow to the bottom right.
 Rgb pebble(Rgb c, double dx, double dy, double r, Rgb stone) {
-    double shadow = std::hypot(dx - 0.8, dy - 0.9);
-    if (shadow < r + 0.6 && std::hypot(dx, dy * 1.25) >= r) c = mix(c, rgb(20, 16, 20), 0.35);
-    double d = std::hypot(dx, dy * 1.25);
-    if (d < r) {
-        Rgb body = mix(stone, rgb(255, 250, 240), clamp01(-(dx + dy) / (2.2 * r)) * 0.45);
-        body = mix(body, rgb(30, 26, 30), clamp01((dx + dy) / (2 * r)) * 0.45);
-        c = mix(body, c, smooth(r - 0.6, r, d));
-    }
-    return c;
+  double shadow = std::hypot(dx - 0.8, dy - 0.9);
+  if (shadow < r + 0.6 && std::hypot(dx, dy * 1.25) >= r) c = mix(c, rgb(20, 16, 20), 0.35);
+  double d = std::hypot(dx, dy * 1.25);
+  if (d < r) {
+    Rgb body = mix(stone, rgb(255, 250, 240), clamp01(-(dx + dy) / (2.2 * r)) * 0.45);
+    body = mix(body, rgb(30, 26, 30), clamp01((dx + dy) / (2 * r)) * 0.45);
+    c = mix(body, c, smooth(r - 0.6, r, d));
+  }
+  return c;
 }
 
 // A thin wandering crack about `len` px long through the spot.
 Rgb crack(Rgb c, double dx, double dy, double len, unsigned seed, Rgb dark, double light = 0.12) {
-    if (std::fabs(dx) > len / 2) return c;
-    const PeriodicNoise& n = cell_noise(Ground::rock, static_cast<int>(seed % 64) + 100, 1 << 12);
-    double wander = (n.at(dx / 4 + 11, 3.5) - 0.5) * 5 + dx * ((seed % 7) - 3) * 0.12;
-    double d = std::fabs(dy - wander);
-    double fade = smooth(len / 2, len / 2 - 3, std::fabs(dx));
-    if (d < 0.6) return mix(c, dark, 0.75 * fade);
-    if (d < 1.4 && dy > wander) return mix(c, rgb(255, 250, 240), light * fade);  // lit lower lip
-    return c;
+  if (std::fabs(dx) > len / 2) return c;
+  const PeriodicNoise& n = cell_noise(Ground::rock, static_cast<int>(seed % 64) + 100, 1 << 12);
+  double wander = (n.at(dx / 4 + 11, 3.5) - 0.5) * 5 + dx * ((seed % 7) - 3) * 0.12;
+  double d = std::fabs(dy - wander);
+  double fade = smooth(len / 2, len / 2 - 3, std::fabs(dx));
+  if (d < 0.6) return mix(c, dark, 0.75 * fade);
+  if (d < 1.4 && dy > wander) return mix(c, rgb(255, 250, 240), light * fade);  // lit lower lip
+  return c;
 }
 
 // Short blades standing in a clump, darker at the root, light at the tips;
 // each clump its own count, height and lean.
 Rgb tuft(Rgb c, double dx, double dy, unsigned seed, Rgb dark, Rgb light) {
-    int blades = 3 + static_cast<int>(seed % 4);
-    double tall = 4 + (seed >> 3) % 4, lean = (static_cast<int>((seed >> 6) % 5) - 2) * 0.18;
-    double h = -dy;  // height above the root
-    if (h < -1 || h > tall + 1) return c;
-    for (int b = 0; b < blades; ++b) {
-        double off = (b - (blades - 1) / 2.0) * 1.5;
-        double bx = off + (off * 0.3 + lean) * h;  // blades fan out and lean
-        double top = tall - std::fabs(off) * 0.6 - ((seed >> (9 + b)) & 1);
-        if (std::fabs(dx - bx) < 0.5 && h >= 0 && h < top) return mix(dark, light, clamp01(h / tall));
-    }
-    if (h < 0.5 && h > -1 && std::fabs(dx) < blades * 0.8) return mix(c, dark, 0.2);  // shade at the root
-    return c;
+  int blades = 3 + static_cast<int>(seed % 4);
+  double tall = 4 + (seed >> 3) % 4, lean = (static_cast<int>((seed >> 6) % 5) - 2) * 0.18;
+  double h = -dy;  // height above the root
+  if (h < -1 || h > tall + 1) return c;
+  for (int b = 0; b < blades; ++b) {
+    double off = (b - (blades - 1) / 2.0) * 1.5;
+    double bx = off + (off * 0.3 + lean) * h;  // blades fan out and lean
+    double top = tall - std::fabs(off) * 0.6 - ((seed >> (9 + b)) & 1);
+    if (std::fabs(dx - bx) < 0.5 && h >= 0 && h < top) return mix(dark, light, clamp01(h / tall));
+  }
+  if (h < 0.5 && h > -1 && std::fabs(dx) < blades * 0.8)
+    return mix(c, dark, 0.2);  // shade at the root
+  return c;
 }
 
 Rgb patch(Rgb c, double dx, double dy, double r, Rgb tint, double amount) {
-    double d = std::hypot(dx, dy * 1.3);
-    return mix(c, tint, amount * smooth(r, r * 0.3, d));
+  double d = std::hypot(dx, dy * 1.3);
+  return mix(c, tint, amount * smooth(r, r * 0.3, d));
 }
 
 Rgb ring(Rgb c, double dx, double dy, double r, Rgb tint, double amount) {
-    double d = std::fabs(std::hypot(dx, dy * 1.6) - r);
-    return mix(c, tint, amount * smooth(0.9, 0.2, d));
+  double d = std::fabs(std::hypot(dx, dy * 1.6) - r);
+  return mix(c, tint, amount * smooth(0.9, 0.2, d));
 }
 
-Rgb dot(Rgb c, double dx, double dy, double r, Rgb tint) { return mix(c, tint, smooth(r, r * 0.45, std::hypot(dx, dy))); }
+Rgb dot(Rgb c, double dx, double dy, double r, Rgb tint) {
+  return mix(c, tint, smooth(r, r * 0.45, std::hypot(dx, dy)));
+}
 
 Rgb apply_detail(Ground g, const Detail& k, Rgb c, double dx, double dy) {
-    const Rgb blade_tip = mix(pal::grass_light, rgb(240, 250, 150), 0.3);
-    const Rgb blade_root = mix(pal::grass_dark, pal::grass_line, 0.5);
-    const bool dark_ground = g == Ground::cave || g == Ground::basalt || g == Ground::dark_water;
-    switch (k.kind) {
+  const Rgb blade_tip = mix(pal::grass_light, rgb(240, 250, 150), 0.3);
+  const Rgb blade_root = mix(pal::grass_dark, pal::grass_line, 0.5);
+  const bool dark_ground = g == Ground::cave || g == Ground::basalt || g == Ground::dark_water;
+  switch (k.kind) {
     case Kind::pebble: {
-        Rgb stone = g == Ground::dirt ? rgb(184, 160, 124) : g == Ground::cave ? rgb(100, 100, 116)
-                                                          : g == Ground::basalt ? rgb(74, 66, 68) : rgb(150, 138, 126);
-        return pebble(c, dx, dy, k.size, stone);
+      Rgb stone = g == Ground::dirt     ? rgb(184, 160, 124)
+                  : g == Ground::cave   ? rgb(100, 100, 116)
+                  : g == Ground::basalt ? rgb(74, 66, 68)
+                                        : rgb(150, 138, 126);
+      return pebble(c, dx, dy, k.size, stone);
     }
     case Kind::pebbles: {
-        Rgb stone = g == Ground::dirt ? rgb(176, 150, 116) : g == Ground::cave ? rgb(96, 96, 110) : rgb(80, 72, 74);
-        c = pebble(c, dx, dy, k.size * 0.8, stone);
-        c = pebble(c, dx - 4.5, dy - 1.5, k.size * 0.55, stone);
-        return pebble(c, dx + 2.5, dy + 3.5, k.size * 0.45, mix(stone, rgb(255, 255, 255), 0.1));
+      Rgb stone = g == Ground::dirt   ? rgb(176, 150, 116)
+                  : g == Ground::cave ? rgb(96, 96, 110)
+                                      : rgb(80, 72, 74);
+      c = pebble(c, dx, dy, k.size * 0.8, stone);
+      c = pebble(c, dx - 4.5, dy - 1.5, k.size * 0.55, stone);
+      return pebble(c, dx + 2.5, dy + 3.5, k.size * 0.45, mix(stone, rgb(255, 255, 255), 0.1));
     }
     case Kind::crack: {
-        Rgb dark = g == Ground::dirt ? mix(pal::dirt_dark, c, 0.25) : g == Ground::cave ? rgb(24, 24, 32) : rgb(36, 30, 30);
-        return crack(c, dx, dy, k.size * 1.6, k.seed, dark);
+      Rgb dark = g == Ground::dirt   ? mix(pal::dirt_dark, c, 0.25)
+                 : g == Ground::cave ? rgb(24, 24, 32)
+                                     : rgb(36, 30, 30);
+      return crack(c, dx, dy, k.size * 1.6, k.seed, dark);
     }
     case Kind::ember: return crack(c, dx, dy, k.size * 1.6, k.seed, rgb(255, 120, 44), 0.0);
     case Kind::tuft: return tuft(c, dx, dy, k.seed, blade_root, blade_tip);
     case Kind::flowers: {
-        Rgb petal = (k.seed % 3 == 0) ? rgb(250, 250, 240) : (k.seed % 3 == 1) ? rgb(250, 230, 90) : rgb(200, 170, 240);
-        c = dot(c, dx, dy, 1.1, petal);
-        c = dot(c, dx - 3.5, dy + 2, 0.9, petal);
-        return dot(c, dx + 2.5, dy + 3, 0.9, petal);
+      Rgb petal = (k.seed % 3 == 0)   ? rgb(250, 250, 240)
+                  : (k.seed % 3 == 1) ? rgb(250, 230, 90)
+                                      : rgb(200, 170, 240);
+      c = dot(c, dx, dy, 1.1, petal);
+      c = dot(c, dx - 3.5, dy + 2, 0.9, petal);
+      return dot(c, dx + 2.5, dy + 3, 0.9, petal);
     }
-    case Kind::patch_dark: return patch(c, dx, dy, k.size, dark_ground ? rgb(20, 20, 28) : scale(c, 0.7), 0.28);
+    case Kind::patch_dark:
+      return patch(c, dx, dy, k.size, dark_ground ? rgb(20, 20, 28) : scale(c, 0.7), 0.28);
     case Kind::patch_light:
-        return patch(c, dx, dy, k.size, dark_ground ? rgb(130, 124, 120) : mix(c, rgb(255, 250, 220), 0.5), 0.2);
+      return patch(c, dx, dy, k.size,
+                   dark_ground ? rgb(130, 124, 120) : mix(c, rgb(255, 250, 220), 0.5), 0.2);
     case Kind::ripple: {
-        WaterColours w = water_colours(g);
-        return ring(ring(c, dx, dy, k.size * 1.6, w.light, 0.5), dx, dy, k.size * 0.6, w.light, 0.4);
+      WaterColours w = water_colours(g);
+      return ring(ring(c, dx, dy, k.size * 1.6, w.light, 0.5), dx, dy, k.size * 0.6, w.light, 0.4);
     }
     case Kind::glint: {
-        Rgb hot = g == Ground::lava ? pal::lava_hot : water_colours(g).foam;
-        return dot(dot(c, dx, dy, 1.2, hot), dx + 3, dy + 1, 0.8, mix(hot, c, 0.4));
+      Rgb hot = g == Ground::lava ? pal::lava_hot : water_colours(g).foam;
+      return dot(dot(c, dx, dy, 1.2, hot), dx + 3, dy + 1, 0.8, mix(hot, c, 0.4));
     }
     case Kind::puddle: {
-        // standing water: dark, a lit rim on its far side
-        double d = std::hypot(dx, dy * 1.5);
-        if (d < k.size) c = mix(c, rgb(26, 34, 52), 0.75 * smooth(k.size, k.size - 1, d));
-        if (d < k.size && dy < -k.size * 0.3 && d > k.size - 1.4) c = mix(c, rgb(120, 140, 170), 0.5);
-        return c;
+      // standing water: dark, a lit rim on its far side
+      double d = std::hypot(dx, dy * 1.5);
+      if (d < k.size) c = mix(c, rgb(26, 34, 52), 0.75 * smooth(k.size, k.size - 1, d));
+      if (d < k.size && dy < -k.size * 0.3 && d > k.size - 1.4) c = mix(c, rgb(120, 140, 170), 0.5);
+      return c;
     }
-    case Kind::moss: return patch(patch(c, dx, dy, k.size, rgb(96, 120, 70), 0.45), dx + 2, dy - 1, k.size * 0.5, rgb(150, 160, 96), 0.3);
-    }
-    return c;
+    case Kind::moss:
+      return patch(patch(c, dx, dy, k.size, rgb(96, 120, 70), 0.45), dx + 2, dy - 1, k.size * 0.5,
+                   rgb(150, 160, 96), 0.3);
+  }
+  return c;
 }
 
 // The ground at (x, y): the corners' blended texture and the piece's details.
 Rgb ground_at(Ground g, const Corners& c, const std::vector<Detail>& details, double x, double y) {
-    Sample s = sample(g, c, x, y);
-    Rgb col = toned(g, ground_colour(g, s, x, y), s);
-    for (const Detail& d : details) col = apply_detail(g, d, col, x - d.x, y - d.y);
-    return col;
+  Sample s = sample(g, c, x, y);
+  Rgb col = toned(g, ground_colour(g, s, x, y), s);
+  for (const Detail& d : details) col = apply_detail(g, d, col, x - d.x, y - d.y);
+  return col;
 }
 
 // --- edge pieces ------------------------------------------------------------------
 
 struct EdgeStyle {
-    double inset;   // the rim lies this far inside an open side
-    double wobble;  // how far the rim wanders inside the cell
-    double ragged;  // fine raggedness, the same in every cell
-    bool square;    // laid floors keep square corners
+  double inset;   // the rim lies this far inside an open side
+  double wobble;  // how far the rim wanders inside the cell
+  double ragged;  // fine raggedness, the same in every cell
+  bool square;    // laid floors keep square corners
 };
 
 EdgeStyle style_of(Ground g) {
-    switch (g) {
+  switch (g) {
     case Ground::grass:
     case Ground::upland: return {4, 2.6, 2.0, false};
     case Ground::lawn: return {2.5, 0.6, 0, false};
@@ -490,35 +548,35 @@ EdgeStyle style_of(Ground g) {
     case Ground::cave: return {4, 2.6, 1.8, false};
     case Ground::flagstone: return {1, 0, 0, true};
     case Ground::wood: return {1, 0, 0, true};
-    }
-    return {4, 2, 1, false};
+  }
+  return {4, 2, 1, false};
 }
 
 // Laid floors: straight kerbs, square corners, square notches.
 Rim square_rim(const Sides& o, double inset, double x, double y) {
-    Rim r;
-    auto take = [&](double d, double nx, double ny) {
-        if (d < r.d) r = {d, nx, ny};
-    };
-    if (o.n) take(y - inset, 0, -1);
-    if (o.e) take(32 - x - inset, 1, 0);
-    if (o.s) take(32 - y - inset, 0, 1);
-    if (o.w) take(x - inset, -1, 0);
-    if (o.ne) take(std::max(32 - x, y) - inset, 0.7, -0.7);
-    if (o.se) take(std::max(32 - x, 32 - y) - inset, 0.7, 0.7);
-    if (o.sw) take(std::max(x, 32 - y) - inset, -0.7, 0.7);
-    if (o.nw) take(std::max(x, y) - inset, -0.7, -0.7);
-    return r;
+  Rim r;
+  auto take = [&](double d, double nx, double ny) {
+    if (d < r.d) r = {d, nx, ny};
+  };
+  if (o.n) take(y - inset, 0, -1);
+  if (o.e) take(32 - x - inset, 1, 0);
+  if (o.s) take(32 - y - inset, 0, 1);
+  if (o.w) take(x - inset, -1, 0);
+  if (o.ne) take(std::max(32 - x, y) - inset, 0.7, -0.7);
+  if (o.se) take(std::max(32 - x, 32 - y) - inset, 0.7, 0.7);
+  if (o.sw) take(std::max(x, 32 - y) - inset, -0.7, 0.7);
+  if (o.nw) take(std::max(x, y) - inset, -0.7, -0.7);
+  return r;
 }
 
 Rim rim_of(Ground g, const Sides& o, unsigned seed, double x, double y) {
-    EdgeStyle st = style_of(g);
-    if (st.square) return square_rim(o, st.inset, x, y);
-    Rim r = rim_at(o, st.inset, st.wobble, seed, x, y);
-    // fine raggedness from noise that repeats every cell, so it matches
-    // across every side
-    if (st.ragged > 0) r.d += (cell_noise(g, 95, 16).fbm(x / 2, y / 2, 2) - 0.5) * 2 * st.ragged;
-    return r;
+  EdgeStyle st = style_of(g);
+  if (st.square) return square_rim(o, st.inset, x, y);
+  Rim r = rim_at(o, st.inset, st.wobble, seed, x, y);
+  // fine raggedness from noise that repeats every cell, so it matches
+  // across every side
+  if (st.ragged > 0) r.d += (cell_noise(g, 95, 16).fbm(x / 2, y / 2, 2) - 0.5) * 2 * st.ragged;
+  return r;
 }
 
 // Light from the top left: +1 on a rim facing it, -1 facing away.
@@ -527,9 +585,9 @@ double facing_light(const Rim& r) { return -(r.nx + r.ny) / std::sqrt(2.0); }
 // A soft contact shadow beyond rims that face down and right, over whatever
 // lies beneath.
 Pixel contact_shadow(const Rim& r, double reach, double strength) {
-    double away = std::max(0.0, -facing_light(r));
-    if (r.d <= -reach || away <= 0) return {0, 0, 0, 0};
-    return {0.05, 0.04, 0.08, strength * away * smooth(-reach, 0, r.d)};
+  double away = std::max(0.0, -facing_light(r));
+  if (r.d <= -reach || away <= 0) return {0, 0, 0, 0};
+  return {0.05, 0.04, 0.08, strength * away * smooth(-reach, 0, r.d)};
 }
 
 constexpr double kCliff = 20;  // height of a rock face seen from the south
@@ -537,170 +595,183 @@ constexpr double kBank = 12;   // height of an upland's earth bank
 
 // A piece's details, once per piece; on an edge piece only those well inside
 // its rim.
-const std::vector<Detail>& piece_details(Ground g, const Sides& o, const Corners& c, unsigned seed) {
-    static std::map<std::tuple<int, unsigned, int>, std::vector<Detail>> cache;
-    int open = o.n | o.e << 1 | o.s << 2 | o.w << 3 | o.ne << 4 | o.se << 5 | o.sw << 6 | o.nw << 7;
-    auto key = std::make_tuple(static_cast<int>(g), seed, open);
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    std::vector<Detail> kept;
-    for (const Detail& d : details_of(g, c, seed))
-        if (rim_of(g, o, seed, d.x, d.y).d > d.size + 4) kept.push_back(d);
-    return cache.emplace(key, std::move(kept)).first->second;
+const std::vector<Detail>& piece_details(Ground g, const Sides& o, const Corners& c,
+                                         unsigned seed) {
+  static std::map<std::tuple<int, unsigned, int>, std::vector<Detail>> cache;
+  int open = o.n | o.e << 1 | o.s << 2 | o.w << 3 | o.ne << 4 | o.se << 5 | o.sw << 6 | o.nw << 7;
+  auto key = std::make_tuple(static_cast<int>(g), seed, open);
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+  std::vector<Detail> kept;
+  for (const Detail& d : details_of(g, c, seed))
+    if (rim_of(g, o, seed, d.x, d.y).d > d.size + 4) kept.push_back(d);
+  return cache.emplace(key, std::move(kept)).first->second;
 }
 
 }  // namespace
 
 bool corners_of(const std::string& piece, Corners& c) {
-    std::string name = piece.substr(0, piece.find('#'));
-    if (name == "full") {
-        c = Corners{};
-        return true;
-    }
-    if (name.size() != 10 || name.rfind("full_c", 0) != 0) return false;
-    for (int k = 0; k < 4; ++k) {
-        int t = name[6 + k] - '0';
-        if (t < 0 || t >= kTones) return false;
-        c.tone[k] = t;
-    }
+  std::string name = piece.substr(0, piece.find('#'));
+  if (name == "full") {
+    c = Corners{};
     return true;
+  }
+  if (name.size() != 10 || name.rfind("full_c", 0) != 0) return false;
+  for (int k = 0; k < 4; ++k) {
+    int t = name[6 + k] - '0';
+    if (t < 0 || t >= kTones) return false;
+    c.tone[k] = t;
+  }
+  return true;
 }
 
-Pixel edge_pixel(Ground g, const Sides& o, const Corners& corners, unsigned seed, double x, double y) {
-    Rim rim = rim_of(g, o, seed, x, y);
-    const double d = rim.d;
-    Rgb c = ground_at(g, corners, piece_details(g, o, corners, seed), x, y);
-    if (d > 40) return px(c);
-    const double lit = facing_light(rim);
-    switch (g) {
+Pixel edge_pixel(Ground g, const Sides& o, const Corners& corners, unsigned seed, double x,
+                 double y) {
+  Rim rim = rim_of(g, o, seed, x, y);
+  const double d = rim.d;
+  Rgb c = ground_at(g, corners, piece_details(g, o, corners, seed), x, y);
+  if (d > 40) return px(c);
+  const double lit = facing_light(rim);
+  switch (g) {
     case Ground::upland: {
-        if (d < 0) {
-            // the bank's shadow on the ground at its foot
-            double south = std::max(0.0, rim.ny);
-            if (d > -4.5) return {0.04, 0.04, 0.03, (0.18 + 0.3 * south) * smooth(-4.5, 0, d)};
-            return {0, 0, 0, 0};
+      if (d < 0) {
+        // the bank's shadow on the ground at its foot
+        double south = std::max(0.0, rim.ny);
+        if (d > -4.5) return {0.04, 0.04, 0.03, (0.18 + 0.3 * south) * smooth(-4.5, 0, d)};
+        return {0, 0, 0, 0};
+      }
+      double down = 0;
+      Rim foot;
+      EdgeStyle st = style_of(g);
+      if (rim_below(o, st.inset, st.wobble, seed, x, y, down, foot) && foot.ny > 0.05) {
+        double height = std::min(kBank * foot.ny, y + down - 1.5);
+        if (down < height) {
+          // the bank: earth and roots under the turf, darker at its foot
+          double t = down / height;
+          double grain = cell_noise(Ground::dirt, 64, 16).fbm(x / 1.5, (y + down) / 4, 2);
+          Rgb bank = mix(rgb(70, 48, 32), rgb(140, 104, 66), 0.2 + 0.65 * t + 0.3 * (grain - 0.5));
+          if (down < 1.5) bank = mix(rgb(40, 28, 20), bank, down / 1.5);
+          if (height - down < 2.2)
+            bank = mix(bank, pal::grass_dark, (2.2 - (height - down)) / 2.2);  // turf edge
+          return px(bank, clamp01(d * 1.5));
         }
-        double down = 0;
-        Rim foot;
-        EdgeStyle st = style_of(g);
-        if (rim_below(o, st.inset, st.wobble, seed, x, y, down, foot) && foot.ny > 0.05) {
-            double height = std::min(kBank * foot.ny, y + down - 1.5);
-            if (down < height) {
-                // the bank: earth and roots under the turf, darker at its foot
-                double t = down / height;
-                double grain = cell_noise(Ground::dirt, 64, 16).fbm(x / 1.5, (y + down) / 4, 2);
-                Rgb bank = mix(rgb(70, 48, 32), rgb(140, 104, 66), 0.2 + 0.65 * t + 0.3 * (grain - 0.5));
-                if (down < 1.5) bank = mix(rgb(40, 28, 20), bank, down / 1.5);
-                if (height - down < 2.2) bank = mix(bank, pal::grass_dark, (2.2 - (height - down)) / 2.2);  // turf edge
-                return px(bank, clamp01(d * 1.5));
-            }
-        }
-        if (d < 1.1) c = mix(pal::grass_line, c, d / 1.1 * 0.4);
-        else if (d < 3) c = mix(c, pal::grass_light, 0.25 + 0.25 * std::max(0.0, lit));
-        return px(c, clamp01(d * 1.5));
+      }
+      if (d < 1.1)
+        c = mix(pal::grass_line, c, d / 1.1 * 0.4);
+      else if (d < 3)
+        c = mix(c, pal::grass_light, 0.25 + 0.25 * std::max(0.0, lit));
+      return px(c, clamp01(d * 1.5));
     }
     case Ground::grass:
     case Ground::lawn: {
-        if (d < 0) return contact_shadow(rim, 3, 0.3);
-        if (d < 1.1) c = mix(g == Ground::grass ? pal::grass_line : rgb(40, 100, 40), c, d / 1.1 * 0.4);
-        else if (d < 3) c = mix(c, g == Ground::grass ? pal::grass_light : rgb(160, 226, 120), 0.25 + 0.25 * std::max(0.0, lit));
-        return px(c, clamp01(d * 1.5));
+      if (d < 0) return contact_shadow(rim, 3, 0.3);
+      if (d < 1.1)
+        c = mix(g == Ground::grass ? pal::grass_line : rgb(40, 100, 40), c, d / 1.1 * 0.4);
+      else if (d < 3)
+        c = mix(c, g == Ground::grass ? pal::grass_light : rgb(160, 226, 120),
+                0.25 + 0.25 * std::max(0.0, lit));
+      return px(c, clamp01(d * 1.5));
     }
     case Ground::dirt:
     case Ground::cave: {
-        double crumble = (cell_noise(g, 97, 16).at(x / 2.0, y / 2.0) - 0.5) * 2.0;
-        double dd = d + crumble;
-        if (dd < 0) return contact_shadow(rim, 3, 0.28);
-        Rgb dark = g == Ground::dirt ? pal::dirt_dark : rgb(30, 30, 40);
-        if (dd < 2.5) c = mix(dark, c, dd / 2.5);
-        return px(c, clamp01(dd * 0.8));
+      double crumble = (cell_noise(g, 97, 16).at(x / 2.0, y / 2.0) - 0.5) * 2.0;
+      double dd = d + crumble;
+      if (dd < 0) return contact_shadow(rim, 3, 0.28);
+      Rgb dark = g == Ground::dirt ? pal::dirt_dark : rgb(30, 30, 40);
+      if (dd < 2.5) c = mix(dark, c, dd / 2.5);
+      return px(c, clamp01(dd * 0.8));
     }
     case Ground::water:
     case Ground::dark_water: {
-        WaterColours w = water_colours(g);
-        if (d < 0) return {0, 0, 0, 0};
-        if (d < 1.6) return px(mix(w.shore, w.dark, d / 1.6), clamp01(d * 1.6));
-        if (d < 3.6) return px(mix(w.foam, w.light, smooth(2.4, 3.6, d)), 0.95);
-        if (d < 9) c = mix(mix(w.light, c, 0.45), c, (d - 3.6) / 5.4);  // shallows
-        return px(c);
+      WaterColours w = water_colours(g);
+      if (d < 0) return {0, 0, 0, 0};
+      if (d < 1.6) return px(mix(w.shore, w.dark, d / 1.6), clamp01(d * 1.6));
+      if (d < 3.6) return px(mix(w.foam, w.light, smooth(2.4, 3.6, d)), 0.95);
+      if (d < 9) c = mix(mix(w.light, c, 0.45), c, (d - 3.6) / 5.4);  // shallows
+      return px(c);
     }
     case Ground::rock: {
-        if (d < 0) {
-            // the cliff's shadow at its foot, deepest under a south face
-            double south = std::max(0.0, rim.ny);
-            if (d > -5.5) return {0.04, 0.03, 0.06, (0.2 + 0.35 * south) * smooth(-5.5, 0, d)};
-            return {0, 0, 0, 0};
+      if (d < 0) {
+        // the cliff's shadow at its foot, deepest under a south face
+        double south = std::max(0.0, rim.ny);
+        if (d > -5.5) return {0.04, 0.03, 0.06, (0.2 + 0.35 * south) * smooth(-5.5, 0, d)};
+        return {0, 0, 0, 0};
+      }
+      double a = clamp01(d * 1.5);
+      double down = 0;
+      Rim foot;
+      if (rim_below(o, style_of(g).inset, style_of(g).wobble, seed, x, y, down, foot) &&
+          foot.ny > 0.05) {
+        double height = std::min(kCliff * foot.ny, y + down - 1.5);
+        if (down < height) {
+          // the face: streaked, dark at its foot, a lit crest
+          double t = down / height;  // 0 at the foot, 1 at the crest
+          double streak = cell_noise(g, 60, 16).fbm(x / 1.5, (y + down) / 10, 2);
+          Rgb face =
+              mix(rgb(46, 40, 40), rgb(128, 116, 104), 0.15 + 0.7 * t + 0.25 * (streak - 0.5));
+          if (down < 2) face = mix(rgb(26, 20, 22), face, down / 2);
+          if (height - down < 1.6)
+            face = mix(face, rgb(214, 204, 188), (1.6 - (height - down)) / 1.6 * 0.8);
+          return px(face, a);
         }
-        double a = clamp01(d * 1.5);
-        double down = 0;
-        Rim foot;
-        if (rim_below(o, style_of(g).inset, style_of(g).wobble, seed, x, y, down, foot) && foot.ny > 0.05) {
-            double height = std::min(kCliff * foot.ny, y + down - 1.5);
-            if (down < height) {
-                // the face: streaked, dark at its foot, a lit crest
-                double t = down / height;  // 0 at the foot, 1 at the crest
-                double streak = cell_noise(g, 60, 16).fbm(x / 1.5, (y + down) / 10, 2);
-                Rgb face = mix(rgb(46, 40, 40), rgb(128, 116, 104), 0.15 + 0.7 * t + 0.25 * (streak - 0.5));
-                if (down < 2) face = mix(rgb(26, 20, 22), face, down / 2);
-                if (height - down < 1.6) face = mix(face, rgb(214, 204, 188), (1.6 - (height - down)) / 1.6 * 0.8);
-                return px(face, a);
-            }
-        }
-        if (d < 1) c = mix(rgb(50, 44, 42), c, d);
-        else if (d < 3) c = mix(c, lit > 0 ? rgb(222, 212, 196) : rgb(110, 100, 92), 0.5 * std::fabs(lit));
-        return px(c, a);
+      }
+      if (d < 1)
+        c = mix(rgb(50, 44, 42), c, d);
+      else if (d < 3)
+        c = mix(c, lit > 0 ? rgb(222, 212, 196) : rgb(110, 100, 92), 0.5 * std::fabs(lit));
+      return px(c, a);
     }
     case Ground::lava: {
-        if (d < 0) {
-            // heat glowing on the ground at the rim
-            if (d > -5) return {1.0, 0.45, 0.1, 0.45 * smooth(-5, 0, d)};
-            return {0, 0, 0, 0};
-        }
-        double lump = cell_noise(g, 98, 16).at(x / 2.0, y / 2.0) * 1.5;
-        if (d < 3.2 + lump) {
-            // a cooled crust at the shore, its inner edge red hot
-            Rgb crust = mix(rgb(22, 14, 14), rgb(70, 44, 38), cell_noise(g, 99, 16).at(x, y));
-            if (d > 2.2 + lump) crust = mix(crust, pal::lava_hot, clamp01(d - 2.2 - lump));
-            return px(crust, clamp01(d * 1.5));
-        }
-        return px(c);
+      if (d < 0) {
+        // heat glowing on the ground at the rim
+        if (d > -5) return {1.0, 0.45, 0.1, 0.45 * smooth(-5, 0, d)};
+        return {0, 0, 0, 0};
+      }
+      double lump = cell_noise(g, 98, 16).at(x / 2.0, y / 2.0) * 1.5;
+      if (d < 3.2 + lump) {
+        // a cooled crust at the shore, its inner edge red hot
+        Rgb crust = mix(rgb(22, 14, 14), rgb(70, 44, 38), cell_noise(g, 99, 16).at(x, y));
+        if (d > 2.2 + lump) crust = mix(crust, pal::lava_hot, clamp01(d - 2.2 - lump));
+        return px(crust, clamp01(d * 1.5));
+      }
+      return px(c);
     }
     case Ground::basalt: {
-        double rough = (cell_noise(g, 97, 16).at(x / 2.0, y / 2.0) - 0.5) * 3;
-        double dd = d + rough;
-        if (dd < 0) return contact_shadow(rim, 3, 0.3);
-        if (dd < 2.5) c = mix(rgb(120, 112, 110), c, dd / 2.5 * 0.7 + 0.3);  // ash
-        return px(c, clamp01(dd));
+      double rough = (cell_noise(g, 97, 16).at(x / 2.0, y / 2.0) - 0.5) * 3;
+      double dd = d + rough;
+      if (dd < 0) return contact_shadow(rim, 3, 0.3);
+      if (dd < 2.5) c = mix(rgb(120, 112, 110), c, dd / 2.5 * 0.7 + 0.3);  // ash
+      return px(c, clamp01(dd));
     }
     case Ground::flagstone:
     case Ground::wood: {
-        if (d < 0) return contact_shadow(rim, 3, 0.3);
-        if (d < 3.5) {
-            Rgb kerb = mix(rgb(120, 116, 122), rgb(176, 172, 176), clamp01(d / 3.5));
-            if (d < 1) kerb = rgb(40, 36, 44);
-            if (d > 2.8) kerb = rgb(58, 54, 62);
-            return px(kerb);
-        }
-        return px(c);
+      if (d < 0) return contact_shadow(rim, 3, 0.3);
+      if (d < 3.5) {
+        Rgb kerb = mix(rgb(120, 116, 122), rgb(176, 172, 176), clamp01(d / 3.5));
+        if (d < 1) kerb = rgb(40, 36, 44);
+        if (d > 2.8) kerb = rgb(58, 54, 62);
+        return px(kerb);
+      }
+      return px(c);
     }
-    }
-    return px(c);
+  }
+  return px(c);
 }
 
 // Chapter 2 walls on their void side: the rock's crest darkens and sinks
 // into the void colour (50, 33, 37), opaque to the cell's edge.
 Pixel void_wall_pixel(const Sides& o, unsigned seed, double x, double y) {
-    Rim rim = rim_of(Ground::rock, o, seed, x, y);
-    Rgb rock = ground_at(Ground::rock, Corners{}, {}, x, y);
-    double across = 99;  // plain distance from the nearest open side
-    if (o.n) across = std::min(across, y);
-    if (o.e) across = std::min(across, 32 - x);
-    if (o.s) across = std::min(across, 32 - y);
-    if (o.w) across = std::min(across, x);
-    double t = smooth(-3.5, 8, rim.d) * smooth(0.5, 3.5, across);
-    Rgb c = mix(pal::void_colour, mix(rock, rgb(60, 50, 50), 0.25), t);
-    if (rim.d > 6 && rim.d < 8) c = mix(c, rgb(30, 22, 24), 0.25);
-    return px(c);
+  Rim rim = rim_of(Ground::rock, o, seed, x, y);
+  Rgb rock = ground_at(Ground::rock, Corners{}, {}, x, y);
+  double across = 99;  // plain distance from the nearest open side
+  if (o.n) across = std::min(across, y);
+  if (o.e) across = std::min(across, 32 - x);
+  if (o.s) across = std::min(across, 32 - y);
+  if (o.w) across = std::min(across, x);
+  double t = smooth(-3.5, 8, rim.d) * smooth(0.5, 3.5, across);
+  Rgb c = mix(pal::void_colour, mix(rock, rgb(60, 50, 50), 0.25), t);
+  if (rim.d > 6 && rim.d < 8) c = mix(c, rgb(30, 22, 24), 0.25);
+  return px(c);
 }
 
 // A tall cliff face, cut into the rows and ends of a rectangle of cells: the
@@ -708,94 +779,101 @@ Pixel void_wall_pixel(const Sides& o, unsigned seed, double x, double y) {
 // at every row, so they stack), the foot with rubble and a shadow on the
 // ground below; its ends round off into the slope.
 Pixel face_pixel(int row, int col, double x, double y) {
-    // row: 0 crest, 1 middle, 2 foot; col: 0 west end, 1 middle, 2 east end
-    const Ground g = Ground::rock;
-    // ledges every 8 px, each lit on its upper edge and shaded below
-    double ledge = std::fmod(y + 32, 8.0), wander = (cell_noise(g, 61, 8).at(x / 4, y / 8) - 0.5) * 3;
-    double l = std::fmod(ledge + wander + 8, 8.0);
-    double streak = cell_noise(g, 60, 16).fbm(x / 1.6, y / 10, 2);
-    Rgb c = mix(rgb(74, 66, 62), rgb(132, 120, 108), clamp01(0.55 + 1.2 * (streak - 0.5)));
-    if (l < 1.2) c = mix(c, rgb(190, 178, 160), 0.55);        // a lit ledge
-    else if (l < 3) c = mix(c, rgb(40, 34, 34), 0.3);          // its shadow
-    double fissure = std::fabs(cell_noise(g, 62, 16).fbm(x / 6, y / 24, 2) - 0.5);
-    if (fissure < 0.02) c = mix(c, rgb(30, 24, 24), 0.6 * smooth(0.02, 0.006, fissure));
-    double alpha = 1;
-    if (row == 0) {
-        if (y < 4) c = mix(rgb(210, 200, 184), c, smooth(1.5, 4, y));  // the lit crest
+  // row: 0 crest, 1 middle, 2 foot; col: 0 west end, 1 middle, 2 east end
+  const Ground g = Ground::rock;
+  // ledges every 8 px, each lit on its upper edge and shaded below
+  double ledge = std::fmod(y + 32, 8.0), wander = (cell_noise(g, 61, 8).at(x / 4, y / 8) - 0.5) * 3;
+  double l = std::fmod(ledge + wander + 8, 8.0);
+  double streak = cell_noise(g, 60, 16).fbm(x / 1.6, y / 10, 2);
+  Rgb c = mix(rgb(74, 66, 62), rgb(132, 120, 108), clamp01(0.55 + 1.2 * (streak - 0.5)));
+  if (l < 1.2)
+    c = mix(c, rgb(190, 178, 160), 0.55);  // a lit ledge
+  else if (l < 3)
+    c = mix(c, rgb(40, 34, 34), 0.3);  // its shadow
+  double fissure = std::fabs(cell_noise(g, 62, 16).fbm(x / 6, y / 24, 2) - 0.5);
+  if (fissure < 0.02) c = mix(c, rgb(30, 24, 24), 0.6 * smooth(0.02, 0.006, fissure));
+  double alpha = 1;
+  if (row == 0) {
+    if (y < 4) c = mix(rgb(210, 200, 184), c, smooth(1.5, 4, y));  // the lit crest
+  }
+  if (row == 2) {
+    c = mix(c, rgb(34, 28, 28), 0.5 * smooth(8, 26, y));
+    if (y > 25) {
+      // rubble at the foot, then the shadow on the ground
+      double rub = cell_noise(g, 63, 16).at(x / 2, y / 2);
+      if (y > 27.5 && rub < 0.6) return {0.04, 0.03, 0.06, 0.45 * smooth(32, 27.5, y)};
+      c = mix(c, rgb(110, 100, 90), 0.45);
     }
-    if (row == 2) {
-        c = mix(c, rgb(34, 28, 28), 0.5 * smooth(8, 26, y));
-        if (y > 25) {
-            // rubble at the foot, then the shadow on the ground
-            double rub = cell_noise(g, 63, 16).at(x / 2, y / 2);
-            if (y > 27.5 && rub < 0.6) return {0.04, 0.03, 0.06, 0.45 * smooth(32, 27.5, y)};
-            c = mix(c, rgb(110, 100, 90), 0.45);
-        }
-    }
-    if (col != 1) {
-        // the ends round off: rock only inside a bulging line, lit on the west
-        // end, in shade on the east
-        double edge = col == 0 ? x : 32 - x;
-        double bound = 16 - 9 * std::sin(M_PI * std::clamp(y, 0.0, 32.0) / 32) * (row == 1 ? 1.0 : 0.7) +
-                       (cell_noise(g, 64, 16).at(x / 3, y / 3) - 0.5) * 3;
-        if (row == 0) bound += 4 * smooth(16, 0, y);
-        alpha = smooth(bound - 1, bound + 1, edge);
-        if (alpha <= 0) return {0, 0, 0, 0};
-        double rim = edge - bound;
-        c = mix(col == 0 ? rgb(176, 164, 148) : rgb(30, 26, 26), c, smooth(0, 5, rim));
-    }
-    return px(c, alpha);
+  }
+  if (col != 1) {
+    // the ends round off: rock only inside a bulging line, lit on the west
+    // end, in shade on the east
+    double edge = col == 0 ? x : 32 - x;
+    double bound = 16 -
+                   9 * std::sin(M_PI * std::clamp(y, 0.0, 32.0) / 32) * (row == 1 ? 1.0 : 0.7) +
+                   (cell_noise(g, 64, 16).at(x / 3, y / 3) - 0.5) * 3;
+    if (row == 0) bound += 4 * smooth(16, 0, y);
+    alpha = smooth(bound - 1, bound + 1, edge);
+    if (alpha <= 0) return {0, 0, 0, 0};
+    double rim = edge - bound;
+    c = mix(col == 0 ? rgb(176, 164, 148) : rgb(30, 26, 26), c, smooth(0, 5, rim));
+  }
+  return px(c, alpha);
 }
 
 // Grass lips: grass reaching into a hole of the cover from its open sides,
 // up to the hole's rim, with the same ragged edge as the grass set.
 Pixel lip_pixel(const Sides& hole, unsigned seed, double x, double y) {
-    Rim rim = rim_of(Ground::grass, hole, seed, x, y);
-    double inside = -rim.d;  // how far into the grass
-    if (inside <= 0) {
-        // the grass's shadow on the earth beyond it, below and right of it
-        Rim grass_side{-rim.d, -rim.nx, -rim.ny};
-        return contact_shadow(grass_side, 2.5, 0.25);
-    }
-    Rgb c = ground_at(Ground::grass, Corners{}, {}, x, y);
-    if (inside < 1.1) c = mix(pal::grass_line, c, inside / 1.1 * 0.4);
-    else if (inside < 2.8) c = mix(c, pal::grass_light, 0.35);
-    return px(c, clamp01(inside * 1.5));
+  Rim rim = rim_of(Ground::grass, hole, seed, x, y);
+  double inside = -rim.d;  // how far into the grass
+  if (inside <= 0) {
+    // the grass's shadow on the earth beyond it, below and right of it
+    Rim grass_side{-rim.d, -rim.nx, -rim.ny};
+    return contact_shadow(grass_side, 2.5, 0.25);
+  }
+  Rgb c = ground_at(Ground::grass, Corners{}, {}, x, y);
+  if (inside < 1.1)
+    c = mix(pal::grass_line, c, inside / 1.1 * 0.4);
+  else if (inside < 2.8)
+    c = mix(c, pal::grass_light, 0.35);
+  return px(c, clamp01(inside * 1.5));
 }
 
 // --- pixel painting ---------------------------------------------------------------
 
 void paint_pixels(cairo_surface_t* cell, const std::function<Pixel(double, double)>& f) {
-    cairo_surface_flush(cell);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
-            // 3 x 3 samples per pixel for smooth edges
-            Pixel acc{0, 0, 0, 0};
-            for (int k = 0; k < 9; ++k) {
-                Pixel p = f(x + 1 / 6.0 + (k % 3) / 3.0, y + 1 / 6.0 + (k / 3) / 3.0);
-                acc.r += p.r * p.a;
-                acc.g += p.g * p.a;
-                acc.b += p.b * p.a;
-                acc.a += p.a;
-            }
-            if (acc.a <= 0) continue;
-            put_pixel(cell, x, y, {acc.r / acc.a, acc.g / acc.a, acc.b / acc.a, acc.a / 9});
-        }
-    cairo_surface_mark_dirty(cell);
+  cairo_surface_flush(cell);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      // 3 x 3 samples per pixel for smooth edges
+      Pixel acc{0, 0, 0, 0};
+      for (int k = 0; k < 9; ++k) {
+        Pixel p = f(x + 1 / 6.0 + (k % 3) / 3.0, y + 1 / 6.0 + (k / 3) / 3.0);
+        acc.r += p.r * p.a;
+        acc.g += p.g * p.a;
+        acc.b += p.b * p.a;
+        acc.a += p.a;
+      }
+      if (acc.a <= 0) continue;
+      put_pixel(cell, x, y, {acc.r / acc.a, acc.g / acc.a, acc.b / acc.a, acc.a / 9});
+    }
+  cairo_surface_mark_dirty(cell);
 }
 
 // The ground material of a background's edge set.
 bool ground_of(const std::string& background, Ground& g) {
-    static const std::map<std::string, Ground> m = {
-        {"bkg_grass_1", Ground::grass},      {"bkg_grass_2", Ground::lawn},     {"bkg_dirt_1", Ground::dirt},
-        {"bkg_water_1", Ground::water},      {"bkg_mountains_1", Ground::rock}, {"bkg_lava_1", Ground::lava},
-        {"bkg_lavarock_1", Ground::basalt},  {"bkg_dirt_night_1", Ground::cave}, {"bkg_floor_2", Ground::flagstone},
-        {"bkg_floor_1", Ground::wood},       {"bkg_crypt_1", Ground::flagstone},
-    };
-    auto it = m.find(background);
-    if (it == m.end()) return false;
-    g = it->second;
-    return true;
+  static const std::map<std::string, Ground> m = {
+      {"bkg_grass_1", Ground::grass},     {"bkg_grass_2", Ground::lawn},
+      {"bkg_dirt_1", Ground::dirt},       {"bkg_water_1", Ground::water},
+      {"bkg_mountains_1", Ground::rock},  {"bkg_lava_1", Ground::lava},
+      {"bkg_lavarock_1", Ground::basalt}, {"bkg_dirt_night_1", Ground::cave},
+      {"bkg_floor_2", Ground::flagstone}, {"bkg_floor_1", Ground::wood},
+      {"bkg_crypt_1", Ground::flagstone},
+  };
+  auto it = m.find(background);
+  if (it == m.end()) return false;
+  g = it->second;
+  return true;
 }
 
 }  // namespace art::tiles

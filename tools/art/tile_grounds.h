@@ -22,13 +22,26 @@ namespace art::tiles {
 // dark_water: the water set's cave look ("cave_" pieces of bkg_water_1);
 // upland: raised grass ("raised_" pieces of bkg_grass_1), an earth bank
 // under its south-facing rims.
-enum class Ground { grass, lawn, dirt, water, dark_water, rock, lava, basalt, cave, flagstone, wood, upland };
+enum class Ground {
+  grass,
+  lawn,
+  dirt,
+  water,
+  dark_water,
+  rock,
+  lava,
+  basalt,
+  cave,
+  flagstone,
+  wood,
+  upland
+};
 
 constexpr int kTones = 3;
 
 // The tones of a piece's corners: north-west, north-east, south-east, south-west.
 struct Corners {
-    int tone[4] = {0, 0, 0, 0};
+  int tone[4] = {0, 0, 0, 0};
 };
 // "full_c<nw><ne><se><sw>"; false for other names.
 bool corners_of(const std::string& piece, Corners& c);
@@ -38,8 +51,10 @@ bool ground_of(const std::string& background, Ground& g);
 
 // Pixel colours at (x, y) in a 32-pixel cell; `seed` tells a piece's
 // variants apart (the wobble of its rim).
-Pixel edge_pixel(Ground g, const Sides& open, const Corners& corners, unsigned seed, double x, double y);
-Pixel void_wall_pixel(const Sides& open, unsigned seed, double x, double y);  // rock sinking into the void colour
+Pixel edge_pixel(Ground g, const Sides& open, const Corners& corners, unsigned seed, double x,
+                 double y);
+Pixel void_wall_pixel(const Sides& open, unsigned seed, double x,
+                      double y);  // rock sinking into the void colour
 // One cell of a tall cliff face: row 0 crest, 1 middle, 2 foot; col 0 west
 // end, 1 middle, 2 east end.
 Pixel face_pixel(int row, int col, double x, double y);

@@ -15,67 +15,72 @@ using tiles::Ground;
 using tiles::Sides;
 
 void draw_piece(cairo_surface_t* cell, const Piece& piece) {
-    std::string name = piece.name;
-    // a piece's variants differ in the wander of their rims
-    const unsigned seed = static_cast<unsigned>(seed_of(piece.background + "/" + name));
-    Ground g;
-    bool has_ground = tiles::ground_of(piece.background, g);
-    if (piece.background == "bkg_water_1" && name.rfind("cave_", 0) == 0) {
-        g = Ground::dark_water;
-        name = name.substr(5);
-    }
-    if (piece.background == "bkg_grass_1" && name.rfind("raised_", 0) == 0) {
-        g = Ground::upland;
-        name = name.substr(7);
-    }
-    auto paint = [&](auto&& f) { tiles::paint_pixels(cell, f); };
+  std::string name = piece.name;
+  // a piece's variants differ in the wander of their rims
+  const unsigned seed = static_cast<unsigned>(seed_of(piece.background + "/" + name));
+  Ground g;
+  bool has_ground = tiles::ground_of(piece.background, g);
+  if (piece.background == "bkg_water_1" && name.rfind("cave_", 0) == 0) {
+    g = Ground::dark_water;
+    name = name.substr(5);
+  }
+  if (piece.background == "bkg_grass_1" && name.rfind("raised_", 0) == 0) {
+    g = Ground::upland;
+    name = name.substr(7);
+  }
+  auto paint = [&](auto&& f) { tiles::paint_pixels(cell, f); };
 
-    Sides s;
-    Corners c;
-    if (piece.background == "bkg_grass_1" && tiles::lip_sides_of(name, s)) {
-        paint([&](double x, double y) { return tiles::lip_pixel(s, seed, x, y); });
-    } else if (piece.background == "bkg_mountains_1" && name.rfind("face_", 0) == 0) {
-        // face_<crest|middle|foot>_<w|c|e>
-        std::string part = name.substr(5);
-        int row = part.rfind("crest", 0) == 0 ? 0 : part.rfind("foot", 0) == 0 ? 2 : 1;
-        char end = part.back();
-        int col = end == 'w' ? 0 : end == 'e' ? 2 : 1;
-        paint([&](double x, double y) { return tiles::face_pixel(row, col, x, y); });
-    } else if (piece.background == "bkg_mountains_1" && name.rfind("void_open_", 0) == 0) {
-        s = tiles::sides_of(name.substr(10));
-        paint([&](double x, double y) { return tiles::void_wall_pixel(s, seed, x, y); });
-    } else if (has_ground && piece.background != "bkg_crypt_1" && tiles::corners_of(name, c)) {
-        paint([&](double x, double y) { return tiles::edge_pixel(g, Sides{}, c, seed, x, y); });
-    } else if (has_ground && piece.background != "bkg_crypt_1" && tiles::edge_sides_of(name, s)) {
-        paint([&](double x, double y) { return tiles::edge_pixel(g, s, Corners{}, seed, x, y); });
-    } else if (!tiles::draw_prop(cell, piece.background, name)) {
-        // a piece nobody has drawn yet still shows its set's ground, or a stone
-        if (has_ground) paint([&](double x, double y) { return tiles::edge_pixel(g, Sides{}, Corners{}, seed, x, y); });
-        else tiles::draw_unknown_prop(cell);
-    }
+  Sides s;
+  Corners c;
+  if (piece.background == "bkg_grass_1" && tiles::lip_sides_of(name, s)) {
+    paint([&](double x, double y) { return tiles::lip_pixel(s, seed, x, y); });
+  } else if (piece.background == "bkg_mountains_1" && name.rfind("face_", 0) == 0) {
+    // face_<crest|middle|foot>_<w|c|e>
+    std::string part = name.substr(5);
+    int row = part.rfind("crest", 0) == 0 ? 0 : part.rfind("foot", 0) == 0 ? 2 : 1;
+    char end = part.back();
+    int col = end == 'w' ? 0 : end == 'e' ? 2 : 1;
+    paint([&](double x, double y) { return tiles::face_pixel(row, col, x, y); });
+  } else if (piece.background == "bkg_mountains_1" && name.rfind("void_open_", 0) == 0) {
+    s = tiles::sides_of(name.substr(10));
+    paint([&](double x, double y) { return tiles::void_wall_pixel(s, seed, x, y); });
+  } else if (has_ground && piece.background != "bkg_crypt_1" && tiles::corners_of(name, c)) {
+    paint([&](double x, double y) { return tiles::edge_pixel(g, Sides{}, c, seed, x, y); });
+  } else if (has_ground && piece.background != "bkg_crypt_1" && tiles::edge_sides_of(name, s)) {
+    paint([&](double x, double y) { return tiles::edge_pixel(g, s, Corners{}, seed, x, y); });
+  } else if (!tiles::draw_prop(cell, piece.background, name)) {
+    // a piece nobody has drawn yet still shows its set's ground, or a stone
+    if (has_ground)
+      paint(
+          [&](double x, double y) { return tiles::edge_pixel(g, Sides{}, Corners{}, seed, x, y); });
+    else
+      tiles::draw_unknown_prop(cell);
+  }
 }
 
 std::vector<Piece> default_pieces(const std::string& background) {
-    std::vector<Piece> p;
-    if (background == "bkg_floor_1") {
-        for (int k = 0; k < 16; ++k)
-            p.push_back({background, k % 4, k / 4, k == 0 ? "full" : "full#" + std::to_string(k), "wooden floor"});
-    } else {
-        p.push_back({background, 0, 0, "full", ""});
-    }
-    return p;
+  std::vector<Piece> p;
+  if (background == "bkg_floor_1") {
+    for (int k = 0; k < 16; ++k)
+      p.push_back({background, k % 4, k / 4, k == 0 ? "full" : "full#" + std::to_string(k),
+                   "wooden floor"});
+  } else {
+    p.push_back({background, 0, 0, "full", ""});
+  }
+  return p;
 }
 
 void add_ground_variants(const std::string& background, std::vector<Piece>& pieces) {
-    if (background != "bkg_mountains_1") return;
-    // walls fading into the void: the edge set's 16 masks, beside it
-    const char* letters = "nesw";
-    for (int m = 0; m < 15; ++m) {
-        std::string open;
-        for (int bit = 0; bit < 4; ++bit)
-            if (!(m & (1 << bit))) open += letters[bit];
-        pieces.push_back({background, 4 + m % 4, m / 4, "void_open_" + open, "wall fading into the void"});
-    }
+  if (background != "bkg_mountains_1") return;
+  // walls fading into the void: the edge set's 16 masks, beside it
+  const char* letters = "nesw";
+  for (int m = 0; m < 15; ++m) {
+    std::string open;
+    for (int bit = 0; bit < 4; ++bit)
+      if (!(m & (1 << bit))) open += letters[bit];
+    pieces.push_back(
+        {background, 4 + m % 4, m / 4, "void_open_" + open, "wall fading into the void"});
+  }
 }
 
 }  // namespace art

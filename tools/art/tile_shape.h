@@ -15,8 +15,8 @@
 namespace art::tiles {
 
 struct Sides {
-    bool n = false, e = false, s = false, w = false;      // open sides
-    bool ne = false, se = false, sw = false, nw = false;  // inner corners
+  bool n = false, e = false, s = false, w = false;      // open sides
+  bool ne = false, se = false, sw = false, nw = false;  // inner corners
 };
 Sides sides_of(const std::string& letters);  // "nesw" letters
 // A piece name "full", "open_<letters>", either followed by "_in_<corners>"
@@ -34,14 +34,14 @@ double shape_depth(const Sides& open, double x, double y);
 // The rim at `inset` px: d is the distance inside the material from the rim
 // (negative beyond it), (nx, ny) the rim's outward direction there.
 struct Rim {
-    double d = 99;
-    double nx = 0, ny = 0;
+  double d = 99;
+  double nx = 0, ny = 0;
 };
 Rim rim_at(const Sides& open, double inset, double wobble, unsigned seed, double x, double y);
 
 // Straight below (x, y) inside the cell: how far down the rim is and which
 // way it faces there; false when no rim lies below within the cell.
-bool rim_below(const Sides& open, double inset, double wobble, unsigned seed, double x, double y, double& distance,
-               Rim& at_rim);
+bool rim_below(const Sides& open, double inset, double wobble, unsigned seed, double x, double y,
+               double& distance, Rim& at_rim);
 
 }  // namespace art::tiles

@@ -10,10 +10,10 @@
 namespace art {
 
 struct Piece {
-    std::string background;
-    int col = 0, row = 0;
-    std::string name;
-    std::string description;
+  std::string background;
+  int col = 0, row = 0;
+  std::string name;
+  std::string description;
 };
 
 // Reads the piece catalogue (see tools/mapc/catalogue.h for its lines).

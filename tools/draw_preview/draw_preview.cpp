@@ -158,7 +158,8 @@ bool save(const engine::OffscreenGl& gl, const std::string& path) {
   picture.width = gl.width();
   picture.height = gl.height();
   picture.rgba = gl.read_pixels();
-  for (std::size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;  // a screen is opaque
+  for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
+    picture.rgba[i] = 255;  // a screen is opaque
   try {
     tamberlow_pack::write_png(path, picture);
     return true;

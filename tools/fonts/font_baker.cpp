@@ -70,8 +70,7 @@ engine::Font bake_font(const std::string& name, const std::string& ttf_path, dou
     // A character the face lacks (DEL) draws nothing rather than a box.
     if (FT_Get_Char_Index(face.get(), code) == 0) continue;
     if (FT_Load_Char(face.get(), code, FT_LOAD_RENDER) != 0)
-      throw BakeError("fonts: cannot render character " + std::to_string(code) + " of " +
-                      ttf_path);
+      throw BakeError("fonts: cannot render character " + std::to_string(code) + " of " + ttf_path);
     const FT_GlyphSlot slot = face->glyph;
     glyph.advance = pixels_round(slot->advance.x);
     glyph.xoffset = slot->bitmap_left;

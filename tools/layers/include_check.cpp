@@ -21,7 +21,8 @@ std::string joined(const std::vector<std::string>& names) {
 }
 
 void check_file(const LayerTable& table, const std::string& file, const std::filesystem::path& path,
-                const std::string& layer, const std::vector<std::string>& reach, std::vector<std::string>& faults) {
+                const std::string& layer, const std::vector<std::string>& reach,
+                std::vector<std::string>& faults) {
   static const std::regex include_line(R"(^\s*#\s*include\s*"([^"]+)\")");
   std::ifstream in(path);
   std::string text;
@@ -33,16 +34,18 @@ void check_file(const LayerTable& table, const std::string& file, const std::fil
     const std::string target = table.layer_of(included);
     const std::string where = file + ":" + std::to_string(number) + ": \"" + included + "\" ";
     if (target.empty())
-      faults.push_back(where + "is in no layer of the game (" + layer + " may include: " + joined(reach) + ")");
-    else if (std::find(reach.begin(), reach.end(), target) == reach.end())
-      faults.push_back(where + "is in layer " + target + ", which " + layer + " does not use (" + layer +
+      faults.push_back(where + "is in no layer of the game (" + layer +
                        " may include: " + joined(reach) + ")");
+    else if (std::find(reach.begin(), reach.end(), target) == reach.end())
+      faults.push_back(where + "is in layer " + target + ", which " + layer + " does not use (" +
+                       layer + " may include: " + joined(reach) + ")");
   }
 }
 
 }  // namespace
 
-std::vector<std::string> check_layer(const LayerTable& table, const std::string& root, const std::string& layer) {
+std::vector<std::string> check_layer(const LayerTable& table, const std::string& root,
+                                     const std::string& layer) {
   namespace fs = std::filesystem;
   std::vector<std::string> faults;
   const fs::path folder = fs::path(root) / layer;
@@ -55,7 +58,8 @@ std::vector<std::string> check_layer(const LayerTable& table, const std::string&
     if (table.layer_of(file) == layer) files.push_back(file);
   }
   std::sort(files.begin(), files.end());
-  for (const std::string& file : files) check_file(table, file, fs::path(root) / file, layer, reach, faults);
+  for (const std::string& file : files)
+    check_file(table, file, fs::path(root) / file, layer, reach, faults);
   return faults;
 }
 

@@ -15,6 +15,7 @@ namespace layers {
 // to the root; empty when the folder keeps to its layers. Looks at .h, .hpp,
 // .cpp, .cc, .inc and .def files under root/<layer>, leaving out the folders
 // of other layers inside it.
-std::vector<std::string> check_layer(const LayerTable& table, const std::string& root, const std::string& layer);
+std::vector<std::string> check_layer(const LayerTable& table, const std::string& root,
+                                     const std::string& layer);
 
 }  // namespace layers

@@ -23,7 +23,8 @@ LayerTable LayerTable::read(const std::string& path) {
     std::vector<std::string> uses;
     for (std::string used; words >> used;) {
       // Listed above: so the layers can only ever point down.
-      if (!table.has(used)) fail(layer + " uses " + used + ", which is not a layer listed above it");
+      if (!table.has(used))
+        fail(layer + " uses " + used + ", which is not a layer listed above it");
       uses.push_back(used);
     }
     table.order_.push_back(layer);
@@ -40,7 +41,8 @@ std::vector<std::string> LayerTable::reach(const std::string& layer) const {
     pending.pop_back();
     if (!reached.insert(next).second) continue;
     const auto found = uses_.find(next);
-    if (found != uses_.end()) pending.insert(pending.end(), found->second.begin(), found->second.end());
+    if (found != uses_.end())
+      pending.insert(pending.end(), found->second.begin(), found->second.end());
   }
   std::vector<std::string> ordered;
   for (auto it = order_.rbegin(); it != order_.rend(); ++it)
@@ -51,8 +53,8 @@ std::vector<std::string> LayerTable::reach(const std::string& layer) const {
 std::string LayerTable::layer_of(const std::string& path) const {
   std::string best;
   for (const std::string& layer : order_)
-    if (path.size() > layer.size() && path.compare(0, layer.size(), layer) == 0 && path[layer.size()] == '/' &&
-        layer.size() > best.size())
+    if (path.size() > layer.size() && path.compare(0, layer.size(), layer) == 0 &&
+        path[layer.size()] == '/' && layer.size() > best.size())
       best = layer;
   return best;
 }

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   try {
     const layers::LayerTable table = layers::LayerTable::read(table_path);
     if (!table.has(layer)) {
-      std::fprintf(stderr, "layercheck: %s is not a layer of %s\n", layer.c_str(), table_path.c_str());
+      std::fprintf(stderr, "layercheck: %s is not a layer of %s\n", layer.c_str(),
+                   table_path.c_str());
       return 1;
     }
     const auto faults = layers::check_layer(table, root, layer);
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = std::filesystem::path(output).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder);
     std::ofstream out(output);
-    out << "// Written by layercheck: every include of " << layer << "/ keeps to the layers it uses.\n";
+    out << "// Written by layercheck: every include of " << layer
+        << "/ keeps to the layers it uses.\n";
     if (!out) {
       std::fprintf(stderr, "layercheck: cannot write %s\n", output.c_str());
       return 1;

@@ -21,12 +21,14 @@ std::uint32_t mix(std::uint32_t h) {
 
 // a fixed integer mix of a cell, so a map compiles the same every time
 std::uint32_t cell_hash(int c, int r, std::uint32_t salt) {
-  return mix(static_cast<std::uint32_t>(c) * 0x9E3779B1u ^ static_cast<std::uint32_t>(r) * 0x85EBCA77u ^ mix(salt));
+  return mix(static_cast<std::uint32_t>(c) * 0x9E3779B1u ^
+             static_cast<std::uint32_t>(r) * 0x85EBCA77u ^ mix(salt));
 }
 }  // namespace
 
 void Catalogue::add(const std::string& background, const std::string& name, const Piece& p) {
-  if (pieces_.emplace(std::make_pair(background, name), p).second) order_.emplace_back(background, name);
+  if (pieces_.emplace(std::make_pair(background, name), p).second)
+    order_.emplace_back(background, name);
 }
 
 Catalogue Catalogue::load(const std::string& path) {
@@ -37,27 +39,31 @@ Catalogue Catalogue::load(const std::string& path) {
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
-    if (line.empty() || line[0] == '#' || line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    if (line.empty() || line[0] == '#' || line.find_first_not_of(" \t\r") == std::string::npos)
+      continue;
     std::istringstream words(line);
     std::string background, name;
     Piece p;
     auto fail = [&](const std::string& what) {
       throw std::runtime_error(path + ":" + std::to_string(number) + ": " + what);
     };
-    if (!(words >> background >> p.col >> p.row >> name) || p.col < 0 || p.row < 0 || p.col > kMaxCell ||
-        p.row > kMaxCell)
+    if (!(words >> background >> p.col >> p.row >> name) || p.col < 0 || p.row < 0 ||
+        p.col > kMaxCell || p.row > kMaxCell)
       fail("expected <background> <col> <row> <piece> <description>");
     const std::string block = "corners";
-    if (name.size() >= block.size() && name.compare(name.size() - block.size(), block.size(), block) == 0) {
+    if (name.size() >= block.size() &&
+        name.compare(name.size() - block.size(), block.size(), block) == 0) {
       std::string prefix = name.substr(0, name.size() - block.size());
       int tones = 0, per_row = 0;
       if (!(words >> tones >> per_row) || tones < 1 || tones > kMaxTones || per_row < 1)
         fail("expected <background> <col> <row> corners <tones 1-4> <per row> <description>");
       std::getline(words >> std::ws, p.description);
       int count = tones * tones * tones * tones;
-      if (p.col + per_row - 1 > kMaxCell || p.row + (count - 1) / per_row > kMaxCell) fail("the corner block leaves the sheet");
+      if (p.col + per_row - 1 > kMaxCell || p.row + (count - 1) / per_row > kMaxCell)
+        fail("the corner block leaves the sheet");
       for (int k = 0; k < count; ++k) {
-        int d[4] = {k / (tones * tones * tones), k / (tones * tones) % tones, k / tones % tones, k % tones};
+        int d[4] = {k / (tones * tones * tones), k / (tones * tones) % tones, k / tones % tones,
+                    k % tones};
         Piece q{p.col + k % per_row, p.row + k / per_row, p.description};
         cat.add(background, prefix + corner_piece_name(d[0], d[1], d[2], d[3]), q);
       }
@@ -76,7 +82,8 @@ bool Catalogue::has(const std::string& background, const std::string& name) cons
 
 Piece Catalogue::piece(const std::string& background, const std::string& name) const {
   auto it = pieces_.find({background, name});
-  if (it == pieces_.end()) throw std::runtime_error("tile catalogue has no piece " + background + " " + name);
+  if (it == pieces_.end())
+    throw std::runtime_error("tile catalogue has no piece " + background + " " + name);
   return it->second;
 }
 
@@ -88,7 +95,8 @@ std::string Catalogue::name_at(const std::string& background, int col, int row) 
   return "";
 }
 
-std::vector<std::pair<std::string, Piece>> Catalogue::pieces_of(const std::string& background) const {
+std::vector<std::pair<std::string, Piece>> Catalogue::pieces_of(
+    const std::string& background) const {
   std::vector<std::pair<std::string, Piece>> out;
   for (const auto& key : order_)
     if (key.first == background) out.emplace_back(key.second, pieces_.at(key));
@@ -134,7 +142,8 @@ std::string edge_piece_name(int mask, int diagonals) {
 }
 
 std::string corner_piece_name(int nw, int ne, int se, int sw) {
-  return "full_c" + std::to_string(nw) + std::to_string(ne) + std::to_string(se) + std::to_string(sw);
+  return "full_c" + std::to_string(nw) + std::to_string(ne) + std::to_string(se) +
+         std::to_string(sw);
 }
 
 int corner_tone(int vc, int vr, std::uint32_t salt, const std::vector<int>& weights) {
@@ -152,7 +161,8 @@ int corner_tone(int vc, int vr, std::uint32_t salt, const std::vector<int>& weig
 
 int variant_of(int c, int r, std::uint32_t salt, int variants) {
   if (variants <= 0) return 0;
-  return static_cast<int>(cell_hash(c, r, salt ^ 0x5bd1e995u) % static_cast<std::uint32_t>(variants + 1));
+  return static_cast<int>(cell_hash(c, r, salt ^ 0x5bd1e995u) %
+                          static_cast<std::uint32_t>(variants + 1));
 }
 
 std::string lip_piece_name(int holes, int hole_diagonals) {

@@ -30,9 +30,15 @@ Cells combine(const Cells& a, const Cells& b, F f) {
 }
 }  // namespace
 
-Cells Cells::operator+(const Cells& o) const { return combine(*this, o, [](bool x, bool y) { return x || y; }); }
-Cells Cells::operator-(const Cells& o) const { return combine(*this, o, [](bool x, bool y) { return x && !y; }); }
-Cells Cells::operator&(const Cells& o) const { return combine(*this, o, [](bool x, bool y) { return x && y; }); }
+Cells Cells::operator+(const Cells& o) const {
+  return combine(*this, o, [](bool x, bool y) { return x || y; });
+}
+Cells Cells::operator-(const Cells& o) const {
+  return combine(*this, o, [](bool x, bool y) { return x && !y; });
+}
+Cells Cells::operator&(const Cells& o) const {
+  return combine(*this, o, [](bool x, bool y) { return x && y; });
+}
 
 Cells rect(int cols, int rows, int c0, int r0, int c1, int r1) {
   Cells out(cols, rows);
@@ -53,7 +59,8 @@ Cells ellipse(int cols, int rows, double cx, double cy, double rx, double ry) {
 
 Cells path(int cols, int rows, int width, const std::vector<int>& points) {
   Cells out(cols, rows);
-  if (points.size() < 4 || points.size() % 2) throw std::runtime_error("path needs two or more points");
+  if (points.size() < 4 || points.size() % 2)
+    throw std::runtime_error("path needs two or more points");
   int lo = -(width - 1) / 2, hi = width / 2;
   auto stamp = [&](int c, int r) {
     for (int dr = lo; dr <= hi; ++dr)
@@ -119,7 +126,9 @@ Cells outline(const Cells& s) { return grow(s, 1) - s; }
 Cells grow_to(const Cells& s, int n, const Cells& limit, Random& random) {
   Cells cur = s;
   int have = cur.count();
-  if (have > n) throw std::runtime_error("growto " + std::to_string(n) + ": the seed already holds " + std::to_string(have));
+  if (have > n)
+    throw std::runtime_error("growto " + std::to_string(n) + ": the seed already holds " +
+                             std::to_string(have));
   static const int dc[4] = {0, 1, 0, -1}, dr[4] = {-1, 0, 1, 0};
   while (have < n) {
     std::vector<std::pair<int, int>> border;
@@ -132,7 +141,8 @@ Cells grow_to(const Cells& s, int n, const Cells& limit, Random& random) {
         for (int t = 0; t < touching * touching * touching; ++t) border.emplace_back(c, r);
       }
     if (border.empty())
-      throw std::runtime_error("growto " + std::to_string(n) + ": only " + std::to_string(have) + " cells fit the limit");
+      throw std::runtime_error("growto " + std::to_string(n) + ": only " + std::to_string(have) +
+                               " cells fit the limit");
     auto [c, r] = border[static_cast<std::size_t>(random.below(static_cast<int>(border.size())))];
     cur.set(c, r);
     ++have;
@@ -146,7 +156,8 @@ Cells scatter(const Cells& s, int n, Random& random) {
     for (int c = 0; c < s.cols(); ++c)
       if (s.at(c, r)) all.emplace_back(c, r);
   if (static_cast<int>(all.size()) < n)
-    throw std::runtime_error("scatter " + std::to_string(n) + ": only " + std::to_string(all.size()) + " cells to choose from");
+    throw std::runtime_error("scatter " + std::to_string(n) + ": only " +
+                             std::to_string(all.size()) + " cells to choose from");
   Cells out(s.cols(), s.rows());
   for (int i = 0; i < n; ++i) {
     int j = i + random.below(static_cast<int>(all.size()) - i);
@@ -162,7 +173,9 @@ Cells take(const Cells& s, int n) {
   for (int r = 0; r < s.rows() && have < n; ++r)
     for (int c = 0; c < s.cols() && have < n; ++c)
       if (s.at(c, r)) out.set(c, r), ++have;
-  if (have < n) throw std::runtime_error("take " + std::to_string(n) + ": only " + std::to_string(have) + " cells");
+  if (have < n)
+    throw std::runtime_error("take " + std::to_string(n) + ": only " + std::to_string(have) +
+                             " cells");
   return out;
 }
 
@@ -170,7 +183,8 @@ Cells stride(const Cells& s, int sx, int sy, int ox, int oy) {
   Cells out(s.cols(), s.rows());
   for (int r = 0; r < s.rows(); ++r)
     for (int c = 0; c < s.cols(); ++c)
-      if (s.at(c, r) && ((c - ox) % sx + sx) % sx == 0 && ((r - oy) % sy + sy) % sy == 0) out.set(c, r);
+      if (s.at(c, r) && ((c - ox) % sx + sx) % sx == 0 && ((r - oy) % sy + sy) % sy == 0)
+        out.set(c, r);
   return out;
 }
 

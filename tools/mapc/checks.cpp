@@ -13,9 +13,10 @@ namespace {
 std::string where(const RoomData& d) { return d.room->name + ": "; }
 
 bool is_scenery(int object) {
-  static const std::set<int> kinds = {object_index("obj_obstacle_standard"), object_index("obj_obstacle_standard_low"),
-                                      object_index("obj_rocks_1"), object_index("obj_rocks_2"),
-                                      object_index("obj_rocks_3"), object_index("obj_bush_1")};
+  static const std::set<int> kinds = {
+      object_index("obj_obstacle_standard"), object_index("obj_obstacle_standard_low"),
+      object_index("obj_rocks_1"),           object_index("obj_rocks_2"),
+      object_index("obj_rocks_3"),           object_index("obj_bush_1")};
   return kinds.count(object) != 0;
 }
 
@@ -30,10 +31,16 @@ Cells covered(const RoomData& d) {
 void check_tiles(const RoomData& d, const Figures& f, std::vector<std::string>& faults) {
   auto fault = [&](const std::string& s) { faults.push_back(where(d) + s); };
   int n = static_cast<int>(d.tiles.size());
-  if (f.tiles >= 0 && n != f.tiles) fault("holds " + std::to_string(n) + " tiles, wants " + std::to_string(f.tiles) + " (" + std::to_string(n - f.tiles) + ")");
+  if (f.tiles >= 0 && n != f.tiles)
+    fault("holds " + std::to_string(n) + " tiles, wants " + std::to_string(f.tiles) + " (" +
+          std::to_string(n - f.tiles) + ")");
   if (n && f.tiles >= 0) {
-    if (d.tiles.front().id != f.first) fault("first tile id " + std::to_string(d.tiles.front().id) + ", wants " + std::to_string(f.first));
-    if (d.tiles.back().id != f.last) fault("last tile id " + std::to_string(d.tiles.back().id) + ", wants " + std::to_string(f.last));
+    if (d.tiles.front().id != f.first)
+      fault("first tile id " + std::to_string(d.tiles.front().id) + ", wants " +
+            std::to_string(f.first));
+    if (d.tiles.back().id != f.last)
+      fault("last tile id " + std::to_string(d.tiles.back().id) + ", wants " +
+            std::to_string(f.last));
   }
   for (int i = 1; i < n; ++i)
     if (d.tiles[static_cast<std::size_t>(i)].id <= d.tiles[static_cast<std::size_t>(i - 1)].id) {
@@ -48,28 +55,38 @@ void check_tiles(const RoomData& d, const Figures& f, std::vector<std::string>& 
     min_x = std::min(min_x, t.c * 32), max_x = std::max(max_x, t.c * 32);
     min_y = std::min(min_y, t.r * 32), max_y = std::max(max_y, t.r * 32);
     if (level && t.depth < 5) {
-      fault("tile " + std::to_string(t.id) + " at depth " + std::to_string(t.depth) + " above instances");
+      fault("tile " + std::to_string(t.id) + " at depth " + std::to_string(t.depth) +
+            " above instances");
       break;
     }
-    if (t.c * 32 >= d.map->width || t.r * 32 >= d.map->height) fault("tile " + std::to_string(t.id) + " outside the room");
+    if (t.c * 32 >= d.map->width || t.r * 32 >= d.map->height)
+      fault("tile " + std::to_string(t.id) + " outside the room");
   }
-  auto layer_name = [](std::pair<int, int> k) { return "layer " + std::to_string(k.first) + " " + background_name(k.second); };
+  auto layer_name = [](std::pair<int, int> k) {
+    return "layer " + std::to_string(k.first) + " " + background_name(k.second);
+  };
   for (const auto& [key, want] : f.layers) {
     int have = layers.count(key) ? layers[key] : 0;
-    if (have != want) fault(layer_name(key) + " holds " + std::to_string(have) + ", wants " + std::to_string(want) + " (" + (have > want ? "+" : "") + std::to_string(have - want) + ")");
+    if (have != want)
+      fault(layer_name(key) + " holds " + std::to_string(have) + ", wants " + std::to_string(want) +
+            " (" + (have > want ? "+" : "") + std::to_string(have - want) + ")");
   }
   for (const auto& [key, have] : layers)
-    if (!f.layers.empty() && !f.layers.count(key)) fault(layer_name(key) + " holds " + std::to_string(have) + ", wants none");
-  if (f.has_extent && n && (min_x != f.min_x || max_x != f.max_x || min_y != f.min_y || max_y != f.max_y)) {
+    if (!f.layers.empty() && !f.layers.count(key))
+      fault(layer_name(key) + " holds " + std::to_string(have) + ", wants none");
+  if (f.has_extent && n &&
+      (min_x != f.min_x || max_x != f.max_x || min_y != f.min_y || max_y != f.max_y)) {
     std::ostringstream s;
-    s << "tile extent x " << min_x << "-" << max_x << " y " << min_y << "-" << max_y << ", wants x " << f.min_x << "-"
-      << f.max_x << " y " << f.min_y << "-" << f.max_y;
+    s << "tile extent x " << min_x << "-" << max_x << " y " << min_y << "-" << max_y << ", wants x "
+      << f.min_x << "-" << f.max_x << " y " << f.min_y << "-" << f.max_y;
     fault(s.str());
   }
   if (f.covered != -2) {
     Cells cov = covered(d);
     int want = f.covered == -1 ? d.map->cols * d.map->rows : f.covered;
-    if (cov.count() != want) fault("covers " + std::to_string(cov.count()) + " cells, wants " + std::to_string(want) + " (" + std::to_string(cov.count() - want) + ")");
+    if (cov.count() != want)
+      fault("covers " + std::to_string(cov.count()) + " cells, wants " + std::to_string(want) +
+            " (" + std::to_string(cov.count() - want) + ")");
   }
 }
 
@@ -82,36 +99,45 @@ void check_scenery(const RoomData& d, const Figures& f, std::vector<std::string>
   for (const auto& i : d.instances) {
     if (!is_scenery(i.object)) continue;
     ++counts[i.object];
-    if (i.x % 32 || i.y % 32) fault(object_name(i.object) + " " + std::to_string(i.id) + " off the grid");
+    if (i.x % 32 || i.y % 32)
+      fault(object_name(i.object) + " " + std::to_string(i.id) + " off the grid");
     auto rule = f.stands.find(i.object);
     if (rule == f.stands.end()) continue;
     const auto& here = sets_at[{i.x / 32, i.y / 32}];
-    bool ok = std::any_of(rule->second.begin(), rule->second.end(), [&](int b) { return here.count(b) != 0; });
-    if (!ok && f.line.object == i.object && i.x >= f.line.x0 && i.x <= f.line.x1 && i.y >= f.line.y0 && i.y <= f.line.y1) {
+    bool ok = std::any_of(rule->second.begin(), rule->second.end(),
+                          [&](int b) { return here.count(b) != 0; });
+    if (!ok && f.line.object == i.object && i.x >= f.line.x0 && i.x <= f.line.x1 &&
+        i.y >= f.line.y0 && i.y <= f.line.y1) {
       // In the line: it must border the raised layer.
       for (const auto& t : d.tiles)
-        if (t.depth == f.line.depth && t.background == f.line.background && std::abs(t.c * 32 - i.x) <= 32 &&
-            std::abs(t.r * 32 - i.y) <= 32)
+        if (t.depth == f.line.depth && t.background == f.line.background &&
+            std::abs(t.c * 32 - i.x) <= 32 && std::abs(t.r * 32 - i.y) <= 32)
           ok = true;
     }
     if (!ok)
-      fault(object_name(i.object) + " " + std::to_string(i.id) + " at (" + std::to_string(i.x) + ", " + std::to_string(i.y) + ") stands on none of its tile sets");
+      fault(object_name(i.object) + " " + std::to_string(i.id) + " at (" + std::to_string(i.x) +
+            ", " + std::to_string(i.y) + ") stands on none of its tile sets");
   }
   for (const auto& [object, want] : f.scenery) {
     int have = counts[object];
-    if (have != want) fault(object_name(object) + " " + std::to_string(have) + ", wants " + std::to_string(want) + " (" + (have > want ? "+" : "") + std::to_string(have - want) + ")");
+    if (have != want)
+      fault(object_name(object) + " " + std::to_string(have) + ", wants " + std::to_string(want) +
+            " (" + (have > want ? "+" : "") + std::to_string(have - want) + ")");
   }
   for (const auto& [object, have] : counts)
-    if (!f.scenery.empty() && !f.scenery.count(object)) fault(object_name(object) + " " + std::to_string(have) + ", wants none");
+    if (!f.scenery.empty() && !f.scenery.count(object))
+      fault(object_name(object) + " " + std::to_string(have) + ", wants none");
 }
 
 bool off_grid_allowed(const Instance& i) {
-  return i.object == object_index("obj_victory") || (i.object == object_index("obj_vessary_cup") && i.x == 436) ||
+  return i.object == object_index("obj_victory") ||
+         (i.object == object_index("obj_vessary_cup") && i.x == 436) ||
          i.object == object_index("obj_staff_of_orrimond");
 }
 
 bool summons(int object) {
-  static const std::set<int> kinds = {object_index("obj_training_skeletons"), object_index("obj_slime_circle_green"),
+  static const std::set<int> kinds = {object_index("obj_training_skeletons"),
+                                      object_index("obj_slime_circle_green"),
                                       object_index("obj_slime_circle_red")};
   return kinds.count(object) != 0;
 }
@@ -143,28 +169,39 @@ Cells reachable(const RoomData& d) {
     todo.pop_back();
     for (int k = 0; k < 4; ++k) {
       int nc = c + dc[k], nr = r + dr[k];
-      if (out.inside(nc, nr) && !wall.at(nc, nr) && !out.at(nc, nr)) out.set(nc, nr), todo.emplace_back(nc, nr);
+      if (out.inside(nc, nr) && !wall.at(nc, nr) && !out.at(nc, nr))
+        out.set(nc, nr), todo.emplace_back(nc, nr);
     }
   }
   return out;
 }
 
-void check_room(const RoomData& d, const std::map<std::string, Figures>& figures, std::vector<std::string>& faults) {
+void check_room(const RoomData& d, const std::map<std::string, Figures>& figures,
+                std::vector<std::string>& faults) {
   auto fault = [&](const std::string& s) { faults.push_back(where(d) + s); };
   const Room& room = *d.room;
   if (!room.map.empty() && !d.map) return;  // reported as a missing map
   int n = static_cast<int>(d.instances.size());
-  if (n != room.count) fault("places " + std::to_string(n) + " instances, wants " + std::to_string(room.count) + " (" + std::to_string(n - room.count) + ")");
+  if (n != room.count)
+    fault("places " + std::to_string(n) + " instances, wants " + std::to_string(room.count) + " (" +
+          std::to_string(n - room.count) + ")");
   if (n) {
-    if (d.instances.front().id != room.id_min) fault("lowest id " + std::to_string(d.instances.front().id) + ", wants " + std::to_string(room.id_min));
-    if (d.instances.back().id != room.id_max) fault("highest id " + std::to_string(d.instances.back().id) + ", wants " + std::to_string(room.id_max));
+    if (d.instances.front().id != room.id_min)
+      fault("lowest id " + std::to_string(d.instances.front().id) + ", wants " +
+            std::to_string(room.id_min));
+    if (d.instances.back().id != room.id_max)
+      fault("highest id " + std::to_string(d.instances.back().id) + ", wants " +
+            std::to_string(room.id_max));
   }
   for (int i = 1; i < n; ++i)
-    if (d.instances[static_cast<std::size_t>(i)].id == d.instances[static_cast<std::size_t>(i - 1)].id)
+    if (d.instances[static_cast<std::size_t>(i)].id ==
+        d.instances[static_cast<std::size_t>(i - 1)].id)
       fault("id " + std::to_string(d.instances[static_cast<std::size_t>(i)].id) + " placed twice");
   for (const auto& i : d.instances) {
-    if (i.id < 100001 || i.id > 270479) fault("id " + std::to_string(i.id) + " outside 100001-270479");
-    if ((i.x % 32 || i.y % 32) && !off_grid_allowed(i)) fault(object_name(i.object) + " " + std::to_string(i.id) + " off the grid");
+    if (i.id < 100001 || i.id > 270479)
+      fault("id " + std::to_string(i.id) + " outside 100001-270479");
+    if ((i.x % 32 || i.y % 32) && !off_grid_allowed(i))
+      fault(object_name(i.object) + " " + std::to_string(i.id) + " off the grid");
   }
   if (!d.map) return;
   std::string key = d.map->name + (room.variant.empty() ? "" : "/" + room.variant);
@@ -175,7 +212,9 @@ void check_room(const RoomData& d, const std::map<std::string, Figures>& figures
     const Figures& v = figures.at(key);
     f.tiles = v.tiles, f.first = v.first, f.last = v.last;
     for (const auto& [k, c] : v.layers) f.layers[k] = c;
-    if (v.has_extent) f.has_extent = true, f.min_x = v.min_x, f.max_x = v.max_x, f.min_y = v.min_y, f.max_y = v.max_y;
+    if (v.has_extent)
+      f.has_extent = true, f.min_x = v.min_x, f.max_x = v.max_x, f.min_y = v.min_y,
+      f.max_y = v.max_y;
     f.covered = -2;
   }
   check_tiles(d, f, faults);
@@ -192,7 +231,8 @@ void check_room(const RoomData& d, const std::map<std::string, Figures>& figures
     for (int r = 0; r < reach.rows(); ++r)
       for (int c = 0; c < reach.cols(); ++c) {
         if (!reach.at(c, r)) continue;
-        bool edge = c == 0 || r == 0 || (c + 1) * 32 >= d.map->width || (r + 1) * 32 >= d.map->height;
+        bool edge =
+            c == 0 || r == 0 || (c + 1) * 32 >= d.map->width || (r + 1) * 32 >= d.map->height;
         if (edge) {
           fault("the player can walk out of the room at cell " + pos(c, r));
           r = reach.rows();
@@ -207,7 +247,8 @@ void check_room(const RoomData& d, const std::map<std::string, Figures>& figures
   }
   std::vector<std::pair<std::string, std::pair<int, int>>> targets;
   for (const auto& i : d.instances)
-    if (!is_scenery(i.object) && !is_controller(i.object)) targets.push_back({object_name(i.object) + " " + std::to_string(i.id), {i.x, i.y}});
+    if (!is_scenery(i.object) && !is_controller(i.object))
+      targets.push_back({object_name(i.object) + " " + std::to_string(i.id), {i.x, i.y}});
   if (d.map->name == "chp2_3") {
     targets.push_back({"the staff pick-up's help marker", {672, 1024}});
     targets.push_back({"the staff pick-up's exit", {608, 1024}});
@@ -220,7 +261,8 @@ void check_room(const RoomData& d, const std::map<std::string, Figures>& figures
     }
     if (dark) on_cover = cov.at(p.first / 32, p.second / 32);
     if (on_wall) fault(name + " at " + pos(p.first, p.second) + " overlaps scenery");
-    if (has_player && !reached) fault(name + " at " + pos(p.first, p.second) + " cannot be reached from the start");
+    if (has_player && !reached)
+      fault(name + " at " + pos(p.first, p.second) + " cannot be reached from the start");
     if (!on_cover) fault(name + " at " + pos(p.first, p.second) + " stands on bare background");
   }
   for (const auto& i : d.instances) {
@@ -228,7 +270,8 @@ void check_room(const RoomData& d, const std::map<std::string, Figures>& figures
     Cells around(wall.cols(), wall.rows());
     for (auto [c, r] : footprint(i.x, i.y)) around.set(c, r);
     around = grow(around, 2);
-    if ((around & wall).count()) fault(object_name(i.object) + " " + std::to_string(i.id) + " has scenery within two cells");
+    if ((around & wall).count())
+      fault(object_name(i.object) + " " + std::to_string(i.id) + " has scenery within two cells");
   }
 }
 
@@ -237,18 +280,22 @@ namespace {
 // The fighters that a room's creation code must give a side: every unit but
 // the wizard, who takes his own.
 bool needs_team(int object) {
-  static const std::set<int> kinds = {
-      object_index("obj_skeleton"),           object_index("obj_burning_cup"),
-      object_index("obj_symbol_1"),           object_index("obj_ghost"),
-      object_index("obj_slime_green"),        object_index("obj_slime_red"),
-      object_index("obj_slime_circle_green"), object_index("obj_slime_circle_red"),
-      object_index("obj_lichlord")};
+  static const std::set<int> kinds = {object_index("obj_skeleton"),
+                                      object_index("obj_burning_cup"),
+                                      object_index("obj_symbol_1"),
+                                      object_index("obj_ghost"),
+                                      object_index("obj_slime_green"),
+                                      object_index("obj_slime_red"),
+                                      object_index("obj_slime_circle_green"),
+                                      object_index("obj_slime_circle_red"),
+                                      object_index("obj_lichlord")};
   return kinds.count(object) != 0;
 }
 
 // What the creation code sets: rooms that exist, and a side for every
 // placed fighter.
-void check_settings(const Room& room, const std::set<std::string>& room_names, std::vector<std::string>& faults) {
+void check_settings(const Room& room, const std::set<std::string>& room_names,
+                    std::vector<std::string>& faults) {
   static const std::vector<Setting> none;
   for (const auto& i : room.placed) {
     const std::string who = room.name + ": " + object_name(i.object) + " " + std::to_string(i.id);
@@ -277,19 +324,22 @@ void check_game(const std::vector<RoomData>& rooms, std::vector<std::string>& fa
   for (const auto& d : rooms) {
     check_settings(*d.room, all_names, faults);
     const Room& room = *d.room;
-    if (!ids.insert(room.id).second) faults.push_back("room id " + std::to_string(room.id) + " used twice");
+    if (!ids.insert(room.id).second)
+      faults.push_back("room id " + std::to_string(room.id) + " used twice");
     if (room.id < 0 || room.id >= engine::room_idmax)
       faults.push_back(room.name + ": id " + std::to_string(room.id) + " outside 0.." +
                        std::to_string(engine::room_idmax - 1));
     if (!names.insert(room.name).second) faults.push_back("room name " + room.name + " used twice");
-    if (!d.map && room.width <= 0) faults.push_back(room.name + ": a room without a map needs a size line");
+    if (!d.map && room.width <= 0)
+      faults.push_back(room.name + ": a room without a map needs a size line");
     if (room.colour < 0) faults.push_back(room.name + ": no colour line");
     if (room.followed.empty()) faults.push_back(room.name + ": no view line");
     for (const auto& i : d.instances) {
       auto [it, fresh] = owner.insert({i.id, {i.object, room.name}});
       if (!fresh && it->second.first != i.object)
-        faults.push_back("id " + std::to_string(i.id) + " is " + object_name(it->second.first) + " in " + it->second.second +
-                         " but " + object_name(i.object) + " in " + room.name);
+        faults.push_back("id " + std::to_string(i.id) + " is " + object_name(it->second.first) +
+                         " in " + it->second.second + " but " + object_name(i.object) + " in " +
+                         room.name);
     }
   }
 }

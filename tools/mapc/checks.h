@@ -10,7 +10,8 @@
 namespace mapc {
 
 // Appends one line per difference; empty when all holds.
-void check_room(const RoomData& room, const std::map<std::string, Figures>& figures, std::vector<std::string>& faults);
+void check_room(const RoomData& room, const std::map<std::string, Figures>& figures,
+                std::vector<std::string>& faults);
 // Rules over all rooms at once: one object per instance id; room ids unique
 // and below room_idmax, names unique; every room has its colour, its view and
 // a size (its own or its map's); the creation code's rooms exist, every

@@ -18,14 +18,17 @@
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: mapc <levels dir> <output dir> [--preview <dir> [--manifest <file>]]\n");
+    std::fprintf(stderr,
+                 "usage: mapc <levels dir> <output dir> [--preview <dir> [--manifest <file>]]\n");
     return 2;
   }
   std::string levels = argv[1], out = argv[2], preview_dir, manifest;
   for (int i = 3; i + 1 < argc; i += 2) {
     std::string flag = argv[i];
-    if (flag == "--preview") preview_dir = argv[i + 1];
-    else if (flag == "--manifest") manifest = argv[i + 1];
+    if (flag == "--preview")
+      preview_dir = argv[i + 1];
+    else if (flag == "--manifest")
+      manifest = argv[i + 1];
   }
   try {
     auto catalogue = mapc::Catalogue::load(levels + "/tilesets/pieces.txt");
@@ -41,11 +44,14 @@ int main(int argc, char** argv) {
     for (const auto& r : rooms) {
       if (r.map.empty() || maps.count(r.map)) continue;
       std::string path = levels + "/maps/" + r.map + ".map";
-      if (std::filesystem::exists(path)) maps[r.map] = mapc::build_map(path, catalogue, actors[r.map]);
-      else faults.push_back("map source " + path + " is missing");
+      if (std::filesystem::exists(path))
+        maps[r.map] = mapc::build_map(path, catalogue, actors[r.map]);
+      else
+        faults.push_back("map source " + path + " is missing");
     }
     std::vector<mapc::RoomData> data;
-    for (const auto& r : rooms) data.push_back(mapc::compose(r, maps.count(r.map) ? &maps.at(r.map) : nullptr));
+    for (const auto& r : rooms)
+      data.push_back(mapc::compose(r, maps.count(r.map) ? &maps.at(r.map) : nullptr));
     for (const auto& d : data) mapc::check_room(d, figures, faults);
     mapc::check_game(data, faults);
     if (!preview_dir.empty()) mapc::write_previews(data, catalogue, preview_dir, manifest);

@@ -36,8 +36,10 @@ class Builder {
       if (hash != std::string::npos) text.resize(hash);
       std::string spaced;
       for (char ch : text) {
-        if (ch == '(' || ch == ')') spaced += std::string(" ") + ch + " ";
-        else spaced += ch;
+        if (ch == '(' || ch == ')')
+          spaced += std::string(" ") + ch + " ";
+        else
+          spaced += ch;
       }
       std::istringstream words(spaced);
       words_.clear();
@@ -123,7 +125,8 @@ class Builder {
       Cells out(C, R);
       for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c)
-          if (std::pow(std::abs(c - cx) / rx, p) + std::pow(std::abs(r - cy) / ry, p) <= 1.0) out.set(c, r);
+          if (std::pow(std::abs(c - cx) / rx, p) + std::pow(std::abs(r - cy) / ry, p) <= 1.0)
+            out.set(c, r);
       return out;
     }
     if (w == "cell") {
@@ -133,8 +136,10 @@ class Builder {
     if (w == "path") {
       int width = number();
       std::vector<int> pts;
-      while (more() && (std::isdigit(static_cast<unsigned char>(words_[pos_][0])) || words_[pos_][0] == '-') &&
-             words_[pos_] != "-")
+      while (
+          more() &&
+          (std::isdigit(static_cast<unsigned char>(words_[pos_][0])) || words_[pos_][0] == '-') &&
+          words_[pos_] != "-")
         pts.push_back(number());
       return path(C, R, width, pts);
     }
@@ -145,7 +150,8 @@ class Builder {
       Cells s = term(), out(C, R);
       for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c)
-          if (!s.at(c, r) && (s.at(c, r - 1) || s.at(c + 1, r) || s.at(c, r + 1) || s.at(c - 1, r))) out.set(c, r);
+          if (!s.at(c, r) && (s.at(c, r - 1) || s.at(c + 1, r) || s.at(c, r + 1) || s.at(c - 1, r)))
+            out.set(c, r);
       return out;
     }
     if (w == "grow") {
@@ -213,9 +219,10 @@ class Builder {
   // corners keeps its side piece. Full pieces get their corner tones later.
   std::string edge_piece(const std::string& set, const Cells& s, int c, int r) const {
     auto present = [&](int cc, int rr) { return !s.inside(cc, rr) || s.at(cc, rr); };
-    int sides = present(c, r - 1) * 1 + present(c + 1, r) * 2 + present(c, r + 1) * 4 + present(c - 1, r) * 8;
-    int diagonals =
-        present(c + 1, r - 1) * 1 + present(c + 1, r + 1) * 2 + present(c - 1, r + 1) * 4 + present(c - 1, r - 1) * 8;
+    int sides = present(c, r - 1) * 1 + present(c + 1, r) * 2 + present(c, r + 1) * 4 +
+                present(c - 1, r) * 8;
+    int diagonals = present(c + 1, r - 1) * 1 + present(c + 1, r + 1) * 2 +
+                    present(c - 1, r + 1) * 4 + present(c - 1, r - 1) * 8;
     std::string name = edge_piece_name(sides, diagonals);
     if (!cat_.has(set, style(set) + name)) name = edge_piece_name(sides);
     return style(set) + name;
@@ -241,7 +248,8 @@ class Builder {
     const std::string prefix = style(set);
     const std::string full = prefix + "full";
     const int tones = cat_.corner_tones(set, prefix);
-    const std::uint32_t salt = static_cast<std::uint32_t>(depth) * 2654435761u ^ static_cast<std::uint32_t>(background_index(set)) * 40503u;
+    const std::uint32_t salt = static_cast<std::uint32_t>(depth) * 2654435761u ^
+                               static_cast<std::uint32_t>(background_index(set)) * 40503u;
     if (tones > 0) {
       Cells other(map_.cols + 1, map_.rows + 1);
       for (const Laid& l : laid)
@@ -254,7 +262,8 @@ class Builder {
       };
       for (Laid& l : laid)
         if (l.piece == full)
-          l.piece = prefix + corner_piece_name(tone(l.c, l.r), tone(l.c + 1, l.r), tone(l.c + 1, l.r + 1), tone(l.c, l.r + 1));
+          l.piece = prefix + corner_piece_name(tone(l.c, l.r), tone(l.c + 1, l.r),
+                                               tone(l.c + 1, l.r + 1), tone(l.c, l.r + 1));
     }
     for (Laid& l : laid) {
       int k = variant_of(l.c, l.r, salt, cat_.variants(set, l.piece));
@@ -281,7 +290,8 @@ class Builder {
     for (const Laid& l : laid) add_tile(bkg, set, l.piece, depth, l.c, l.r);
   }
 
-  void add_tile(int bkg, const std::string& set, const std::string& piece, int depth, int c, int r) {
+  void add_tile(int bkg, const std::string& set, const std::string& piece, int depth, int c,
+                int r) {
     Piece p = cat_.piece(set, piece);
     map_.tiles.push_back({bkg, p.col, p.row, depth, c, r, 0});
   }
@@ -317,8 +327,10 @@ class Builder {
             // grass reaches into the hole from every solid neighbour, round the
             // hole's own outline
             auto hole = [&](int cc, int rr) { return !solid.at(cc, rr); };
-            int sides = hole(c, r - 1) * 1 + hole(c + 1, r) * 2 + hole(c, r + 1) * 4 + hole(c - 1, r) * 8;
-            int diagonals = hole(c + 1, r - 1) * 1 + hole(c + 1, r + 1) * 2 + hole(c - 1, r + 1) * 4 + hole(c - 1, r - 1) * 8;
+            int sides =
+                hole(c, r - 1) * 1 + hole(c + 1, r) * 2 + hole(c, r + 1) * 4 + hole(c - 1, r) * 8;
+            int diagonals = hole(c + 1, r - 1) * 1 + hole(c + 1, r + 1) * 2 +
+                            hole(c - 1, r + 1) * 4 + hole(c - 1, r - 1) * 8;
             std::string name = lip_piece_name(sides, diagonals);
             if (!name.empty()) {
               if (!cat_.has(set, name)) fail("tile catalogue has no piece " + set + " " + name);
@@ -332,14 +344,19 @@ class Builder {
       Cells s = cells();
       if (how == "upto") {
         int need = target - layer_count(depth, bkg);
-        if (need < 0) fail("layer " + std::to_string(depth) + " " + set + " already holds " + std::to_string(-need) + " more than " + std::to_string(target));
+        if (need < 0)
+          fail("layer " + std::to_string(depth) + " " + set + " already holds " +
+               std::to_string(-need) + " more than " + std::to_string(target));
         Random rnd = random();
         s = scatter(s, need, rnd);
       }
       int k = 0;
       for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c)
-          if (s.at(c, r)) laid.push_back({c, r, names[static_cast<std::size_t>((c * 7 + r * 13 + k++) % static_cast<int>(names.size()))]});
+          if (s.at(c, r))
+            laid.push_back({c, r,
+                            names[static_cast<std::size_t>((c * 7 + r * 13 + k++) %
+                                                           static_cast<int>(names.size()))]});
     } else if (how == "rim") {
       Cells pond = cells();
       Cells ring = outline(pond);
@@ -350,10 +367,10 @@ class Builder {
       for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c) {
           if (!ring.at(c, r)) continue;
-          std::string piece = pond.at(c, r + 1)   ? "rim_s"
-                              : pond.at(c, r - 1) ? "rim_n"
-                              : pond.at(c + 1, r) ? "rim_e"
-                              : pond.at(c - 1, r) ? "rim_w"
+          std::string piece = pond.at(c, r + 1)       ? "rim_s"
+                              : pond.at(c, r - 1)     ? "rim_n"
+                              : pond.at(c + 1, r)     ? "rim_e"
+                              : pond.at(c - 1, r)     ? "rim_w"
                               : pond.at(c + 1, r + 1) ? "rim_se"
                               : pond.at(c - 1, r + 1) ? "rim_sw"
                               : pond.at(c + 1, r - 1) ? "rim_ne"
@@ -401,7 +418,9 @@ class Builder {
       return;
     }
     int need = target - scenery_count(obj);
-    if (need < 0) fail(object_name(obj) + " already placed " + std::to_string(-need) + " more than " + std::to_string(target));
+    if (need < 0)
+      fail(object_name(obj) + " already placed " + std::to_string(-need) + " more than " +
+           std::to_string(target));
     // Random cells of the set where the whole box fits.
     Random rnd = random();
     std::vector<std::pair<int, int>> spots;
@@ -409,11 +428,13 @@ class Builder {
       for (int c = 0; c < map_.cols; ++c)
         if (s.at(c, r)) spots.emplace_back(c, r);
     for (std::size_t i = 0; i < spots.size() && need > 0; ++i) {
-      std::swap(spots[i], spots[i + static_cast<std::size_t>(rnd.below(static_cast<int>(spots.size() - i)))]);
+      std::swap(spots[i],
+                spots[i + static_cast<std::size_t>(rnd.below(static_cast<int>(spots.size() - i)))]);
       auto [c, r] = spots[i];
       bool fits = true;
       for (int dr = 0; dr < size; ++dr)
-        for (int dc = 0; dc < size; ++dc) fits = fits && s.at(c + dc, r + dr) && !occupied_.at(c + dc, r + dr);
+        for (int dc = 0; dc < size; ++dc)
+          fits = fits && s.at(c + dc, r + dr) && !occupied_.at(c + dc, r + dr);
       if (fits) put(obj, c, r, size), --need;
     }
     if (need > 0) fail("no room for " + std::to_string(need) + " more " + object_name(obj));
@@ -450,7 +471,9 @@ class Builder {
           }
         if (best >= 0) put(obj, bc, br, 2), done = true;
         if (!done && fallback >= 0) put(fallback, c, r, 1), done = true;
-        if (!done) fail("no 2 x 2 place for " + object_name(obj) + " covering cell " + std::to_string(c) + " " + std::to_string(r));
+        if (!done)
+          fail("no 2 x 2 place for " + object_name(obj) + " covering cell " + std::to_string(c) +
+               " " + std::to_string(r));
       }
   }
 
@@ -478,19 +501,22 @@ class Builder {
     } else if (w == "count") {
       // Prints the size of a set while drawing a map.
       std::string label = words_[pos_];
-      std::fprintf(stderr, "mapc: %s:%d: %s holds %d cells\n", path_.c_str(), line_, label.c_str(), cells().count());
+      std::fprintf(stderr, "mapc: %s:%d: %s holds %d cells\n", path_.c_str(), line_, label.c_str(),
+                   cells().count());
     } else if (w == "style") {
       std::string set = word();
       background(set);
       std::string prefix = word();
-      if (!cat_.has(set, prefix + "full")) fail("tile catalogue has no piece " + set + " " + prefix + "full");
+      if (!cat_.has(set, prefix + "full"))
+        fail("tile catalogue has no piece " + set + " " + prefix + "full");
       styles_[set] = prefix;
     } else if (w == "tones") {
       // tones <set> <weight of tone 0> <weight of tone 1> ... <cells>
       std::string set = word();
       background(set);
       ToneZone z;
-      while (more() && std::isdigit(static_cast<unsigned char>(words_[pos_][0]))) z.weights.push_back(number());
+      while (more() && std::isdigit(static_cast<unsigned char>(words_[pos_][0])))
+        z.weights.push_back(number());
       if (z.weights.empty()) fail("tones needs a weight for each tone");
       z.cells = cells();
       tone_zones_[set].push_back(z);
@@ -530,17 +556,24 @@ class Builder {
     for (int i = 0; i < n; ++i)
       map_.tiles[static_cast<std::size_t>(i)].id =
           n == 1 ? map_.first_tile_id
-                 : map_.first_tile_id + static_cast<int>(static_cast<long long>(i) * (map_.last_tile_id - map_.first_tile_id) / (n - 1));
-    std::stable_sort(map_.scenery.begin(), map_.scenery.end(),
-                     [](const Scenery& a, const Scenery& b) { return a.r != b.r ? a.r < b.r : a.c < b.c; });
+                 : map_.first_tile_id +
+                       static_cast<int>(static_cast<long long>(i) *
+                                        (map_.last_tile_id - map_.first_tile_id) / (n - 1));
+    std::stable_sort(
+        map_.scenery.begin(), map_.scenery.end(),
+        [](const Scenery& a, const Scenery& b) { return a.r != b.r ? a.r < b.r : a.c < b.c; });
     int m = static_cast<int>(map_.scenery.size());
     if (m > 1 && map_.last_scenery_id - map_.first_scenery_id < m - 1)
-      throw std::runtime_error(path_ + ": scenery_ids " + std::to_string(map_.first_scenery_id) + "-" +
-                               std::to_string(map_.last_scenery_id) + " hold fewer ids than the " + std::to_string(m) + " scenery instances");
+      throw std::runtime_error(path_ + ": scenery_ids " + std::to_string(map_.first_scenery_id) +
+                               "-" + std::to_string(map_.last_scenery_id) +
+                               " hold fewer ids than the " + std::to_string(m) +
+                               " scenery instances");
     for (int i = 0; i < m; ++i)
       map_.scenery[static_cast<std::size_t>(i)].id =
           m == 1 ? map_.first_scenery_id
-                 : map_.first_scenery_id + static_cast<int>(static_cast<long long>(i) * (map_.last_scenery_id - map_.first_scenery_id) / (m - 1));
+                 : map_.first_scenery_id +
+                       static_cast<int>(static_cast<long long>(i) *
+                                        (map_.last_scenery_id - map_.first_scenery_id) / (m - 1));
   }
 
   std::string path_;
@@ -562,7 +595,8 @@ class Builder {
 
 }  // namespace
 
-Map build_map(const std::string& path, const Catalogue& catalogue, const std::vector<Instance>& actors) {
+Map build_map(const std::string& path, const Catalogue& catalogue,
+              const std::vector<Instance>& actors) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error("cannot read map " + path);
   return Builder(path, catalogue, actors).run(in);

@@ -25,10 +25,10 @@
 //   variant <name> renumber <x> <y> <depth> <id>
 // Cells: all | none | <name> | rect c0 r0 c1 r1 | ellipse cx cy rx ry |
 //   rounded cx cy rx ry p (|dx/rx|^p + |dy/ry|^p <= 1) |
-//   path w c0 r0 c1 r1 ... | cell c r | outline X (8 neighbours) | edge X (4) | grow X k | shrink X k |
-//   growto n X within Y | scatter n X | take n X | stride sx sy ox oy X |
-//   near k (cells within k of any actor) | tiles <set> | scenery |
-//   X + Y | X - Y | X & Y | ( X ), evaluated left to right.
+//   path w c0 r0 c1 r1 ... | cell c r | outline X (8 neighbours) | edge X (4) | grow X k | shrink X
+//   k | growto n X within Y | scatter n X | take n X | stride sx sy ox oy X | near k (cells within
+//   k of any actor) | tiles <set> | scenery | X + Y | X - Y | X & Y | ( X ), evaluated left to
+//   right.
 #pragma once
 
 #include <string>
@@ -40,7 +40,8 @@
 namespace mapc {
 
 // Throws std::runtime_error naming the file and line on any fault.
-Map build_map(const std::string& path, const Catalogue& catalogue, const std::vector<Instance>& actors);
+Map build_map(const std::string& path, const Catalogue& catalogue,
+              const std::vector<Instance>& actors);
 // The same from a source held in memory (named `name` in messages), without actors.
 Map build_map_text(const std::string& name, const std::string& text, const Catalogue& catalogue);
 

@@ -14,7 +14,7 @@ struct Tile {
   int background = 0;
   int col = 0, row = 0;  // piece cell in the sheet
   int depth = 0;
-  int c = 0, r = 0;      // room cell
+  int c = 0, r = 0;  // room cell
   int id = 0;
 };
 
@@ -29,7 +29,7 @@ struct Setting {
   enum class Kind { number, room, sprite, text, colour };
   std::string variable;
   Kind kind = Kind::number;
-  std::string value;  // the number, the room or sprite name, the text
+  std::string value;                 // the number, the room or sprite name, the text
   int red = 0, green = 0, blue = 0;  // a colour
 };
 
@@ -67,10 +67,10 @@ struct Room {
   std::string map;      // "" for none
   std::string variant;  // "" for the full map
   int count = 0, id_min = 0, id_max = 0;
-  int width = 0, height = 0;  // a room without a map; the others take their map's size
-  int colour = -1;            // background colour; -1 not given
-  std::string followed;       // the object view 0 follows, "none" for nothing; "" not given
-  int border = -1;            // view 0's borders
+  int width = 0, height = 0;     // a room without a map; the others take their map's size
+  int colour = -1;               // background colour; -1 not given
+  std::string followed;          // the object view 0 follows, "none" for nothing; "" not given
+  int border = -1;               // view 0's borders
   std::vector<Instance> placed;  // actors and controllers
   // The spell bar's ten slots the creation code fills first: "-1" or a
   // spell-number global. Empty: a room whose creation code does nothing.
@@ -85,7 +85,7 @@ struct Figures {
   int tiles = -1, first = 0, last = 0;
   bool has_extent = false;
   int min_x = 0, max_x = 0, min_y = 0, max_y = 0;
-  int covered = -2;  // -1: every cell; -2: not given
+  int covered = -2;                           // -1: every cell; -2: not given
   std::map<std::pair<int, int>, int> layers;  // (depth, background) -> count
   std::map<int, int> scenery;                 // object -> count
   std::map<int, std::vector<int>> stands;     // object -> allowed backgrounds

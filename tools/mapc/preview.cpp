@@ -21,14 +21,18 @@ struct Rgb {
 
 Rgb set_colour(const std::string& set) {
   static const std::map<std::string, Rgb> colours = {
-      {"bkg_grass_1", {0.36, 0.62, 0.25}}, {"bkg_grass_2", {0.50, 0.78, 0.30}},  {"bkg_dirt_1", {0.55, 0.40, 0.24}},
-      {"bkg_water_1", {0.22, 0.45, 0.80}}, {"bkg_water_2", {0.75, 0.88, 1.00}},  {"bkg_mountains_1", {0.48, 0.44, 0.40}},
-      {"bkg_lava_1", {0.98, 0.45, 0.08}},  {"bkg_lavarock_1", {0.24, 0.16, 0.15}}, {"bkg_dirt_night_1", {0.26, 0.27, 0.33}},
-      {"bkg_floor_2", {0.50, 0.50, 0.55}}, {"bkg_crypt_1", {0.70, 0.68, 0.60}},  {"bkg_misc_1", {0.60, 0.45, 0.30}},
-      {"bkg_misc_2", {0.85, 0.30, 0.20}},  {"bkg_rocks", {0.62, 0.62, 0.62}},    {"bkg_reed_1", {0.30, 0.50, 0.20}},
-      {"bkg_flowers_2", {0.95, 0.85, 0.30}}, {"bkg_waterfall_1", {0.90, 0.95, 1.0}}, {"bkg_bridges_1", {0.62, 0.44, 0.22}},
-      {"bkg_watergrass_1", {0.25, 0.55, 0.30}}, {"bkg_mushrooms_1", {0.55, 0.85, 0.80}}, {"bkg_fish_farming_1", {0.40, 0.55, 0.65}},
-      {"bkg_cabinets_1", {0.40, 0.25, 0.15}}, {"bkg_furniture_1", {0.55, 0.30, 0.20}}, {"bkg_buckets_1", {0.65, 0.50, 0.30}},
+      {"bkg_grass_1", {0.36, 0.62, 0.25}},        {"bkg_grass_2", {0.50, 0.78, 0.30}},
+      {"bkg_dirt_1", {0.55, 0.40, 0.24}},         {"bkg_water_1", {0.22, 0.45, 0.80}},
+      {"bkg_water_2", {0.75, 0.88, 1.00}},        {"bkg_mountains_1", {0.48, 0.44, 0.40}},
+      {"bkg_lava_1", {0.98, 0.45, 0.08}},         {"bkg_lavarock_1", {0.24, 0.16, 0.15}},
+      {"bkg_dirt_night_1", {0.26, 0.27, 0.33}},   {"bkg_floor_2", {0.50, 0.50, 0.55}},
+      {"bkg_crypt_1", {0.70, 0.68, 0.60}},        {"bkg_misc_1", {0.60, 0.45, 0.30}},
+      {"bkg_misc_2", {0.85, 0.30, 0.20}},         {"bkg_rocks", {0.62, 0.62, 0.62}},
+      {"bkg_reed_1", {0.30, 0.50, 0.20}},         {"bkg_flowers_2", {0.95, 0.85, 0.30}},
+      {"bkg_waterfall_1", {0.90, 0.95, 1.0}},     {"bkg_bridges_1", {0.62, 0.44, 0.22}},
+      {"bkg_watergrass_1", {0.25, 0.55, 0.30}},   {"bkg_mushrooms_1", {0.55, 0.85, 0.80}},
+      {"bkg_fish_farming_1", {0.40, 0.55, 0.65}}, {"bkg_cabinets_1", {0.40, 0.25, 0.15}},
+      {"bkg_furniture_1", {0.55, 0.30, 0.20}},    {"bkg_buckets_1", {0.65, 0.50, 0.30}},
       {"bkg_scrolls", {0.90, 0.85, 0.70}}};
   auto it = colours.find(set);
   return it == colours.end() ? Rgb{1, 0, 1} : it->second;
@@ -41,7 +45,8 @@ struct SpritePicture {
 
 // Real tile sheets (by background id) and scenery sprites (by name) from the
 // art manifest.
-std::map<int, cairo_surface_t*> load_sheets(const std::string& manifest, std::map<std::string, SpritePicture>& sprites) {
+std::map<int, cairo_surface_t*> load_sheets(const std::string& manifest,
+                                            std::map<std::string, SpritePicture>& sprites) {
   std::map<int, cairo_surface_t*> sheets;
   if (manifest.empty()) return sheets;
   std::ifstream in(manifest);
@@ -74,7 +79,8 @@ std::map<std::string, SpritePicture>& scenery_sprites() {
   return sprites;
 }
 
-void draw_tile(cairo_t* cr, const Tile& t, const Catalogue& cat, const std::map<int, cairo_surface_t*>& sheets) {
+void draw_tile(cairo_t* cr, const Tile& t, const Catalogue& cat,
+               const std::map<int, cairo_surface_t*>& sheets) {
   double x = t.c * 32, y = t.r * 32;
   auto sheet = sheets.find(t.background);
   if (sheet != sheets.end()) {
@@ -95,12 +101,14 @@ void draw_tile(cairo_t* cr, const Tile& t, const Catalogue& cat, const std::map<
   cairo_set_source_rgb(cr, c.r * shade, c.g * shade, c.b * shade);
   // inner corners, tapered lips and full variants draw as their plain piece here
   if (auto in = piece.find("_in_"); in != std::string::npos) piece = piece.substr(0, in);
-  if (auto taper = piece.find("_taper_"); taper != std::string::npos) piece = piece.substr(0, taper);
+  if (auto taper = piece.find("_taper_"); taper != std::string::npos)
+    piece = piece.substr(0, taper);
   if (auto hash = piece.find('#'); hash != std::string::npos) piece = piece.substr(0, hash);
   if (piece == "full" || piece.rfind("open_", 0) == 0) {
     double n = 0, e = 0, s = 0, w = 0;
     if (piece != "full")
-      for (char side : piece.substr(5)) (side == 'n' ? n : side == 'e' ? e : side == 's' ? s : w) = 7;
+      for (char side : piece.substr(5))
+        (side == 'n' ? n : side == 'e' ? e : side == 's' ? s : w) = 7;
     cairo_rectangle(cr, x + w, y + n, 32 - w - e, 32 - n - s);
     cairo_fill(cr);
     if (set == "bkg_mountains_1" && s > 0) {
@@ -117,7 +125,8 @@ void draw_tile(cairo_t* cr, const Tile& t, const Catalogue& cat, const std::map<
     }
     cairo_fill(cr);
   } else if (set == "bkg_floor_2" || set == "bkg_waterfall_1" || set == "bkg_bridges_1" ||
-             piece.rfind("rug", 0) == 0 || piece.rfind("slab", 0) == 0 || piece.rfind("tank", 0) == 0) {
+             piece.rfind("rug", 0) == 0 || piece.rfind("slab", 0) == 0 ||
+             piece.rfind("tank", 0) == 0) {
     cairo_rectangle(cr, x + 1, y + 1, 30, 30);
     cairo_fill(cr);
   } else {
@@ -128,30 +137,35 @@ void draw_tile(cairo_t* cr, const Tile& t, const Catalogue& cat, const std::map<
 
 }  // namespace
 
-void draw_tiles(cairo_t* cr, const std::vector<Tile>& tiles, const Catalogue& cat, const std::map<int, cairo_surface_t*>& sheets) {
+void draw_tiles(cairo_t* cr, const std::vector<Tile>& tiles, const Catalogue& cat,
+                const std::map<int, cairo_surface_t*>& sheets) {
   // Tiles by depth, deepest first; table order within a depth.
   std::vector<const Tile*> order;
   for (const auto& t : tiles) order.push_back(&t);
-  std::stable_sort(order.begin(), order.end(), [](const Tile* a, const Tile* b) { return a->depth > b->depth; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Tile* a, const Tile* b) { return a->depth > b->depth; });
   for (const Tile* t : order) draw_tile(cr, *t, cat, sheets);
 }
 
 namespace {
 
-void draw_scene(cairo_t* cr, const RoomData& d, const Catalogue& cat, const std::map<int, cairo_surface_t*>& sheets,
+void draw_scene(cairo_t* cr, const RoomData& d, const Catalogue& cat,
+                const std::map<int, cairo_surface_t*>& sheets,
                 const std::vector<Instance>& actors) {
   draw_tiles(cr, d.tiles, cat, sheets);
   // Scenery in depth order (-y): lower on the screen is drawn later.
   std::vector<const Instance*> things;
   for (const auto& i : d.instances) things.push_back(&i);
-  std::stable_sort(things.begin(), things.end(), [](const Instance* a, const Instance* b) { return a->y < b->y; });
+  std::stable_sort(things.begin(), things.end(),
+                   [](const Instance* a, const Instance* b) { return a->y < b->y; });
   for (const Instance* ip : things) {
     const Instance& i = *ip;
     std::string name = object_name(i.object);
     double x = i.x, y = i.y;
     auto picture = scenery_sprites().find("spr" + name.substr(3));
     if (picture != scenery_sprites().end()) {
-      cairo_set_source_surface(cr, picture->second.surface, x - picture->second.xorigin, y - picture->second.yorigin);
+      cairo_set_source_surface(cr, picture->second.surface, x - picture->second.xorigin,
+                               y - picture->second.yorigin);
       cairo_paint(cr);
       continue;
     }
@@ -172,8 +186,10 @@ void draw_scene(cairo_t* cr, const RoomData& d, const Catalogue& cat, const std:
       cairo_fill(cr);
     } else if (name == "obj_obstacle_standard" || name == "obj_obstacle_standard_low") {
       // Invisible blocks: a faint corner mark, so the map still reads.
-      if (name == "obj_obstacle_standard") cairo_set_source_rgba(cr, 1.0, 0.2, 0.2, 0.7);
-      else cairo_set_source_rgba(cr, 1.0, 0.9, 0.2, 0.7);
+      if (name == "obj_obstacle_standard")
+        cairo_set_source_rgba(cr, 1.0, 0.2, 0.2, 0.7);
+      else
+        cairo_set_source_rgba(cr, 1.0, 0.9, 0.2, 0.7);
       cairo_rectangle(cr, x + 2, y + 2, 6, 6);
       cairo_fill(cr);
     }
@@ -205,8 +221,8 @@ void label(cairo_t* cr, double x, double y, const std::string& text, double size
 
 }  // namespace
 
-void write_previews(const std::vector<RoomData>& rooms, const Catalogue& cat, const std::string& dir,
-                    const std::string& manifest) {
+void write_previews(const std::vector<RoomData>& rooms, const Catalogue& cat,
+                    const std::string& dir, const std::string& manifest) {
   std::filesystem::create_directories(dir);
   auto sheets = load_sheets(manifest, scenery_sprites());
   std::set<std::string> done;
@@ -220,9 +236,10 @@ void write_previews(const std::vector<RoomData>& rooms, const Catalogue& cat, co
     for (const auto& other : rooms)
       if (other.map == d.map)
         for (const auto& i : other.instances)
-          if (!is_controller(i.object) && object_name(i.object).find("obstacle") == std::string::npos &&
-              object_name(i.object).find("rocks") == std::string::npos && object_name(i.object) != "obj_bush_1" &&
-              seen.insert({i.x, i.y}).second)
+          if (!is_controller(i.object) &&
+              object_name(i.object).find("obstacle") == std::string::npos &&
+              object_name(i.object).find("rocks") == std::string::npos &&
+              object_name(i.object) != "obj_bush_1" && seen.insert({i.x, i.y}).second)
             actors.push_back(i);
     double scale = std::min(1.0, 1000.0 / std::max(d.map->width, d.map->height));
     int ow = static_cast<int>(d.map->width * scale), oh = static_cast<int>(d.map->height * scale);
@@ -238,14 +255,17 @@ void write_previews(const std::vector<RoomData>& rooms, const Catalogue& cat, co
     // The room colour shows where no tile is.
     bool dark = d.map->name.rfind("chp2", 0) == 0;
     auto room_colour = [&](cairo_t* c) {
-      if (dark) cairo_set_source_rgb(c, 50 / 255.0, 33 / 255.0, 37 / 255.0);
-      else cairo_set_source_rgb(c, 0.75, 0.75, 0.75);
+      if (dark)
+        cairo_set_source_rgb(c, 50 / 255.0, 33 / 255.0, 37 / 255.0);
+      else
+        cairo_set_source_rgb(c, 0.75, 0.75, 0.75);
     };
     {
       // The room at full scale first, then scaled down as one picture: tiles
       // clipped one by one at a fractional scale would leave a seam at
       // every tile boundary.
-      cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_RGB24, d.map->width, d.map->height);
+      cairo_surface_t* full =
+          cairo_image_surface_create(CAIRO_FORMAT_RGB24, d.map->width, d.map->height);
       cairo_t* fc = cairo_create(full);
       room_colour(fc);
       cairo_paint(fc);

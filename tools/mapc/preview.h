@@ -21,7 +21,7 @@ namespace mapc {
 void draw_tiles(cairo_t* cr, const std::vector<Tile>& tiles, const Catalogue& catalogue,
                 const std::map<int, cairo_surface_t*>& sheets);
 
-void write_previews(const std::vector<RoomData>& rooms, const Catalogue& catalogue, const std::string& dir,
-                    const std::string& manifest);
+void write_previews(const std::vector<RoomData>& rooms, const Catalogue& catalogue,
+                    const std::string& dir, const std::string& manifest);
 
 }  // namespace mapc

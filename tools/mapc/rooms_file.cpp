@@ -29,13 +29,14 @@ int background_or_fail(const std::string& name, const std::string& path, int lin
 using ControllerSets = std::map<std::string, std::vector<Instance>>;
 
 bool is_room_statement(const std::string& word) {
-  return word == "size" || word == "colour" || word == "view" || word == "controllers" || word == "inst" ||
-         word == "spells";
+  return word == "size" || word == "colour" || word == "view" || word == "controllers" ||
+         word == "inst" || word == "spells";
 }
 
 // The rest of a line as words; a word that opens with a double quote runs
 // to the next one and is kept with its quotes.
-std::vector<std::string> rest_of_line(std::istringstream& words, const std::string& path, int line) {
+std::vector<std::string> rest_of_line(std::istringstream& words, const std::string& path,
+                                      int line) {
   std::string rest;
   std::getline(words, rest);
   std::vector<std::string> out;
@@ -60,9 +61,9 @@ std::vector<std::string> rest_of_line(std::istringstream& words, const std::stri
 // "rgb(r,g,b)", each from 0 to 255.
 bool read_colour(const std::string& word, Setting& s) {
   char tail = 0;
-  return std::sscanf(word.c_str(), "rgb(%d,%d,%d%c", &s.red, &s.green, &s.blue, &tail) == 4 && tail == ')' &&
-         word.back() == ')' && s.red >= 0 && s.red <= 255 && s.green >= 0 && s.green <= 255 && s.blue >= 0 &&
-         s.blue <= 255;
+  return std::sscanf(word.c_str(), "rgb(%d,%d,%d%c", &s.red, &s.green, &s.blue, &tail) == 4 &&
+         tail == ')' && word.back() == ')' && s.red >= 0 && s.red <= 255 && s.green >= 0 &&
+         s.green <= 255 && s.blue >= 0 && s.blue <= 255;
 }
 
 bool read_integer(const std::string& word) {
@@ -77,7 +78,8 @@ bool read_integer(const std::string& word) {
 
 // The settings after an instance's position: <variable> <value> pairs, each
 // variable with the one kind of value it holds.
-std::vector<Setting> read_settings(const std::vector<std::string>& words, const std::string& path, int line) {
+std::vector<Setting> read_settings(const std::vector<std::string>& words, const std::string& path,
+                                   int line) {
   static const std::map<std::string, Setting::Kind> kinds = {{"team", Setting::Kind::number},
                                                              {"next_room", Setting::Kind::room},
                                                              {"help_sprite", Setting::Kind::sprite},
@@ -95,15 +97,17 @@ std::vector<Setting> read_settings(const std::vector<std::string>& words, const 
       case Setting::Kind::room: ok = s.value.rfind("rm_", 0) == 0; break;
       case Setting::Kind::sprite: ok = sprite_index(s.value) >= 0; break;
       case Setting::Kind::text:
-        ok = s.value.size() >= 2 && s.value.front() == '"' && s.value.find('\\') == std::string::npos;
+        ok = s.value.size() >= 2 && s.value.front() == '"' &&
+             s.value.find('\\') == std::string::npos;
         if (ok) s.value = s.value.substr(1, s.value.size() - 2);
         break;
       case Setting::Kind::colour: ok = read_colour(s.value, s); break;
     }
     if (!ok) {
-      static const char* wanted[] = {"a whole number", "a room name", "a sprite name", "a text in double quotes",
-                                     "rgb(<red>,<green>,<blue>)"};
-      fail(path, line, s.variable + " wants " + wanted[static_cast<int>(s.kind)] + ", not " + words[k + 1]);
+      static const char* wanted[] = {"a whole number", "a room name", "a sprite name",
+                                     "a text in double quotes", "rgb(<red>,<green>,<blue>)"};
+      fail(path, line,
+           s.variable + " wants " + wanted[static_cast<int>(s.kind)] + ", not " + words[k + 1]);
     }
     out.push_back(s);
   }
@@ -111,12 +115,15 @@ std::vector<Setting> read_settings(const std::vector<std::string>& words, const 
 }
 
 // Ten slots, each -1 or one of the spell-number globals.
-std::vector<std::string> read_spell_bar(std::istringstream& words, const std::string& path, int line) {
+std::vector<std::string> read_spell_bar(std::istringstream& words, const std::string& path,
+                                        int line) {
   std::vector<std::string> slots;
   std::string slot;
   while (words >> slot) {
-    if (slot != "-1" && slot != "spell_energy_orb" && slot != "spell_spikes" && slot != "spell_slimes")
-      fail(path, line, "a slot holds -1 or spell_energy_orb, spell_spikes or spell_slimes, not " + slot);
+    if (slot != "-1" && slot != "spell_energy_orb" && slot != "spell_spikes" &&
+        slot != "spell_slimes")
+      fail(path, line,
+           "a slot holds -1 or spell_energy_orb, spell_spikes or spell_slimes, not " + slot);
     slots.push_back(slot);
   }
   if (slots.size() != 10) fail(path, line, "expected spells and ten slots");
@@ -124,8 +131,8 @@ std::vector<std::string> read_spell_bar(std::istringstream& words, const std::st
 }
 
 // One line that follows a room line and adds to that room.
-void read_room_statement(const std::string& word, std::istringstream& words, Room& room, const ControllerSets& sets,
-                         const std::string& path, int line) {
+void read_room_statement(const std::string& word, std::istringstream& words, Room& room,
+                         const ControllerSets& sets, const std::string& path, int line) {
   if (word == "size") {
     if (!(words >> room.width >> room.height) || room.width <= 0 || room.height <= 0)
       fail(path, line, "expected size <width> <height>, both above 0");
@@ -185,7 +192,8 @@ std::vector<Room> read_rooms(const std::string& path) {
     } else if (word == "room") {
       Room room;
       std::string key1, key2, key3;
-      if (!(words >> room.id >> room.name >> key1 >> room.map >> key2 >> room.count >> key3 >> room.id_min >> room.id_max) ||
+      if (!(words >> room.id >> room.name >> key1 >> room.map >> key2 >> room.count >> key3 >>
+            room.id_min >> room.id_max) ||
           key1 != "map" || key2 != "count" || key3 != "ids")
         fail(path, number, "expected room <id> <name> map <map> count <n> ids <min> <max>");
       if (room.map == "-") room.map.clear();
@@ -245,7 +253,8 @@ std::map<std::string, Figures> read_figures(const std::string& path) {
       while (words >> set) f.stands[index].push_back(background_or_fail(set, path, number));
     } else if (word == "line") {
       std::string object, set;
-      ok = static_cast<bool>(words >> object >> f.line.x0 >> f.line.x1 >> f.line.y0 >> f.line.y1 >> f.line.depth >> set);
+      ok = static_cast<bool>(words >> object >> f.line.x0 >> f.line.x1 >> f.line.y0 >> f.line.y1 >>
+                             f.line.depth >> set);
       if (ok) {
         f.line.object = object_or_fail(object, path, number);
         f.line.background = background_or_fail(set, path, number);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/resources/block_writer.h"
-#include "tools/pack/manifest.h"
 #include "tools/fonts/font_baker.h"
+#include "tools/pack/manifest.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {

@@ -64,13 +64,16 @@ bool read_rgba(std::FILE* file, engine::Picture& picture, Failure& failure) {
   png_set_gray_to_rgb(png);
   png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
   png_read_update_info(png, info);
-  const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
-  if (png_get_rowbytes(png, info) != static_cast<std::size_t>(width) * 4) png_error(png, "unexpected row layout");
+  const png_uint_32 width = png_get_image_width(png, info),
+                    height = png_get_image_height(png, info);
+  if (png_get_rowbytes(png, info) != static_cast<std::size_t>(width) * 4)
+    png_error(png, "unexpected row layout");
   picture.width = static_cast<int>(width);
   picture.height = static_cast<int>(height);
   picture.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
   rows.resize(height);
-  for (png_uint_32 y = 0; y < height; ++y) rows[y] = picture.rgba.data() + static_cast<std::size_t>(y) * width * 4;
+  for (png_uint_32 y = 0; y < height; ++y)
+    rows[y] = picture.rgba.data() + static_cast<std::size_t>(y) * width * 4;
   png_read_image(png, rows.data());
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
@@ -78,7 +81,8 @@ bool read_rgba(std::FILE* file, engine::Picture& picture, Failure& failure) {
 }
 
 bool write_rgba(std::FILE* file, const engine::Picture& picture, Failure& failure) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, png_failed, png_warned);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, png_failed, png_warned);
   if (!png) {
     std::snprintf(failure.message, sizeof failure.message, "libpng cannot start");
     return false;
@@ -94,8 +98,9 @@ bool write_rgba(std::FILE* file, const engine::Picture& picture, Failure& failur
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
-               PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
+               static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < picture.height; ++y)
     png_write_row(png, picture.rgba.data() + static_cast<std::size_t>(y) * picture.width * 4);
@@ -110,18 +115,21 @@ engine::Picture read_png(const std::string& path) {
   if (!file) throw std::runtime_error("cannot open " + path);
   engine::Picture picture;
   Failure failure;
-  if (!read_rgba(file.get(), picture, failure)) throw std::runtime_error(path + ": " + failure.message);
+  if (!read_rgba(file.get(), picture, failure))
+    throw std::runtime_error(path + ": " + failure.message);
   return picture;
 }
 
 void write_png(const std::string& path, const engine::Picture& picture) {
   if (picture.width <= 0 || picture.height <= 0 ||
       picture.rgba.size() != static_cast<std::size_t>(picture.width) * picture.height * 4)
-    throw std::runtime_error("cannot write " + path + ": the picture's size does not match its pixels");
+    throw std::runtime_error("cannot write " + path +
+                             ": the picture's size does not match its pixels");
   File file(std::fopen(path.c_str(), "wb"));
   if (!file) throw std::runtime_error("cannot write " + path);
   Failure failure;
-  if (!write_rgba(file.get(), picture, failure)) throw std::runtime_error("cannot write " + path + ": " + failure.message);
+  if (!write_rgba(file.get(), picture, failure))
+    throw std::runtime_error("cannot write " + path + ": " + failure.message);
   if (std::fflush(file.get()) != 0) throw std::runtime_error("cannot write " + path);
 }
 

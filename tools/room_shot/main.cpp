@@ -29,7 +29,8 @@ int room_named(const std::string& name) {
 }
 
 int usage() {
-  std::fputs("usage: room_shot --resources <packed game> --out <folder> [--steps N] <room> ...\n", stderr);
+  std::fputs("usage: room_shot --resources <packed game> --out <folder> [--steps N] <room> ...\n",
+             stderr);
   return 2;
 }
 
@@ -41,11 +42,16 @@ int main(int argc, char** argv) {
   std::vector<std::string> rooms;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--resources" && i + 1 < argc) resources = argv[++i];
-    else if (a == "--out" && i + 1 < argc) out = argv[++i];
-    else if (a == "--steps" && i + 1 < argc) steps = std::atoi(argv[++i]);
-    else if (a.rfind("--", 0) == 0) return usage();
-    else rooms.push_back(a);
+    if (a == "--resources" && i + 1 < argc)
+      resources = argv[++i];
+    else if (a == "--out" && i + 1 < argc)
+      out = argv[++i];
+    else if (a == "--steps" && i + 1 < argc)
+      steps = std::atoi(argv[++i]);
+    else if (a.rfind("--", 0) == 0)
+      return usage();
+    else
+      rooms.push_back(a);
   }
   if (resources.empty() || out.empty() || rooms.empty() || steps < 1) return usage();
   std::string failure;
@@ -66,14 +72,16 @@ int main(int argc, char** argv) {
       engine::block::read_file(resources, engine::resources(),
                                [](const std::string& message) { engine::report_error(message); });
     };
-    if (!engine::start_game(std::make_unique<engine::HeadlessPlatform>(gl->make_renderer()), start)) return 1;
+    if (!engine::start_game(std::make_unique<engine::HeadlessPlatform>(gl->make_renderer()), start))
+      return 1;
     engine::room_goto(id);
     for (int s = 0; s < steps; ++s) engine::run_game_pass();
     engine::Picture picture;
     picture.width = gl->width();
     picture.height = gl->height();
     picture.rgba = gl->read_pixels();
-    for (std::size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;  // a screen is opaque
+    for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
+      picture.rgba[i] = 255;  // a screen is opaque
     engine::end_game();
     try {
       tamberlow_pack::write_png(out + "/" + name + ".png", picture);

@@ -90,9 +90,10 @@ variant OBJ_obj_ghost::myevent_alarm_1() {
     target_x = variant(random(room_width()));
     target_y = variant(random(room_height()));
     i += 1;
-  } while (i < variant(20) && is_alive(attack_target) &&
-           variant(point_distance(target_x.real(), target_y.real(), glaccess(attack_target.to_int()).x,
-                                  glaccess(attack_target.to_int()).y)) > wander_range);
+  } while (
+      i < variant(20) && is_alive(attack_target) &&
+      variant(point_distance(target_x.real(), target_y.real(), glaccess(attack_target.to_int()).x,
+                             glaccess(attack_target.to_int()).y)) > wander_range);
   set_direction(point_direction(x, y, target_x.real(), target_y.real()));
   return 0;
 }
@@ -155,7 +156,8 @@ variant OBJ_obj_ghost::myevent_draw_body() {
   else
     return 0;
   scr_draw_team(*this, fade_alpha);
-  draw_sprite_ext(sprite_index, std::trunc(image_index.get()), x, y, 1, 1, 0, 0xFFFFFF, fade_alpha.real());
+  draw_sprite_ext(sprite_index, std::trunc(image_index.get()), x, y, 1, 1, 0, 0xFFFFFF,
+                  fade_alpha.real());
   scr_draw_health(*this, 32, 20, fade_alpha);
   return 0;
 }

@@ -9,7 +9,8 @@ variant scr_deal_damage(const variant& target, const variant& amount) {
   // Callers pass an id or -2; an object index would kill every instance of it.
   assert(designator == -2 || designator >= 100000);
   varaccess_health_current(designator) -= amount;
-  if (varaccess_health_current(designator) <= variant(0)) with(designator, [] { instance_destroy(); });
+  if (varaccess_health_current(designator) <= variant(0))
+    with(designator, [] { instance_destroy(); });
   return 0;
 }
 

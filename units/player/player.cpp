@@ -51,10 +51,10 @@ variant OBJ_obj_player::myevent_create() {
 }
 
 // Held keys set the move flags; the step reads and clears them.
-#define TAMBERLOW_MOVE_KEY(code, flag)             \
+#define TAMBERLOW_MOVE_KEY(code, flag)                \
   variant OBJ_obj_player::myevent_keyboard_##code() { \
-    flag = variant(1);                             \
-    return 0;                                      \
+    flag = variant(1);                                \
+    return 0;                                         \
   }
 TAMBERLOW_MOVE_KEY(37, move_left)   // Left arrow
 TAMBERLOW_MOVE_KEY(38, move_up)     // Up arrow
@@ -72,7 +72,9 @@ variant OBJ_obj_player::myevent_globalleftbutton() { return scr_spell_initial_ca
 variant OBJ_obj_player::myevent_globalrightbutton() { return scr_spell_initial_casting(*this, 0); }
 
 // The release, 13 steps after the press.
-variant OBJ_obj_player::myevent_alarm_1() { return scr_spell_casting(*this, casting_spell, is_left); }
+variant OBJ_obj_player::myevent_alarm_1() {
+  return scr_spell_casting(*this, casting_spell, is_left);
+}
 
 // Ready again 26 steps after the press; a held button starts the next cast
 // in this same step, since the button phases follow the alarms.

@@ -75,7 +75,8 @@ variant OBJ_obj_skeleton::myevent_step() {
   if (is_alive(target)) {
     walking = variant(1);
     const object_locals& enemy = glaccess(target.to_int());
-    mp_potential_step_object(*this, enemy.x, enemy.y, sp.real(), OBJ_obj_obstacle_low::object, false);
+    mp_potential_step_object(*this, enemy.x, enemy.y, sp.real(), OBJ_obj_obstacle_low::object,
+                             false);
     if (variant(distance_to(*this, target)) <= slash_range && slash_ready) {
       slash_ani = variant(1);
       slash_ready = variant(0);

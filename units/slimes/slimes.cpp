@@ -67,7 +67,8 @@ variant slime_draw(Slime& self, Colour tint) {
   choose_facing_sprite(self, slime_sprites);
   self.image_index = self.image_saved.real();
   scr_draw_team(self, 1);
-  draw_sprite_ext(self.sprite_index, std::trunc(self.image_index.get()), self.x, self.y, 1, 1, 0, tint, 1);
+  draw_sprite_ext(self.sprite_index, std::trunc(self.image_index.get()), self.x, self.y, 1, 1, 0,
+                  tint, 1);
   scr_draw_health(self, 32, 20, 1);
   return 0;
 }

@@ -29,21 +29,23 @@ namespace engine {
 namespace {
 
 struct SummonerFacts {
-  int summoning_object;  // what every attempt of a wave creates
-  int monster;           // what that object calls up
-  bool tints_tokens;     // the slime tokens take `colour` as slime_color
-  int colour;            // the tokens' colour, and the pool's tint
-  int slots;             // monsters_maximum
+  int summoning_object;           // what every attempt of a wave creates
+  int monster;                    // what that object calls up
+  bool tints_tokens;              // the slime tokens take `colour` as slime_color
+  int colour;                     // the tokens' colour, and the pool's tint
+  int slots;                      // monsters_maximum
   double bar_length, bar_offset;  // scr_draw_health
   double count_dx, count_dy;      // scr_draw_unit_control_count
 };
 
+// clang-format off
 constexpr SummonerFacts burning_cup{OBJ_obj_summoning_spell::object, OBJ_obj_skeleton::object,
                                     false, 0xFFFFFF, 10, 32, 20, 18, 14};
 constexpr SummonerFacts green_circle{OBJ_obj_summoning_slime::object,
                                      OBJ_obj_slime_green::object, true, 0xFFFFFF, 13, 64, 46, 34, 40};
 constexpr SummonerFacts red_circle{OBJ_obj_summoning_slime::object, OBJ_obj_slime_red::object,
                                    true, 255, 13, 64, 46, 34, 40};
+// clang-format on
 
 // The settings after scr_initialize_unit (and, for the cup, its frame speed):
 // the first wave check 31 steps from now, and every 31 after.
@@ -129,23 +131,23 @@ variant OBJ_obj_burning_cup::myevent_draw_body() {
   return 0;
 }
 
-#define TAMBERLOW_SUMMONER_EVENTS(object, facts)                                  \
-  variant OBJ_##object::myevent_alarm_0() {                                       \
-    summoning_ready = variant(1);                                                 \
-    return 0;                                                                     \
-  }                                                                               \
+#define TAMBERLOW_SUMMONER_EVENTS(object, facts) \
+  variant OBJ_##object::myevent_alarm_0() {      \
+    summoning_ready = variant(1);                \
+    return 0;                                    \
+  }                                              \
   variant OBJ_##object::myevent_alarm_1() { return summon_wave(*this, facts); }
 TAMBERLOW_SUMMONER_EVENTS(obj_burning_cup, burning_cup)
 TAMBERLOW_SUMMONER_EVENTS(obj_slime_circle_green, green_circle)
 TAMBERLOW_SUMMONER_EVENTS(obj_slime_circle_red, red_circle)
 #undef TAMBERLOW_SUMMONER_EVENTS
 
-#define TAMBERLOW_SLIME_CIRCLE_EVENTS(object, facts)                                   \
-  variant OBJ_##object::myevent_create() {                                             \
-    scr_initialize_unit(*this, 1200, 0);                                               \
-    start_summoner(*this, facts);                                                      \
-    return 0;                                                                          \
-  }                                                                                    \
+#define TAMBERLOW_SLIME_CIRCLE_EVENTS(object, facts) \
+  variant OBJ_##object::myevent_create() {           \
+    scr_initialize_unit(*this, 1200, 0);             \
+    start_summoner(*this, facts);                    \
+    return 0;                                        \
+  }                                                  \
   variant OBJ_##object::myevent_draw_body() { return draw_slime_circle(*this, facts); }
 TAMBERLOW_SLIME_CIRCLE_EVENTS(obj_slime_circle_green, green_circle)
 TAMBERLOW_SLIME_CIRCLE_EVENTS(obj_slime_circle_red, red_circle)

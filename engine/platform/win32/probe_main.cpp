@@ -5,8 +5,8 @@
 // (with the pointer's window position at each button press), and closing
 // the window exits with status 0. The Wine tests read both the picture and
 // the lines.
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "engine/platform/win32/win32_platform.h"
@@ -23,8 +23,8 @@ constexpr engine::Colour first_clear = rgb(20, 110, 140);
 constexpr engine::Colour second_clear = rgb(230, 140, 20);
 constexpr engine::Colour rectangle_colour = rgb(250, 240, 60);  // pixels 100..199 x 50..149
 // A 2 x 2 picture, red and white, drawn 64 x 64 at (300, 300): four squares.
-const std::uint8_t checker[] = {255, 0, 0, 255, 255, 255, 255, 255,
-                                255, 255, 255, 255, 255, 0, 0, 255};
+const std::uint8_t checker[] = {255, 0,   0,   255, 255, 255, 255, 255,
+                                255, 255, 255, 255, 255, 0,   0,   255};
 
 const char* kind_name(engine::WindowEventKind kind) {
   switch (kind) {

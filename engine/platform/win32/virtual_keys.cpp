@@ -14,18 +14,18 @@ constexpr unsigned letter_a = 0x41, letter_z = 0x5A;
 int game_key_code(unsigned virtual_key) {
   // Windows numbers these keys as the game does: letters by upper-case
   // ASCII, digits by ASCII, and space, escape and the arrows alike.
-  if (virtual_key >= vk::letter_a && virtual_key <= vk::letter_z) return static_cast<int>(virtual_key);
-  if (virtual_key >= vk::digit_0 && virtual_key <= vk::digit_9) return static_cast<int>(virtual_key);
+  if (virtual_key >= vk::letter_a && virtual_key <= vk::letter_z)
+    return static_cast<int>(virtual_key);
+  if (virtual_key >= vk::digit_0 && virtual_key <= vk::digit_9)
+    return static_cast<int>(virtual_key);
   switch (virtual_key) {
     case vk::space:
     case vk::escape:
     case vk::left:
     case vk::up:
     case vk::right:
-    case vk::down:
-      return static_cast<int>(virtual_key);
-    default:
-      return -1;
+    case vk::down: return static_cast<int>(virtual_key);
+    default: return -1;
   }
 }
 

@@ -6,7 +6,9 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
+// windows.h first: the other Win32 headers build on its types.
 #include <windows.h>
+
 #include <mmsystem.h>
 #include <windowsx.h>
 
@@ -214,24 +216,17 @@ class Win32Platform final : public Platform {
         if (auto e = keys_.key_up(static_cast<unsigned>(w))) queue_.push_back(*e);
         // A lone Alt or F10 would open the system menu's modal loop.
         return true;
-      case WM_SYSCHAR:
-        return true;
+      case WM_SYSCHAR: return true;
       case WM_KILLFOCUS:
         keys_.release_all([this](WindowEvent e) { queue_.push_back(e); });
         release_buttons();
         return false;
-      case WM_LBUTTONDOWN:
-        return button(window, 1, true);
-      case WM_LBUTTONUP:
-        return button(window, 1, false);
-      case WM_RBUTTONDOWN:
-        return button(window, 2, true);
-      case WM_RBUTTONUP:
-        return button(window, 2, false);
-      case WM_MBUTTONDOWN:
-        return button(window, 3, true);
-      case WM_MBUTTONUP:
-        return button(window, 3, false);
+      case WM_LBUTTONDOWN: return button(window, 1, true);
+      case WM_LBUTTONUP: return button(window, 1, false);
+      case WM_RBUTTONDOWN: return button(window, 2, true);
+      case WM_RBUTTONUP: return button(window, 2, false);
+      case WM_MBUTTONDOWN: return button(window, 3, true);
+      case WM_MBUTTONUP: return button(window, 3, false);
       case WM_MOUSEWHEEL:
         queue_.push_back({WindowEventKind::wheel, GET_WHEEL_DELTA_WPARAM(w) > 0 ? 1 : -1});
         return true;
@@ -245,8 +240,7 @@ class Win32Platform final : public Platform {
         EndPaint(window, &paint);
         return true;
       }
-      default:
-        return false;
+      default: return false;
     }
   }
 
@@ -304,7 +298,8 @@ class Win32Platform final : public Platform {
   }
 
   bool report(const char* what) {
-    std::printf("engine: %s (Windows error %lu)\n", what, static_cast<unsigned long>(GetLastError()));
+    std::printf("engine: %s (Windows error %lu)\n", what,
+                static_cast<unsigned long>(GetLastError()));
     close_window();
     return false;
   }
@@ -325,8 +320,6 @@ class Win32Platform final : public Platform {
 
 }  // namespace
 
-std::unique_ptr<Platform> make_win32_platform() {
-  return std::make_unique<Win32Platform>();
-}
+std::unique_ptr<Platform> make_win32_platform() { return std::make_unique<Win32Platform>(); }
 
 }  // namespace engine

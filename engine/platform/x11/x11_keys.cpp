@@ -24,7 +24,10 @@ struct Row {
   std::string_view keys;
 };
 constexpr Row rows[] = {
-    {"AE", "1234567890"}, {"AD", "QWERTYUIOP"}, {"AC", "ASDFGHJKL"}, {"AB", "ZXCVBNM"},
+    {"AE", "1234567890"},
+    {"AD", "QWERTYUIOP"},
+    {"AC", "ASDFGHJKL"},
+    {"AB", "ZXCVBNM"},
 };
 
 struct Named {
@@ -55,8 +58,8 @@ KeyTable table_from_first_level(Display* display) {
   table.fill(-1);
   int first = 0, last = 0, per_key = 0;
   XDisplayKeycodes(display, &first, &last);
-  KeySym* symbols = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1,
-                                        &per_key);
+  KeySym* symbols =
+      XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &per_key);
   if (!symbols) return table;
   for (int key = first; key <= last && key < 256; ++key)
     table[static_cast<std::size_t>(key)] =

@@ -27,9 +27,11 @@ void fix_size(Display* display, Window window, int width, int height) {
 
 // A double-buffered RGBA window config, preferring one without alpha bits.
 GLXFBConfig choose_config(Display* display, int screen, int& alpha_bits) {
+  // clang-format off
   const int wanted[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT,
                         GLX_RENDER_TYPE, GLX_RGBA_BIT, GLX_DOUBLEBUFFER, True,
                         GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8, None};
+  // clang-format on
   int count = 0;
   GLXFBConfig* configs = glXChooseFBConfig(display, screen, wanted, &count);
   if (!configs || count == 0) return nullptr;
@@ -110,11 +112,10 @@ bool X11Platform::open_window(int width, int height) {
   attributes.event_mask = KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
                           PointerMotionMask | EnterWindowMask | LeaveWindowMask |
                           StructureNotifyMask | FocusChangeMask;
-  Window window = XCreateWindow(display, root, 0, 0, static_cast<unsigned>(width),
-                                static_cast<unsigned>(height), 0, visual->depth, InputOutput,
-                                visual->visual,
-                                CWColormap | CWBackPixel | CWBorderPixel | CWEventMask,
-                                &attributes);
+  Window window =
+      XCreateWindow(display, root, 0, 0, static_cast<unsigned>(width),
+                    static_cast<unsigned>(height), 0, visual->depth, InputOutput, visual->visual,
+                    CWColormap | CWBackPixel | CWBorderPixel | CWEventMask, &attributes);
   XFree(visual);
   fix_size(display, window, width, height);
   XStoreName(display, window, "");
@@ -167,7 +168,8 @@ bool X11Platform::open_window(int width, int height) {
 void X11Platform::resize_window(int width, int height) {
   if (!s_->display || (width == s_->width && height == s_->height)) return;
   fix_size(s_->display, s_->window, width, height);
-  XResizeWindow(s_->display, s_->window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XResizeWindow(s_->display, s_->window, static_cast<unsigned>(width),
+                static_cast<unsigned>(height));
   s_->width = width;
   s_->height = height;
   s_->renderer->set_window_size(width, height);
@@ -197,13 +199,9 @@ bool X11Platform::poll_event(WindowEvent& out) {
 
 bool X11Platform::State::translate(XEvent& event, WindowEvent& out) {
   switch (event.type) {
-    case MotionNotify:
-      follow_pointer(event.xmotion.x, event.xmotion.y);
-      return false;
+    case MotionNotify: follow_pointer(event.xmotion.x, event.xmotion.y); return false;
     case EnterNotify:
-    case LeaveNotify:
-      follow_pointer(event.xcrossing.x, event.xcrossing.y);
-      return false;
+    case LeaveNotify: follow_pointer(event.xcrossing.x, event.xcrossing.y); return false;
     case KeyPress:
     case KeyRelease: {
       follow_pointer(event.xkey.x, event.xkey.y);
@@ -278,7 +276,8 @@ std::int64_t X11Platform::now_microseconds() {
 
 void X11Platform::sleep_microseconds(std::int64_t duration) {
   if (duration <= 0) return;
-  timespec t{static_cast<time_t>(duration / 1'000'000), static_cast<long>(duration % 1'000'000) * 1000};
+  timespec t{static_cast<time_t>(duration / 1'000'000),
+             static_cast<long>(duration % 1'000'000) * 1000};
   while (nanosleep(&t, &t) != 0) {
   }
 }

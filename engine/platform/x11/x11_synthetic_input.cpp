@@ -174,7 +174,8 @@ void request_close(void* connection, unsigned long window) {
 }
 
 int request_close_of_top_windows() {
-  return for_each_top_window([](Display* display, Window window) { request_close(display, window); });
+  return for_each_top_window(
+      [](Display* display, Window window) { request_close(display, window); });
 }
 
 int count_top_windows() {

@@ -80,7 +80,8 @@ int GlRenderer::create_texture(int width, int height, const std::uint8_t* rgba) 
   for (int row = 0; row < height; ++row)
     for (int column = 0; column < width; ++column)
       if (rgba[(static_cast<std::size_t>(row) * width + column) * 4 + 3] != 255)
-        t.opaque_cells[static_cast<std::size_t>(row / cell) * t.cell_columns + column / cell] = false;
+        t.opaque_cells[static_cast<std::size_t>(row / cell) * t.cell_columns + column / cell] =
+            false;
 
   // The picture sits in the top-left corner of its power-of-two texture; the
   // rest is transparent, which is what a wrapped part rectangle shows.
@@ -140,8 +141,10 @@ void GlRenderer::untextured() {
 
 void GlRenderer::set_blending(bool on) {
   if (on == blending_) return;
-  if (on) glEnable(GL_BLEND);
-  else glDisable(GL_BLEND);
+  if (on)
+    glEnable(GL_BLEND);
+  else
+    glDisable(GL_BLEND);
   blending_ = on;
 }
 
@@ -171,8 +174,8 @@ void GlRenderer::draw_quad(int texture, const TexturedQuad& quad, Colour colour,
   double u1 = (quad.src_left + quad.src_width) / t.pot_width;
   double v1 = (quad.src_top + quad.src_height) / t.pot_height;
   const double u[4] = {u0, u1, u1, u0}, v[4] = {v0, v0, v1, v1};
-  set_blending(!(blend_mode_ == 0 && alpha_byte(alpha) == 255 && along_the_axes(quad) &&
-                 t.opaque(quad)));
+  set_blending(
+      !(blend_mode_ == 0 && alpha_byte(alpha) == 255 && along_the_axes(quad) && t.opaque(quad)));
   set_colour(colour, alpha);
   glBegin(GL_QUADS);
   for (int i = 0; i < 4; ++i) {

@@ -28,7 +28,8 @@ namespace {
 
 // Mesa's display that needs no window system.
 EGLDisplay surfaceless_display() {
-  auto get = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+  auto get = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+      eglGetProcAddress("eglGetPlatformDisplayEXT"));
   if (!get) return EGL_NO_DISPLAY;
   return get(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
 }
@@ -47,13 +48,17 @@ std::unique_ptr<OffscreenGl> OffscreenGl::open(int width, int height, std::strin
     failure = "offscreen GL: no surfaceless EGL display (Mesa's libEGL)";
     return nullptr;
   }
-  const EGLint config_wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8,
-                                  EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
+  const EGLint config_wanted[] = {
+      EGL_SURFACE_TYPE,    EGL_PBUFFER_BIT, EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8,
+      EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,  EGL_NONE};
   EGLConfig config = nullptr;
   EGLint configs = 0;
-  if (!eglBindAPI(EGL_OPENGL_API) || !eglChooseConfig(s->display, config_wanted, &config, 1, &configs)) configs = 0;
+  if (!eglBindAPI(EGL_OPENGL_API) ||
+      !eglChooseConfig(s->display, config_wanted, &config, 1, &configs))
+    configs = 0;
   if (configs > 0) s->context = eglCreateContext(s->display, config, EGL_NO_CONTEXT, nullptr);
-  if (s->context == EGL_NO_CONTEXT || !eglMakeCurrent(s->display, EGL_NO_SURFACE, EGL_NO_SURFACE, s->context)) {
+  if (s->context == EGL_NO_CONTEXT ||
+      !eglMakeCurrent(s->display, EGL_NO_SURFACE, EGL_NO_SURFACE, s->context)) {
     failure = "offscreen GL: cannot make an OpenGL context";
     return nullptr;
   }
@@ -99,6 +104,5 @@ std::vector<std::uint8_t> OffscreenGl::read_pixels() const {
                 rows.begin() + static_cast<std::ptrdiff_t>(r * stride));
   return rows;
 }
-
 
 }  // namespace engine

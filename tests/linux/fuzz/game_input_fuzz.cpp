@@ -29,8 +29,9 @@ constexpr int most_steps = 600;
 const engine::ResourceStore& pictures() {
   static const engine::ResourceStore store = [] {
     engine::ResourceStore read;
-    if (!engine::block::read_file(TAMBERLOW_GAME_WITH_BLOCK, read,
-                                  [](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); }))
+    if (!engine::block::read_file(TAMBERLOW_GAME_WITH_BLOCK, read, [](const std::string& m) {
+          std::fprintf(stderr, "%s\n", m.c_str());
+        }))
       std::fprintf(stderr, "game_input_fuzz: the game runs without pictures\n");
     return read;
   }();
@@ -44,7 +45,8 @@ constexpr int space = 32;
 // Space on the main menu's Quit would end the process, as it should; the
 // fuzzer would stop with it, so that one press is left out.
 bool quit_highlighted() {
-  const auto* menu = engine::instance_as<engine::OBJ_obj_room_menu>(engine::OBJ_obj_room_menu::object);
+  const auto* menu =
+      engine::instance_as<engine::OBJ_obj_room_menu>(engine::OBJ_obj_room_menu::object);
   return menu && menu->menu_selected == engine::variant(3);
 }
 
@@ -66,11 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int steps = 0;
   for (; at + 4 <= size && steps < most_steps; at += 4) {
     const std::uint8_t* a = data + at;
-    for (int wait = a[0] % 16; wait > 0 && steps < most_steps; --wait, ++steps) engine::run_game_pass();
+    for (int wait = a[0] % 16; wait > 0 && steps < most_steps; --wait, ++steps)
+      engine::run_game_pass();
     const int code = signed_pair(a + 2);
     switch (a[1] % 7) {
       case 0:
-        if (!quit_highlighted() || code != space) platform.queue({engine::WindowEventKind::key_down, code});
+        if (!quit_highlighted() || code != space)
+          platform.queue({engine::WindowEventKind::key_down, code});
         break;
       case 1: platform.queue({engine::WindowEventKind::key_up, code}); break;
       case 2: platform.queue({engine::WindowEventKind::button_down, code}); break;
@@ -81,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   // What the last action set going plays out.
-  for (int settle = 0; settle < 30 && steps < most_steps; ++settle, ++steps) engine::run_game_pass();
+  for (int settle = 0; settle < 30 && steps < most_steps; ++settle, ++steps)
+    engine::run_game_pass();
   engine::end_game();
   return 0;
 }

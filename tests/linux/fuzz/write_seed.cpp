@@ -17,10 +17,9 @@ int main(int argc, char** argv) {
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     return std::fclose(f) == 0;
   };
-  bool ok = write("sample", tamberlow_test::sample_image(tamberlow_test::sample_contents(), 16)) &&
-            write("three_fonts",
-                  tamberlow_test::sample_image(tamberlow_test::sample_contents(3), 0)) &&
-            write("empty_block",
-                  tamberlow_test::sample_image(engine::block::BlockContents{}, 4));
+  bool ok =
+      write("sample", tamberlow_test::sample_image(tamberlow_test::sample_contents(), 16)) &&
+      write("three_fonts", tamberlow_test::sample_image(tamberlow_test::sample_contents(3), 0)) &&
+      write("empty_block", tamberlow_test::sample_image(engine::block::BlockContents{}, 4));
   return ok ? 0 : 1;
 }

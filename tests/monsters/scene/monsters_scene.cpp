@@ -2,9 +2,9 @@
 // skeletons, given team 1 as the room's creation code gives it, walk around
 // the bushes, rocks and the pond to the wizard and slash. The wizard stands
 // still in the glade's northern bay (or where asked), so a spur of the bush
-// ring lies between him and the skeleton of the western lobe. Every 20 steps a PNG of view 0 on the wizard, as the game
-// shows it, and the same frame drawn again around each skeleton, to watch
-// its way.
+// ring lies between him and the skeleton of the western lobe. Every 20 steps a PNG of view 0 on the
+// wizard, as the game shows it, and the same frame drawn again around each skeleton, to watch its
+// way.
 //   monsters_scene <output folder> [steps]
 // Carries its resource block like the game; starts its own Xvfb.
 #include <cstdio>
@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int steps = argc >= 3 ? std::atoi(argv[2]) : 600;
-  const int wizard_x = argc == 5 ? std::atoi(argv[3]) : 1010, wizard_y = argc == 5 ? std::atoi(argv[4]) : 500;
+  const int wizard_x = argc == 5 ? std::atoi(argv[3]) : 1010,
+            wizard_y = argc == 5 ? std::atoi(argv[4]) : 500;
   tamberlow_test::XvfbDisplay display;
   if (!display.ok()) {
     std::printf("monsters_scene: %s\n", display.failure().c_str());
@@ -59,13 +60,16 @@ int main(int argc, char** argv) {
   options.seed = 14;
   if (!engine::start_game(std::move(owned), options)) return 1;
   engine::room_by_id(engine::rm_chp1_2)->gotome();
-  engine::with(engine::OBJ_obj_skeleton::object, [] { engine::varaccess_team(-1) = engine::variant(1); });
+  engine::with(engine::OBJ_obj_skeleton::object,
+               [] { engine::varaccess_team(-1) = engine::variant(1); });
   engine::view(0).object = engine::OBJ_obj_player::object;
   engine::object_locals& wizard = engine::glaccess(engine::OBJ_obj_player::object);
   wizard.x = wizard_x;
   wizard.y = wizard_y;
-  if (engine::place_meeting(static_cast<engine::object_collisions&>(wizard), wizard.x, wizard.y, 43))
-    std::printf("monsters_scene: the wizard at (%d, %d) stands in something that blocks\n", wizard_x, wizard_y);
+  if (engine::place_meeting(static_cast<engine::object_collisions&>(wizard), wizard.x, wizard.y,
+                            43))
+    std::printf("monsters_scene: the wizard at (%d, %d) stands in something that blocks\n",
+                wizard_x, wizard_y);
   window.warp_pointer(250, 150);  // the wizard faces up the glade
   window.sync();
   for (int step = 1; step <= steps; ++step) {
