@@ -40,9 +40,7 @@ int SummonersTest::low_wall(int x, int y) {
 }
 
 void SummonersTest::start(std::unique_ptr<engine::Renderer> renderer) {
-  test_support::start_game(1, &test_support::load_art_geometry, std::move(renderer));
-  test_support::set_extra_objects(&engine::construct_probe_unit_object,
-                                  engine::probe_unit_object_parent, &engine::probe_unit_variable);
+  probe_unit::start_game(1, &test_support::load_art_geometry, std::move(renderer));
   room_.enter();
 }
 

@@ -21,6 +21,8 @@
 namespace summoners_test {
 
 using Drawn = test_support::DrawnSprite;
+using test_support::all_of;
+
 // The pictures from call `first` of the recording on, in drawing order;
 // only `sprite`'s when it is given.
 std::vector<Drawn> drawn(const test_support::RecordingRenderer& recorder, int sprite = -1,
@@ -48,14 +50,6 @@ class SummonersTest : public testing::Test {
     Object* found = engine::instance_as<Object>(id);
     EXPECT_NE(found, nullptr) << id;
     return *found;
-  }
-  // Live instances of an object (descendants included), oldest first.
-  template <class Object>
-  std::vector<Object*> all_of() {
-    std::vector<Object*> found;
-    for (engine::object_basic* o : test_support::instances_of(Object::object))
-      found.push_back(static_cast<Object*>(o));
-    return found;
   }
   // The team a room's creation code gives a placed unit.
   static void set_team(int id, int team);
