@@ -114,10 +114,7 @@ std::vector<PlayerTest::Drawn> PlayerTest::drawn() const {
 }
 
 std::vector<PlayerTest::Drawn> PlayerTest::drawn(int sprite) const {
-  std::vector<Drawn> out;
-  for (const Drawn& d : drawn())
-    if (d.sprite == sprite) out.push_back(d);
-  return out;
+  return test_support::drawn_sprites(*recorder, 0, sprite);
 }
 
 }  // namespace player_test

@@ -8,14 +8,6 @@
 
 namespace summoners_test {
 
-std::vector<Drawn> drawn(const test_support::RecordingRenderer& recorder, int sprite,
-                         std::size_t first) {
-  std::vector<Drawn> out;
-  for (const Drawn& d : test_support::drawn_sprites(recorder, first))
-    if (sprite < 0 || d.sprite == sprite) out.push_back(d);
-  return out;
-}
-
 void SummonersTest::SetUp() {
   probe_unit::reset();  // hooks and destroy counts cleared; enter() starts afresh
   room_ = test_support::FixtureRoom(0, 2000, 2000);

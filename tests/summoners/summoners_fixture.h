@@ -23,11 +23,6 @@ namespace summoners_test {
 using Drawn = test_support::DrawnSprite;
 using test_support::all_of;
 
-// The pictures from call `first` of the recording on, in drawing order;
-// only `sprite`'s when it is given.
-std::vector<Drawn> drawn(const test_support::RecordingRenderer& recorder, int sprite = -1,
-                         std::size_t first = 0);
-
 class SummonersTest : public testing::Test {
  protected:
   void SetUp() override;
@@ -68,7 +63,9 @@ class SummonersTest : public testing::Test {
     frame_start_ = recorder->calls.size();
     steps(1);
   }
-  std::vector<Drawn> frame(int sprite = -1) const { return drawn(*recorder, sprite, frame_start_); }
+  std::vector<Drawn> frame(int sprite = -1) const {
+    return test_support::drawn_sprites(*recorder, frame_start_, sprite);
+  }
 
   static engine::ENGINE_global_structure& global() { return engine::ENGINE_global_instance(); }
 
