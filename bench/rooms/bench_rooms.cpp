@@ -13,6 +13,10 @@
 // so the ratios hold on a shared machine. Prints microseconds per step (the
 // median and the best chunk) for each.
 //   bench_rooms [rounds [room name]]   (one room alone, for a profiler)
+// The fight's measured steps run inside step_fight_chunk alone, so a
+// profiler can count them and nothing else (12 chunks of 100 steps), e.g.
+// valgrind --tool=callgrind --collect-atstart=no
+//   --toggle-collect='*step_fight_chunk*' bench_rooms 1 rm_chp2_5
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -104,6 +108,16 @@ struct Figures {
   int instances = 0, units = 0;
 };
 
+[[gnu::noinline]] void step_chunk() {
+  for (int k = 0; k < chunk_steps; ++k) engine::run_game_pass();
+}
+// Kept apart (never inlined, no tail call) so that a profiler can pick the
+// fight's steps out.
+[[gnu::noinline]] void step_fight_chunk() {
+  step_chunk();
+  asm volatile("");
+}
+
 void run(const Room& room, Variant variant, Figures& figures) {
   enter(room, variant != alone);
   engine::instances().plain_step = variant == plain_fight;
@@ -114,7 +128,7 @@ void run(const Room& room, Variant variant, Figures& figures) {
   for (int c = 0; c < chunks; ++c) {
     keep_the_fight_going();
     const auto start = std::chrono::steady_clock::now();
-    for (int k = 0; k < chunk_steps; ++k) engine::run_game_pass();
+    variant == fight ? step_fight_chunk() : step_chunk();
     const auto end = std::chrono::steady_clock::now();
     figures.per_step.push_back(std::chrono::duration<double, std::micro>(end - start).count() /
                                chunk_steps);

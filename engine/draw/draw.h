@@ -58,6 +58,7 @@ class BackgroundParts {
   int background_ = -1;  // the last one looked up
   int texture_ = -1;     // its texture; negative: it draws nothing
   Renderer* renderer_ = nullptr;
+  bool shows_ = true;  // the renderer's shows_drawing
 };
 
 // Drops every picture's texture handle so the next draw uploads it again

@@ -35,6 +35,8 @@ Renderer& target() {
   return renderer;
 }
 
+bool drawing_shows() { return platform().renderer().shows_drawing(); }
+
 int texture_of(Picture& picture) {
   if (picture.texture != texture_not_uploaded) return picture.texture;
   if (picture.width <= 0 || picture.height <= 0) return -1;

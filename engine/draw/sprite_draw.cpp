@@ -40,7 +40,7 @@ Point2 turned(double dx, double dy, double cosine, double sine) {
 
 void draw_frame(Picture& picture, const TexturedQuad& quad, Colour colour, double alpha) {
   const int texture = texture_of(picture);
-  if (texture < 0) return;
+  if (texture < 0 || !draw_detail::drawing_shows()) return;
   alpha = std::isnan(alpha) ? 0.0 : std::clamp(alpha, 0.0, 1.0);
   draw_detail::target().draw_quad(texture, quad, colour & 0xFFFFFFu, alpha);
 }
@@ -54,6 +54,11 @@ void draw_whole(int sprite_id, double frame, double x, double y, double xscale, 
   if (!sprite) return;
   Picture* picture = frame_of(*sprite, frame);
   if (!picture) return;
+  // Where nothing shows, the picture is only uploaded (as it would be).
+  if (!draw_detail::drawing_shows()) {
+    texture_of(*picture);
+    return;
+  }
   const double w = picture->width, h = picture->height;
   // Unturned (most sprites): the cosine and sine of 0 are 1 and 0 exactly.
   const bool unturned = angle == 0 && !std::signbit(angle);
@@ -155,8 +160,12 @@ void BackgroundParts::draw(int background, double left, double top, double width
     }
   }
   if (texture_ < 0) return;
+  if (!renderer_) {
+    renderer_ = &draw_detail::target();
+    shows_ = renderer_->shows_drawing();
+  }
+  if (!shows_) return;
   // As draw_rect_of unscaled, then draw_frame with white and alpha 1.
-  if (!renderer_) renderer_ = &draw_detail::target();
   renderer_->draw_quad(texture_, rect_quad(left, top, width, height, x, y, 1, 1), white, 1.0);
 }
 

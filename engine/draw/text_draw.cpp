@@ -27,6 +27,8 @@ Font* current_font() {
 
 void draw_glyphs(Font& font, int texture, const TextLine& line, double left, double top) {
   Renderer& r = draw_detail::target();
+  const Colour colour = state().colour;
+  const double alpha = state().alpha;
   double pen = left;
   for (char c : line.text) {
     const int code = static_cast<unsigned char>(c);
@@ -43,7 +45,7 @@ void draw_glyphs(Font& font, int texture, const TextLine& line, double left, dou
       quad.src_top = g.y;
       quad.src_width = g.width;
       quad.src_height = g.height;
-      r.draw_quad(texture, quad, state().colour, state().alpha);
+      r.draw_quad(texture, quad, colour, alpha);
     }
     pen += g.advance;
   }
@@ -63,10 +65,12 @@ void draw_laid_out(double x, double y, const std::string& text, double separatio
   Font* font = current_font();
   if (!font) return;
   const int texture = draw_detail::texture_of(font->atlas);
-  if (texture < 0) return;
+  if (texture < 0 || !draw_detail::drawing_shows()) return;
   const double ref_x = static_cast<double>(whole(x));
   const double ref_y = static_cast<double>(whole(y));
-  const std::vector<TextLine> lines = layout_lines(*font, text, width);
+  // Kept from text to text: drawing a text allocates nothing once warm.
+  static std::vector<TextLine> lines;
+  layout_lines(*font, text, width, lines);
   const double spacing = line_spacing(*font, separation);
   const double block = spacing * static_cast<double>(lines.size());
   double top = ref_y;

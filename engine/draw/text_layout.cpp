@@ -48,6 +48,13 @@ int line_width(const Font& font, std::string_view text) {
 
 std::vector<TextLine> layout_lines(const Font& font, std::string_view text, double wrap_width) {
   std::vector<TextLine> lines;
+  layout_lines(font, text, wrap_width, lines);
+  return lines;
+}
+
+void layout_lines(const Font& font, std::string_view text, double wrap_width,
+                  std::vector<TextLine>& lines) {
+  lines.clear();
   std::size_t start = 0;
   for (;;) {
     const std::size_t end = text.find('\n', start);
@@ -57,7 +64,6 @@ std::vector<TextLine> layout_lines(const Font& font, std::string_view text, doub
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
-  return lines;
 }
 
 double line_spacing(const Font& font, double separation) {

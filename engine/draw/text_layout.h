@@ -22,6 +22,10 @@ int line_width(const Font& font, std::string_view text);
 // the wrap width (that space is dropped), and a word wider than the wrap
 // width stands alone on its line, unsplit. "" is one empty line.
 std::vector<TextLine> layout_lines(const Font& font, std::string_view text, double wrap_width);
+// The same into `lines` (emptied first), whose storage a caller may keep
+// from text to text.
+void layout_lines(const Font& font, std::string_view text, double wrap_width,
+                  std::vector<TextLine>& lines);
 
 // Distance between line tops: the separation, or the font's line height when
 // it is negative (-1).

@@ -1,7 +1,5 @@
 #include "engine/ds/ds_list.h"
 
-#include <vector>
-
 #include "engine/ds/handle_store.h"
 
 namespace engine {
@@ -32,6 +30,8 @@ variant ds_list_find_value(int handle, int index) {
 }
 
 bool ds_list_exists(int handle) { return lists().exists(handle); }
+
+const std::vector<variant>& ds_list_entries(int handle) { return lists().get_or_create(handle); }
 
 void ds_lists_reset() { lists().clear(); }
 

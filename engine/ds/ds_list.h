@@ -3,6 +3,8 @@
 // unit registry (list 0) exists from its first use in a room.
 #pragma once
 
+#include <vector>
+
 #include "engine/value/variant.h"
 
 namespace engine {
@@ -14,6 +16,10 @@ int ds_list_size(int handle);
 // The entry at index; an index outside the list gives a never-assigned value.
 variant ds_list_find_value(int handle, int index);
 bool ds_list_exists(int handle);
+// Every entry, for a walk that reads them in order (made empty under a
+// handle with no list, as ds_list_size does). Valid until the list is
+// destroyed; adding to it may move the entries.
+const std::vector<variant>& ds_list_entries(int handle);
 
 // Every list gone (between tests; the game never does this).
 void ds_lists_reset();

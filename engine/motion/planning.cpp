@@ -191,20 +191,29 @@ Trig trig_of(double degrees) {
 // tested.
 class Headings {
  public:
-  Headings(double goal, double facing) : goal_(goal), facing_(facing) {}
+  Headings(double goal, double facing)
+      : goal_(goal), facing_(facing), goal_turn_(turn_between(facing, goal)) {}
   struct Heading {
     double degrees, turn, cosine, sine;
   };
   const Heading& at(int n) {
     Heading& h = headings_[n];
     if (known_[n] == unknown) {
-      const int k = (n + 1) / 2;
-      const int side = n > 0 && n % 2 == 0;  // 0, then +10, -10, +20 ...
-      h.degrees = wrap_degrees(goal_ + (side ? -1 : 1) * turn_step * k);
+      h.degrees = wrap_degrees(goal_ + offset(n));
       h.turn = turn_between(facing_, h.degrees);
       known_[n] = angle;
     }
     return h;
+  }
+  // False when heading n surely turns more than `limit` from the facing:
+  // its turn reckoned from the goal's lies over a degree beyond, and the
+  // exact turn differs from that by rounding alone. Most headings of a
+  // call are passed this way, without their angle.
+  bool may_turn_within(int n, double limit) const {
+    double turn = goal_turn_ + offset(n);
+    if (turn > 180) turn -= 360;
+    if (turn <= -180) turn += 360;
+    return !(std::fabs(turn) > limit + 1);
   }
   const Heading& with_trig(int n) {
     const Heading& h = at(n);
@@ -218,8 +227,14 @@ class Headings {
   }
 
  private:
+  // Heading n's angle from the goal's: 0, then +10, -10, +20 ...
+  static double offset(int n) {
+    const int k = (n + 1) / 2;
+    const int side = n > 0 && n % 2 == 0;
+    return (side ? -1 : 1) * turn_step * k;
+  }
   enum Known : unsigned char { unknown, angle, trig };
-  double goal_, facing_;
+  double goal_, facing_, goal_turn_;
   Heading headings_[heading_count];
   Known known_[heading_count] = {};
 };
@@ -268,6 +283,7 @@ bool mp_potential_step_object(object_collisions& mover, double gx, double gy, do
   const double length = std::min(step, distance);
   for (const int steps : {look_ahead, 1}) {
     for (int n = 0; n < heading_count; ++n) {
+      if (!headings.may_turn_within(n, max_turn)) continue;
       if (std::fabs(headings.at(n).turn) > max_turn + 1e-9) continue;
       const Headings::Heading& heading = headings.with_trig(n);
       if (!clear_path(clearance, x, y, heading, length, steps)) continue;

@@ -11,6 +11,7 @@ class NullRenderer final : public Renderer {
  public:
   int create_texture(int width, int height, const std::uint8_t* rgba) override;
   bool reads_pixels() const override { return false; }
+  bool shows_drawing() const override { return false; }
   void begin_view(int, int, int, int, double, double, double, double) override {}
   void clear(Colour) override {}
   void set_blend_mode(int) override {}

@@ -34,6 +34,10 @@ class Renderer {
   // Whether create_texture reads the pixels; a renderer that draws nothing
   // takes null for them, so no picture is unpacked for it.
   virtual bool reads_pixels() const { return true; }
+  // Whether anything drawn shows. A renderer that shows nothing (headless)
+  // still takes every texture, but the drawing layer places no quads,
+  // glyphs or tiles for it.
+  virtual bool shows_drawing() const { return true; }
 
   // Starts drawing one view: the room area (view_x, view_y, view_w, view_h)
   // maps onto the window port (port_x, port_y, port_w, port_h).

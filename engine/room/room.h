@@ -77,6 +77,7 @@ struct TileLayer {
   int depth = 0;
   std::vector<const TileRecord*> tiles;  // table order
   TileIndex index;                       // of `tiles`, for the views
+  std::vector<int> backgrounds;          // what its tiles show, each once
 };
 
 // The running room's variables.

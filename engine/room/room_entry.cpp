@@ -45,10 +45,14 @@ void apply_settings(const roomstruct& r) {
     auto layer = std::find_if(s.tile_layers.begin(), s.tile_layers.end(),
                               [depth](const TileLayer& l) { return l.depth == depth; });
     if (layer == s.tile_layers.end()) {
-      s.tile_layers.push_back(TileLayer{depth, {}, {}});
+      s.tile_layers.push_back(TileLayer{depth, {}, {}, {}});
       layer = s.tile_layers.end() - 1;
     }
     layer->tiles.push_back(&tile);
+    const int background = tile[1];
+    if (std::find(layer->backgrounds.begin(), layer->backgrounds.end(), background) ==
+        layer->backgrounds.end())
+      layer->backgrounds.push_back(background);
   }
   std::stable_sort(s.tile_layers.begin(), s.tile_layers.end(),
                    [](const TileLayer& a, const TileLayer& b) { return a.depth > b.depth; });

@@ -19,10 +19,22 @@ bool tile_outside(const TileRecord& t, double vx, double vy, double vw, double v
   return x + w < vx || y + h < vy || x > vx + vw || y > vy + vh;
 }
 
+// Whether drawing the layer could still upload a picture: one of its
+// backgrounds that exists has not been offered to the renderer yet.
+bool layer_has_pictures_to_upload(const TileLayer& layer) {
+  for (const int background : layer.backgrounds) {
+    const Background* b = find_background(background);
+    if (b && b->picture.texture == texture_not_uploaded) return true;
+  }
+  return false;
+}
+
 // The layer's tiles that meet the view, in table order: those its index
 // names near the view, or every one (always in the plain step, and one
-// tile at a time).
-void draw_tile_layer(TileLayer& layer, double vx, double vy, double vw, double vh) {
+// tile at a time). Where nothing shows, tiles only upload their pictures,
+// so a layer whose pictures are all up is passed.
+void draw_tile_layer(TileLayer& layer, double vx, double vy, double vw, double vh, bool shows) {
+  if (!shows && !instances().plain_step && !layer_has_pictures_to_upload(layer)) return;
   const std::vector<int>* near =
       instances().plain_step ? nullptr : layer.index.candidates(vx, vy, vw, vh);
   if (!near) {
@@ -80,6 +92,7 @@ void draw_backgrounds(double vx, double vy, double vw, double vh) {
 bool draw_view(double vx, double vy, double vw, double vh) {
   const unsigned epoch = instances().room_epoch;
   RoomState& s = room_state();
+  const bool shows = platform().renderer().shows_drawing();
   if (s.background_showcolor) platform().renderer().clear(static_cast<Colour>(s.background_color));
   draw_backgrounds(vx, vy, vw, vh);
   DrawOrder& order = draw_order();
@@ -105,7 +118,7 @@ bool draw_view(double vx, double vy, double vw, double vh) {
     const int depth_layer = plain ? instance->depth_layer() : items[k].layer;
     // Tiles of a layer come before the instances of that layer.
     while (layer < layers && s.tile_layers[layer].depth >= depth_layer)
-      draw_tile_layer(s.tile_layers[layer++], vx, vy, vw, vh);
+      draw_tile_layer(s.tile_layers[layer++], vx, vy, vw, vh, shows);
     // An invisible instance's draw event does nothing (bodies and the
     // default draw both run only while visible), so it is not called.
     if (!(plain ? instance->visible : items[k].visible)) continue;
@@ -116,7 +129,7 @@ bool draw_view(double vx, double vy, double vw, double vh) {
     if (instances().room_epoch != epoch) return false;
     items = order.data();
   }
-  while (layer < layers) draw_tile_layer(s.tile_layers[layer++], vx, vy, vw, vh);
+  while (layer < layers) draw_tile_layer(s.tile_layers[layer++], vx, vy, vw, vh, shows);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/value/variant.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -18,6 +19,15 @@ int to_int(double value) {
 double round_half_even(double value) { return std::nearbyint(value); }
 
 std::string number_to_text(double value) {
+  // Whole numbers of up to six digits (counts, health, frame rates: the
+  // texts drawn every step) read as %g writes them, without its machinery.
+  // Negative zero is left to it ("-0").
+  if (value >= -999999 && value <= 999999 && value == std::trunc(value) &&
+      !(value == 0 && std::signbit(value))) {
+    char digits[8];
+    const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<int>(value));
+    return std::string(digits, written.ptr);
+  }
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%g", value);
   return buffer;

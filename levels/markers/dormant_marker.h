@@ -3,10 +3,10 @@
 // place, its settings copied, the dormant one gone).
 #pragma once
 
-#include "engine/ds/ds_list.h"
 #include "engine/instance/instance_store.h"
 #include "engine/value/var.h"
 #include "runtime/objects.h"
+#include "units/model/registry.h"
 
 namespace engine {
 
@@ -15,15 +15,12 @@ namespace engine {
 // team was never set counts as an enemy.
 template <class Self>
 bool scr_no_enemy_left(Self& self) {
-  const int registry = ENGINE_global_instance().unit_list.to_int();
-  self.enemy_found = variant(0);
-  self.i = variant(0);
-  while (self.i < variant(ds_list_size(registry))) {
-    self.inst = ds_list_find_value(registry, self.i.to_int());
-    const int unit = self.inst.to_int();
-    if (instance_exists(unit) && varaccess_team(unit) != variant(0)) self.enemy_found = variant(1);
-    self.i += variant(1);
-  }
+  bool found = false;
+  const int walked = walk_registry([&](const variant&, int, object_basic* unit) {
+    if (unit && varaccess_team(*unit) != variant(0)) found = true;
+  });
+  self.enemy_found = variant(found ? 1 : 0);
+  leave_walk_counters(self, walked);
   return !self.enemy_found.value();
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/draw/draw.h"
-#include "engine/ds/ds_list.h"
 #include "engine/loop/frame_pacing.h"
 #include "engine/math/numbers.h"
 #include "engine/room/room.h"
@@ -15,6 +14,7 @@
 #include "runtime/objects/obj_next_area.h"
 #include "runtime/objects/obj_talk.h"
 #include "runtime/sprite_ids.h"
+#include "units/model/registry.h"
 
 namespace engine {
 namespace {
@@ -49,26 +49,22 @@ void draw_map_point(OBJ_obj_minimap& map, const Field& field, double x, double y
 // The registered units inside the room and not hidden: the wizard green,
 // his side blue, everyone else red.
 void draw_unit_points(OBJ_obj_minimap& map, const Field& field) {
-  const int registry = ENGINE_global_instance().unit_list.to_int();
-  map.i = variant(0);
-  while (map.i < variant(ds_list_size(registry))) {
-    map.inst = ds_list_find_value(registry, map.i.to_int());
-    const int unit = map.inst.to_int();
-    map.i += variant(1);
-    if (!instance_exists(unit)) continue;
-    const object_locals& found = glaccess(unit);
+  const int walked = walk_registry([&](const variant&, int unit, object_basic* instance) {
+    if (!instance) return;
+    const object_locals& found = *static_cast<object_locals*>(instance);
     if (!(found.x >= 0 && found.x <= room_width() && found.y >= 0 && found.y <= room_height()))
-      continue;
-    if (varaccess_invisible(unit)) continue;
+      return;
+    if (varaccess_invisible(*instance)) return;
     if (instance_exists(player_object) && unit == glaccess(player_object).id)
       draw_set_color(player_green);
-    else if (varaccess_team(unit) == variant(0))
+    else if (varaccess_team(*instance) == variant(0))
       draw_set_color(ally_blue);
     else
       draw_set_color(enemy_red);
     draw_map_point(map, field, found.x, found.y);
     draw_set_color(white);
-  }
+  });
+  leave_walk_counters(map, walked);
 }
 
 // The first instance of a marker object, yellow, wherever it stands.

@@ -197,6 +197,38 @@ TEST_F(DrawTest, BlendModeReachesTheRendererBeforeTheNextDraw) {
   EXPECT_EQ(sequence, (std::vector<int>{0, -1, 1, -1, 0, -1}));
 }
 
+// Where nothing shows (headless), no quad, glyph or tile is placed, and
+// every picture drawn is uploaded all the same, in the same order.
+TEST_F(DrawTest, ARendererThatShowsNothingTakesTheSameTexturesAndNoQuads) {
+  add_sprite(sprite_id, 4, 4, 0, 0, 2);
+  draw_test::add_font(1);
+  engine::Background& bg = engine::resources().backgrounds[2];
+  bg.exists = true;
+  bg.picture = draw_test::solid_picture(8, 8, 5);
+  auto draw_all = [] {
+    engine::draw_sprite(sprite_id, 1, 0, 0);
+    engine::draw_sprite_ext(sprite_id, 0, 3, 3, 2, 2, 30, 0xFF, 0.5);
+    engine::draw_sprite_part_ext(sprite_id, 1, 0, 0, 2, 2, 0, 0, 1, 1, 0, 1);
+    engine::draw_text(0, 0, "ab");
+    engine::BackgroundParts tiles;
+    tiles.draw(2, 0, 0, 4, 4, 0, 0);
+    tiles.draw(2, 4, 0, 4, 4, 4, 0);
+    engine::draw_background_part(2, 0, 0, 4, 4, 0, 0);
+  };
+  draw_all();
+  const std::vector<test_support::RecordedTexture> shown = renderer->textures;
+  EXPECT_FALSE(renderer->of_kind(CallKind::quad).empty());
+
+  test_support::RecordingRenderer& hidden = test_support::install_recording_renderer();
+  hidden.shows = false;
+  draw_all();
+  draw_all();
+  EXPECT_TRUE(hidden.of_kind(CallKind::quad).empty());
+  ASSERT_EQ(hidden.textures.size(), shown.size());
+  EXPECT_EQ(hidden.texture_requests, 4);  // two frames, the font, the background
+  for (std::size_t k = 0; k < shown.size(); ++k) EXPECT_EQ(hidden.textures[k].rgba, shown[k].rgba);
+}
+
 // A picture the renderer would not take (too large for it, say) is asked for
 // once, not on every draw; a new renderer is asked again.
 TEST_F(DrawTest, ARefusedPictureIsNotOfferedAgain) {

@@ -47,12 +47,14 @@ class RecordingRenderer final : public engine::Renderer {
   std::vector<RecordedTexture> textures;  // indexed by handle
   int texture_requests = 0;               // create_texture calls, taken or not
   bool refuse_textures = false;           // answer every upload with -1
+  bool shows = true;                      // what shows_drawing answers
 
   // The calls of one kind, in order.
   std::vector<RenderCall> of_kind(CallKind kind) const;
   void clear_calls() { calls.clear(); }
 
   int create_texture(int width, int height, const std::uint8_t* rgba) override;
+  bool shows_drawing() const override { return shows; }
   void begin_view(int port_x, int port_y, int port_w, int port_h, double view_x, double view_y,
                   double view_w, double view_h) override;
   void clear(engine::Colour colour) override;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/value/variant.h"
 
@@ -96,6 +99,32 @@ TEST(Variant, ToStringShortestGeneralForm) {
   for (const auto& c : cases) EXPECT_EQ(engine::toString(variant(c.value)), c.text);
   EXPECT_EQ(engine::toString(variant("abc")), "abc");
   EXPECT_EQ(engine::toString(unset), "0");
+}
+
+// Whole numbers take a short way; every text stays the one %g writes.
+TEST(Variant, NumberTextIsPrintfGeneralFormEverywhere) {
+  auto printf_g = [](double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", value);
+    return std::string(buffer);
+  };
+  std::vector<double> values = {-0.0,
+                                999999,
+                                -999999,
+                                1e6,
+                                -1e6,
+                                999999.5,
+                                0.5,
+                                -0.5,
+                                1e-7,
+                                std::nextafter(999999.0, 1e7),
+                                std::nextafter(1.0, 2.0),
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN(),
+                                2147483648.0};
+  for (int k = -1000000; k <= 1000000; k += 7) values.push_back(k);
+  for (const double v : values) EXPECT_EQ(engine::number_to_text(v), printf_g(v)) << v;
 }
 
 TEST(Variant, WholeNumberConversionTruncatesSafely) {

@@ -33,8 +33,10 @@ void declare_bodies(std::ostream& h, const Object& o) {
 
 void declare_variable_access(std::ostream& h, const ObjectSet& set) {
   h << "// Variable access by designator: the member of the designated instance,\n"
-       "// the global-variable instance's, or dummy_0.\n";
-  for (const auto& name : set.vocabulary) h << "var& varaccess_" << name << "(int designator);\n";
+       "// the global-variable instance's, or dummy_0; and of an instance in hand.\n";
+  for (const auto& name : set.vocabulary)
+    h << "var& varaccess_" << name << "(int designator);\nvar& varaccess_" << name
+      << "(object_basic& instance);\n";
   h << "\nclass ENGINE_global_structure final : public object_locals {\n public:\n"
        "  ENGINE_global_structure() : object_locals(-5, -5) {}\n";
   h << "  // Every member back to never-assigned (tests reset the whole runtime).\n"

@@ -116,15 +116,19 @@ void define_local_walk(std::ostream& c, const ObjectSet& set) {
 void define_variable_access(std::ostream& c, const ObjectSet& set) {
   for (const auto& name : set.vocabulary) {
     c << "var& varaccess_" << name
-      << "(int designator) {\n"
-         "  object_basic* instance = fetch_instance_by_int(designator);\n"
-         "  if (!instance) return dummy_0();\n  switch (instance->object_index) {\n";
+      << "(object_basic& instance) {\n"
+         "  switch (instance.object_index) {\n";
     for (const auto& o : set.objects)
       if (std::binary_search(o.locals.begin(), o.locals.end(), name))
-        c << "    case " << o.index << ": return static_cast<OBJ_" << o.name << "*>(instance)->"
+        c << "    case " << o.index << ": return static_cast<OBJ_" << o.name << "&>(instance)."
           << name << ";\n";
-    c << "    case -5: return static_cast<ENGINE_global_structure*>(instance)->" << name << ";\n";
-    c << "    default: return extra_variable(*instance, \"" << name << "\");\n  }\n}\n";
+    c << "    case -5: return static_cast<ENGINE_global_structure&>(instance)." << name << ";\n";
+    c << "    default: return extra_variable(instance, \"" << name << "\");\n  }\n}\n";
+    c << "var& varaccess_" << name
+      << "(int designator) {\n"
+         "  object_basic* instance = fetch_instance_by_int(designator);\n"
+         "  return instance ? varaccess_"
+      << name << "(*instance) : dummy_0();\n}\n";
   }
 }
 

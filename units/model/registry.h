@@ -4,6 +4,8 @@
 // room end. Entries are never removed: every walk skips ids that are gone.
 #pragma once
 
+#include <vector>
+
 #include "engine/ds/ds_list.h"
 #include "engine/instance/instance_store.h"
 #include "engine/math/numbers.h"
@@ -14,6 +16,37 @@ namespace engine {
 
 inline int unit_registry() { return ENGINE_global_instance().unit_list.to_int(); }
 
+// The live instance a registry entry's unit names, or nullptr: the one
+// instance_exists, glaccess and variable access agree on. An id is found
+// straight away; any other designator as instance_exists takes it.
+inline object_basic* registered_unit(int unit) {
+  if (unit >= 100000) return fetch_instance_by_int(unit);
+  return instance_exists(unit) ? fetch_instance_by_int(unit) : nullptr;
+}
+
+// The scripts' loop over the registry, read straight from the list: for
+// every entry in order, visit(entry, unit, instance) with its value, its
+// whole number and the live instance it names (nullptr when gone). visit
+// must not add to the registry. Returns how many entries there were: the
+// loop's i ends there, and its inst at the last entry.
+template <class Visit>
+int walk_registry(Visit&& visit) {
+  const std::vector<variant>& entries = ds_list_entries(unit_registry());
+  for (const variant& entry : entries) {
+    const int unit = entry.to_int();
+    visit(entry, unit, registered_unit(unit));
+  }
+  return static_cast<int>(entries.size());
+}
+
+// The loop variables a walk leaves: i the registry size, inst its last
+// entry (unchanged when the registry is empty).
+template <class Self>
+void leave_walk_counters(Self& self, int walked) {
+  self.i = variant(walked);
+  if (walked > 0) self.inst = ds_list_entries(unit_registry()).back();
+}
+
 // scr_find_nearest_enemy(x, y, team): the nearest registered unit alive whose
 // team differs from `team` (a team of another kind, or none yet, always
 // differs), or -1. The first enemy met is taken whatever its distance and
@@ -23,24 +56,24 @@ inline int unit_registry() { return ENGINE_global_instance().unit_list.to_int();
 template <class Self>
 variant scr_find_nearest_enemy(Self& self, const variant& x, const variant& y,
                                const variant& team) {
-  const int registry = unit_registry();
+  const double from_x = x.real(), from_y = y.real();
   double best_distance = 1000000;
   double best = -1;
-  self.i = variant(0);
-  while (self.i < variant(ds_list_size(registry))) {
-    self.inst = ds_list_find_value(registry, self.i.to_int());
-    const int unit = self.inst.to_int();
-    if (instance_exists(unit) && varaccess_team(unit) != team) {
-      const object_locals& found = glaccess(unit);
-      const double distance = point_distance(x.real(), y.real(), found.x, found.y);
-      self.dist = variant(distance);
-      if (best == -1 || distance < best_distance) {
-        best_distance = distance;
-        best = self.inst.real();
-      }
+  bool examined = false;
+  double last_distance = 0;
+  const int walked = walk_registry([&](const variant& entry, int, object_basic* unit) {
+    if (!unit || !(varaccess_team(*unit) != team)) return;
+    const object_locals& found = *static_cast<object_locals*>(unit);
+    const double distance = point_distance(from_x, from_y, found.x, found.y);
+    examined = true;
+    last_distance = distance;
+    if (best == -1 || distance < best_distance) {
+      best_distance = distance;
+      best = entry.real();
     }
-    self.i += 1;
-  }
+  });
+  leave_walk_counters(self, walked);
+  if (examined) self.dist = variant(last_distance);
   return best;
 }
 
@@ -48,15 +81,12 @@ variant scr_find_nearest_enemy(Self& self, const variant& x, const variant& y,
 // team other than `team`, counted in the caller's count, i and inst.
 template <class Self>
 variant scr_get_unit_count_notteam(Self& self, const variant& team) {
-  const int registry = unit_registry();
-  self.count = variant(0);
-  self.i = variant(0);
-  while (self.i < variant(ds_list_size(registry))) {
-    self.inst = ds_list_find_value(registry, self.i.to_int());
-    const int unit = self.inst.to_int();
-    if (instance_exists(unit) && varaccess_team(unit) != team) self.count += 1;
-    self.i += 1;
-  }
+  int count = 0;
+  const int walked = walk_registry([&](const variant&, int, object_basic* unit) {
+    if (unit && varaccess_team(*unit) != team) ++count;
+  });
+  self.count = variant(count);
+  leave_walk_counters(self, walked);
   return self.count.value();
 }
 
