@@ -15,6 +15,7 @@
 #include "engine/math/numbers.h"
 #include "engine/motion/motion.h"
 #include "engine/room/room.h"
+#include "levels/story/meeting_lines.h"
 #include "runtime/objects.h"
 #include "runtime/objects/obj_chp2_4_camera_special.h"
 #include "runtime/objects/obj_chp2_4_lichlord_ani.h"
@@ -25,27 +26,7 @@
 namespace engine {
 namespace {
 
-// The lines alternate, the wizard first.
-const char* const lines[] = {
-    "...wait, there's someone over there!",
-    "Ah, hello there young one, I finally caught up with you! Could you please tell me what you "
-    "are doing in my lands,  blowing up my servants?",
-    "I came here to search for a lost artifact, the staff of Orrimond. As for your servants, they "
-    "attacked me on sight. And who made you the lord of these lands?",
-    "Why, the local baron did! Of course, he did require some violent persuasion, but that's "
-    "always the case with you pesky mortals, isn't it? Always so afraid of death and eternal "
-    "servitude. The villagers of his two villages did provide a good resource for fresh undead, "
-    "however. Can't help but wonder if I should have preserved some of them to replenish my "
-    "forces from time to time... oh well. Oh, and on that topic: I would like to ask you to "
-    "become my servant. That should help make up for my losses.",
-    "I will not become your servant. And I should warn you: I have found the staff of Orrimond. I "
-    "will not be an easy foe.",
-    "That old thing? Hah, you know as well as I that noone can use the artifacts of old, the art "
-    "of artifice is long lost. Why, it was long lost even back when I was alive! Young one, it is "
-    "not very nice to lie to your elder. I am afraid I will have to punish you. And afterwards, "
-    "you can begin your servitude...",
-};
-constexpr int line_count = static_cast<int>(std::size(lines));
+constexpr int line_count = static_cast<int>(std::size(meeting_lines));
 
 const Colour wizard_colour = make_color_rgb(128, 128, 255);
 const Colour lich_colour = make_color_rgb(255, 128, 128);
@@ -75,7 +56,7 @@ variant OBJ_obj_chp2_4_camera_special::myevent_create() {
 
   for (int k = 0; k < line_count; ++k) {
     const bool wizard_speaks = k % 2 == 0;
-    text[k] = variant(lines[k]);
+    text[k] = variant(meeting_lines[k]);
     text_pos_x[k] = wizard_speaks ? player_x.value() : lichlord_x.value();
     text_pos_y[k] = wizard_speaks ? player_y.value() : lichlord_y.value();
     text_color[k] = variant(wizard_speaks ? wizard_colour : lich_colour);

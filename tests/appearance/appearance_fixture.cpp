@@ -4,8 +4,6 @@
 
 #include "appearance/tables/character_tables.h"
 #include "engine/draw/draw.h"
-#include "engine/resources/resource_store.h"
-#include "runtime/names/names.h"
 #include "runtime/objects.h"
 #include "tests/support/runtime_harness.h"
 
@@ -40,9 +38,7 @@ std::vector<Drawn> AppearanceTest::drawn() const {
 }
 
 void AppearanceTest::build_character_tables() {
-  auto& sprites = engine::resources().sprites;
-  for (int id = 0; id < static_cast<int>(sprites.size()); ++id)
-    sprites[id].exists = engine::sprite_get_name(id) != "<undefined>";
+  test_support::load_named_sprites();
   struct {
     engine::var a, sprite_max;
   } maker;

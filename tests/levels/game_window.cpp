@@ -1,15 +1,12 @@
 #include "tests/levels/game_window.h"
 
 #include <string>
-#include <utility>
 
 #include "engine/resources/block_reader.h"
 #include "engine/room/room.h"
 #include "program/game_start.h"
 
 namespace levels_test {
-
-std::unique_ptr<tamberlow_test::XvfbDisplay> GameWindow::display_;
 
 const engine::ResourceStore& game_pictures() {
   static const engine::ResourceStore store = [] {
@@ -22,24 +19,9 @@ const engine::ResourceStore& game_pictures() {
   return store;
 }
 
-void GameWindow::SetUpTestSuite() { display_ = std::make_unique<tamberlow_test::XvfbDisplay>(); }
-
-void GameWindow::TearDownTestSuite() {
-  engine::set_platform(nullptr);
-  display_.reset();
-}
-
 void GameWindow::SetUp() {
-  ASSERT_TRUE(display_->ok()) << display_->failure();
-  auto platform = std::make_unique<engine::X11Platform>();
-  window_ = platform.get();
-  engine::StartOptions options;
-  options.seed = 1;
-  options.load_pictures = [] { engine::resources() = game_pictures(); };
-  ASSERT_TRUE(engine::start_game(std::move(platform), options));
+  start_in_window([] { engine::resources() = game_pictures(); });
 }
-
-void GameWindow::TearDown() { engine::end_game(); }
 
 void GameWindow::passes(int count) {
   for (int k = 0; k < count; ++k) engine::run_game_pass();

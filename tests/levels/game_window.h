@@ -8,26 +8,21 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "engine/platform/x11/x11_platform.h"
 #include "engine/resources/resource_store.h"
-#include "tests/linux/xvfb_display.h"
+#include "tests/support/game_in_window.h"
 
 namespace levels_test {
 
-using Rgb = std::array<int, 3>;
+using test_support::Rgb;
 
 // The packed game's resource block, read once.
 const engine::ResourceStore& game_pictures();
 
-class GameWindow : public testing::Test {
+class GameWindow : public test_support::GameInWindow {
  protected:
-  static void SetUpTestSuite();
-  static void TearDownTestSuite();
   void SetUp() override;
-  void TearDown() override;
 
   void passes(int count);
   // A key pressed through the X server: down for one pass, then up.
@@ -49,9 +44,6 @@ class GameWindow : public testing::Test {
   static bool white(const Rgb& c) { return c[0] > 245 && c[1] > 245 && c[2] > 245; }
   static bool dark(const Rgb& c) { return c[0] < 60 && c[1] < 60 && c[2] < 60; }
   static bool black(const Rgb& c) { return c[0] < 8 && c[1] < 8 && c[2] < 8; }
-
-  engine::X11Platform* window_ = nullptr;
-  static std::unique_ptr<tamberlow_test::XvfbDisplay> display_;
 };
 
 }  // namespace levels_test

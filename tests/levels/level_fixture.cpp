@@ -7,7 +7,6 @@
 #include "engine/resources/resource_store.h"
 #include "engine/room/room.h"
 #include "probe_unit.h"
-#include "runtime/names/names.h"
 #include "runtime/objects.h"
 #include "runtime/sprite_ids.h"
 #include "tests/support/runtime_harness.h"
@@ -20,9 +19,7 @@ namespace {
 int sprite(engine::sprite_id id) { return static_cast<int>(id); }
 
 void load_named_sprites_and_fonts() {
-  auto& sprites = engine::resources().sprites;
-  for (int id = 0; id < static_cast<int>(sprites.size()); ++id)
-    sprites[id].exists = engine::sprite_get_name(id) != "<undefined>";
+  test_support::load_named_sprites();
   fonts::install_game_fonts();
 }
 
@@ -82,9 +79,7 @@ std::string text_drawn(const test_support::RecordingRenderer& renderer, int font
 void LevelTest::SetUp() {
   auto recording = std::make_unique<test_support::RecordingRenderer>();
   renderer = recording.get();
-  test_support::start_game(1, &load_pictures, std::move(recording));
-  test_support::set_extra_objects(&engine::construct_probe_unit_object,
-                                  engine::probe_unit_object_parent, &engine::probe_unit_variable);
+  probe_unit::start_game(1, &load_pictures, std::move(recording));
   // The game's mask sizes: the wizard's feet and the markers' masks, and the
   // question mark, whose mask is its picture.
   test_support::add_sprite(sprite(engine::sprite_id::spr_mask_standard), 24, 16, 12, 8, 0, 0, 23,

@@ -15,6 +15,7 @@
 #include "engine/math/numbers.h"
 #include "engine/room/room.h"
 #include "levels/rooms/room_ids.h"
+#include "levels/story/meeting_lines.h"
 #include "probe_unit.h"
 #include "runtime/objects.h"
 #include "runtime/objects/obj_chp2_4_camera_special.h"
@@ -218,25 +219,6 @@ TEST_F(Story, FourCupsInTheVictoryGardenMakeFourPuffsAStep) {
 
 // --- The cut-scene ----------------------------------------------------------
 
-const char* const scene_lines[] = {
-    "...wait, there's someone over there!",
-    "Ah, hello there young one, I finally caught up with you! Could you please tell me what you "
-    "are doing in my lands,  blowing up my servants?",
-    "I came here to search for a lost artifact, the staff of Orrimond. As for your servants, they "
-    "attacked me on sight. And who made you the lord of these lands?",
-    "Why, the local baron did! Of course, he did require some violent persuasion, but that's "
-    "always the case with you pesky mortals, isn't it? Always so afraid of death and eternal "
-    "servitude. The villagers of his two villages did provide a good resource for fresh undead, "
-    "however. Can't help but wonder if I should have preserved some of them to replenish my "
-    "forces from time to time... oh well. Oh, and on that topic: I would like to ask you to "
-    "become my servant. That should help make up for my losses.",
-    "I will not become your servant. And I should warn you: I have found the staff of Orrimond. I "
-    "will not be an easy foe.",
-    "That old thing? Hah, you know as well as I that noone can use the artifacts of old, the art "
-    "of artifice is long lost. Why, it was long lost even back when I was alive! Young one, it is "
-    "not very nice to lie to your elder. I am afraid I will have to punish you. And afterwards, "
-    "you can begin your servitude...",
-};
 constexpr int wizard_x = 1344, wizard_y = 448, lich_x = 2400, lich_y = 3040;
 
 // What the director did, by step from the room's entry (0: the first step).
@@ -318,11 +300,12 @@ TEST_F(CutScenes, ShowSixLinesAtTheirSpeakersAndGlideBetweenThem) {
   ASSERT_EQ(scene.gone.size(), 6u);
   ASSERT_EQ(scene.glides.size(), 5u);
   EXPECT_EQ(scene.lines[0].step, 0) << "the first line without a glide";
+  EXPECT_EQ(scene.lines[0].text, "...wait, there's someone over there!");
   for (int k = 0; k < 6; ++k) {
     SCOPED_TRACE("line " + std::to_string(k));
     const Line& line = scene.lines[static_cast<std::size_t>(k)];
     const bool wizard = k % 2 == 0;
-    EXPECT_EQ(line.text, scene_lines[k]);
+    EXPECT_EQ(line.text, engine::meeting_lines[k]);
     EXPECT_EQ(line.colour, variant(wizard ? wizard_colour : lich_colour));
     EXPECT_EQ(line.x, wizard ? wizard_x : lich_x);
     EXPECT_EQ(line.y, wizard ? wizard_y : lich_y);
@@ -357,6 +340,7 @@ TEST_F(CutScenes, ShowSixLinesAtTheirSpeakersAndGlideBetweenThem) {
   // two minutes and three quarters in.
   EXPECT_EQ(scene.room_change, scene.gone[5] + 4);
   EXPECT_EQ(scene.next_room, engine::rm_chp2_5);
+  // Three steps a byte: these steps hold each line's length as well.
   const int expected_lines[] = {0, 309, 924, 1593, 3291, 3843};
   for (int k = 0; k < 6; ++k)
     EXPECT_EQ(scene.lines[static_cast<std::size_t>(k)].step, expected_lines[k]);

@@ -6,7 +6,6 @@
 #include "tests/support/recording_renderer.h"
 
 #include "engine/resources/resource_store.h"
-#include "runtime/names/names.h"
 #include "runtime/sprite_ids.h"
 
 namespace monsters_test {
@@ -20,9 +19,7 @@ constexpr int id(sprite_id sprite) { return static_cast<int>(sprite); }
 // Every named sprite exists (the character tables map names to ids); those
 // the monsters move, collide or animate by get the art's sizes and frames.
 void load_fixture_pictures() {
-  auto& sprites = engine::resources().sprites;
-  for (int k = 0; k < static_cast<int>(sprites.size()); ++k)
-    sprites[k].exists = engine::sprite_get_name(k) != "<undefined>";
+  test_support::load_named_sprites();
   const struct {
     sprite_id sprite;
     int width, height, xorigin, yorigin, frames;
@@ -74,9 +71,7 @@ void start_fixture_game(std::uint64_t seed, bool record) {
   std::unique_ptr<test_support::RecordingRenderer> renderer;
   if (record) renderer = std::make_unique<test_support::RecordingRenderer>();
   recorder() = renderer.get();
-  test_support::start_game(seed, &load_fixture_pictures, std::move(renderer));
-  test_support::set_extra_objects(&engine::construct_probe_unit_object,
-                                  engine::probe_unit_object_parent, &engine::probe_unit_variable);
+  probe_unit::start_game(seed, &load_fixture_pictures, std::move(renderer));
 }
 
 std::vector<Drawn> drawn(engine::sprite_id sprite) {

@@ -93,13 +93,7 @@ inline int run_step() {
   return test_support::steps_run();
 }
 
-template <class Object>
-std::vector<Object*> all_of() {
-  std::vector<Object*> found;
-  for (engine::object_basic* o : test_support::instances_of(Object::object))
-    found.push_back(static_cast<Object*>(o));
-  return found;
-}
+using test_support::all_of;
 
 // A stationary probe unit of a side, made after entry as spawners make units.
 probe_unit::Unit& probe(double x, double y, int team, double health = 1000);

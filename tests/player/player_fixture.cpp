@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/resources/resource_store.h"
-#include "runtime/names/names.h"
-
 namespace player_test {
 
 namespace {
@@ -13,9 +10,7 @@ namespace {
 // Every named sprite exists (the character tables map names to ids); the
 // masks, the orb, the spark and the icons get sizes and white frames.
 void load_fixture_pictures() {
-  auto& sprites = engine::resources().sprites;
-  for (int id = 0; id < static_cast<int>(sprites.size()); ++id)
-    sprites[id].exists = engine::sprite_get_name(id) != "<undefined>";
+  test_support::load_named_sprites();
   test_support::add_sprite(spr_mask_standard, 24, 16, 12, 8, 0, 0, 23, 15);
   test_support::add_sprite(spr_mask_small, 12, 12, 6, 6, 0, 0, 11, 11);
   test_support::add_sprite(spr_mask_standard_obstacle, 32, 32, 0, 0, 0, 0, 31, 31);
@@ -73,9 +68,7 @@ void PlayerTest::TearDown() {
 void PlayerTest::wall(int x, int y) { room_.place(next_wall_id_++, obj_obstacle_standard, x, y); }
 
 void PlayerTest::start(std::unique_ptr<engine::Renderer> renderer) {
-  test_support::start_game(1, &load_fixture_pictures, std::move(renderer));
-  test_support::set_extra_objects(&engine::construct_probe_unit_object,
-                                  engine::probe_unit_object_parent, &engine::probe_unit_variable);
+  probe_unit::start_game(1, &load_fixture_pictures, std::move(renderer));
   room_.enter();
   // clang-format off
   const engine::variant slots[10] = {global().spell_energy_orb.value(),
@@ -121,10 +114,7 @@ std::vector<PlayerTest::Drawn> PlayerTest::drawn() const {
 }
 
 std::vector<PlayerTest::Drawn> PlayerTest::drawn(int sprite) const {
-  std::vector<Drawn> out;
-  for (const Drawn& d : drawn())
-    if (d.sprite == sprite) out.push_back(d);
-  return out;
+  return test_support::drawn_sprites(*recorder, 0, sprite);
 }
 
 }  // namespace player_test

@@ -29,6 +29,7 @@ using Bar = engine::OBJ_obj_spells;
 using Orb = engine::OBJ_obj_energy_orb;
 using FireOrb = engine::OBJ_obj_energy_orb_fire;
 using Spark = engine::OBJ_obj_fire1;
+using test_support::all_of;
 
 constexpr int observer_id = 100000, player_id = 100001, bar_id = 100002;
 constexpr double start_x = 500, start_y = 500;
@@ -89,13 +90,6 @@ class PlayerTest : public testing::Test {
 
   // An enemy (team 1) or friend (team 0) unit with this much health.
   probe_unit::Unit& unit(double x, double y, int team, double health);
-  template <class Object>
-  std::vector<Object*> all_of() {
-    std::vector<Object*> found;
-    for (engine::object_basic* o : test_support::instances_of(Object::object))
-      found.push_back(static_cast<Object*>(o));
-    return found;
-  }
   // The global spell table.
   static engine::ENGINE_global_structure& global() { return engine::ENGINE_global_instance(); }
 

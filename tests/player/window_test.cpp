@@ -5,24 +5,21 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "engine/platform/x11/x11_platform.h"
 #include "engine/resources/resource_store.h"
 #include "engine/room/room.h"
 #include "program/game_start.h"
-#include "runtime/names/names.h"
 #include "runtime/objects.h"
 #include "runtime/objects/obj_energy_orb.h"
 #include "runtime/objects/obj_player.h"
 #include "runtime/objects/obj_spells.h"
-#include "tests/linux/xvfb_display.h"
+#include "tests/support/game_in_window.h"
 #include "tests/support/runtime_harness.h"
 
 namespace {
 
-using Rgb = std::array<int, 3>;
+using test_support::Rgb;
 using Player = engine::OBJ_obj_player;
 
 constexpr int player_id = 100001, bar_id = 100002;
@@ -55,9 +52,7 @@ void put_sprite(int id, engine::Picture picture, int xorigin, int yorigin) {
 // masks, one-colour energy orb icons and a white orb have pictures. The
 // wizard's layers and the icon frame have none and draw nothing.
 void load_pictures() {
-  auto& sprites = engine::resources().sprites;
-  for (int id = 0; id < static_cast<int>(sprites.size()); ++id)
-    sprites[id].exists = engine::sprite_get_name(id) != "<undefined>";
+  test_support::load_named_sprites();
   put_sprite(2, plain_picture(24, 16, {0, 0, 0}), 12, 8);           // spr_mask_standard
   put_sprite(107, plain_picture(12, 12, {0, 0, 0}), 6, 6);          // spr_mask_small
   put_sprite(106, plain_picture(32, 32, {255, 255, 255}), 16, 16);  // spr_energy_orb
@@ -65,19 +60,10 @@ void load_pictures() {
   put_sprite(110, plain_picture(256, 256, right_icon_colour), 128, 128);
 }
 
-class PlayerWindow : public testing::Test {
+class PlayerWindow : public test_support::GameInWindow {
  protected:
-  static void SetUpTestSuite() { display_ = std::make_unique<tamberlow_test::XvfbDisplay>(); }
-  static void TearDownTestSuite() { display_.reset(); }
-
   void SetUp() override {
-    ASSERT_TRUE(display_->ok()) << display_->failure();
-    auto window = std::make_unique<engine::X11Platform>();
-    window_ = window.get();
-    engine::StartOptions options;
-    options.seed = 1;
-    options.load_pictures = &load_pictures;
-    ASSERT_TRUE(engine::start_game(std::move(window), options));
+    ASSERT_NO_FATAL_FAILURE(start_in_window(&load_pictures));
     test_support::FixtureRoom room(0, 1000, 1000);
     room.place(player_id, Player::object, 500, 500)
         .place(bar_id, engine::OBJ_obj_spells::object, 0, 0)
@@ -89,7 +75,6 @@ class PlayerWindow : public testing::Test {
     for (int k = 1; k < 10; ++k) bar.myspells[k] = engine::variant(-1);
     point_at(250, 250);
   }
-  void TearDown() override { engine::end_game(); }
 
   // The requests reach the server and their events wait for the next pass.
   void key(int code, bool down) {
@@ -107,19 +92,8 @@ class PlayerWindow : public testing::Test {
   void passes(int count) {
     for (int k = 0; k < count; ++k) ASSERT_TRUE(engine::run_game_pass());
   }
-  Rgb pixel(int x, int y) {
-    const auto p = window_->read_pixels(x, y, 1, 1);
-    return {p[0], p[1], p[2]};
-  }
   Player& player() { return *engine::instance_as<Player>(player_id); }
-
-  engine::X11Platform* window_ = nullptr;
-
- private:
-  static std::unique_ptr<tamberlow_test::XvfbDisplay> display_;
 };
-
-std::unique_ptr<tamberlow_test::XvfbDisplay> PlayerWindow::display_;
 
 TEST_F(PlayerWindow, KeysThroughX11WalkTheWizardAndThePointerTurnsIt) {
   passes(1);

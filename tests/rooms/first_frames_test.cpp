@@ -26,7 +26,7 @@ class FirstFrames : public ::testing::Test {
     test_support::start_game(
         1,
         [] {
-          rooms_test::load_named_sprites();
+          test_support::load_named_sprites();
           // Plain tile sheets under every background id that has a name.
           for (int id = 0; id < engine::background_id_limit; ++id) {
             if (engine::background_get_name(id) == "<undefined>") continue;

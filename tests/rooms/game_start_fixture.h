@@ -5,7 +5,6 @@
 
 namespace rooms_test {
 
-void load_named_sprites();
 void unload_sprites();
 // A fresh headless runtime (seeded random numbers), the named sprites, then
 // the room table and the first room (the game's own start-up).

@@ -3,6 +3,7 @@
 #include "engine/resources/resource_store.h"
 #include "levels/startup/initializer.h"
 #include "runtime/names/names.h"
+#include "tests/support/runtime_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +28,6 @@ struct Maker {
 struct Character {
   var state, state_stand, state_walk, state_spellcast, state_slash, ani_state;
 };
-
-// Loads a picture-less sprite under every named id, as the resource block does.
-void load_named_sprites() {
-  auto& sprites = engine::resources().sprites;
-  for (int id = 0; id < static_cast<int>(sprites.size()); ++id)
-    sprites[id].exists = engine::sprite_get_name(id) != "<undefined>";
-}
 
 TEST(GameConstants, SpellTableAndColours) {
   Globals g;
@@ -73,7 +67,7 @@ class CharacterTables : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::ds_maps_reset();
-    load_named_sprites();
+    test_support::load_named_sprites();
     engine::build_character_tables(maker, g);
   }
   void TearDown() override {

@@ -8,14 +8,6 @@
 
 namespace summoners_test {
 
-std::vector<Drawn> drawn(const test_support::RecordingRenderer& recorder, int sprite,
-                         std::size_t first) {
-  std::vector<Drawn> out;
-  for (const Drawn& d : test_support::drawn_sprites(recorder, first))
-    if (sprite < 0 || d.sprite == sprite) out.push_back(d);
-  return out;
-}
-
 void SummonersTest::SetUp() {
   probe_unit::reset();  // hooks and destroy counts cleared; enter() starts afresh
   room_ = test_support::FixtureRoom(0, 2000, 2000);
@@ -40,9 +32,7 @@ int SummonersTest::low_wall(int x, int y) {
 }
 
 void SummonersTest::start(std::unique_ptr<engine::Renderer> renderer) {
-  test_support::start_game(1, &test_support::load_art_geometry, std::move(renderer));
-  test_support::set_extra_objects(&engine::construct_probe_unit_object,
-                                  engine::probe_unit_object_parent, &engine::probe_unit_variable);
+  probe_unit::start_game(1, &test_support::load_art_geometry, std::move(renderer));
   room_.enter();
 }
 

@@ -21,10 +21,7 @@
 namespace summoners_test {
 
 using Drawn = test_support::DrawnSprite;
-// The pictures from call `first` of the recording on, in drawing order;
-// only `sprite`'s when it is given.
-std::vector<Drawn> drawn(const test_support::RecordingRenderer& recorder, int sprite = -1,
-                         std::size_t first = 0);
+using test_support::all_of;
 
 class SummonersTest : public testing::Test {
  protected:
@@ -49,14 +46,6 @@ class SummonersTest : public testing::Test {
     EXPECT_NE(found, nullptr) << id;
     return *found;
   }
-  // Live instances of an object (descendants included), oldest first.
-  template <class Object>
-  std::vector<Object*> all_of() {
-    std::vector<Object*> found;
-    for (engine::object_basic* o : test_support::instances_of(Object::object))
-      found.push_back(static_cast<Object*>(o));
-    return found;
-  }
   // The team a room's creation code gives a placed unit.
   static void set_team(int id, int team);
 
@@ -74,7 +63,9 @@ class SummonersTest : public testing::Test {
     frame_start_ = recorder->calls.size();
     steps(1);
   }
-  std::vector<Drawn> frame(int sprite = -1) const { return drawn(*recorder, sprite, frame_start_); }
+  std::vector<Drawn> frame(int sprite = -1) const {
+    return test_support::drawn_sprites(*recorder, frame_start_, sprite);
+  }
 
   static engine::ENGINE_global_structure& global() { return engine::ENGINE_global_instance(); }
 

@@ -6,10 +6,8 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <string>
 
-#include "engine/platform/x11/x11_platform.h"
 #include "engine/resources/block_reader.h"
 #include "engine/resources/resource_store.h"
 #include "program/game_start.h"
@@ -17,12 +15,12 @@
 #include "runtime/objects/obj_burning_cup.h"
 #include "runtime/objects/obj_spikes_ice_ball.h"
 #include "runtime/objects/obj_summoning_spell.h"
-#include "tests/linux/xvfb_display.h"
+#include "tests/support/game_in_window.h"
 #include "tests/support/runtime_harness.h"
 
 namespace {
 
-using Rgb = std::array<int, 3>;
+using test_support::Rgb;
 const Rgb floor_colour{100, 100, 100};
 
 void load_the_games_pictures() {
@@ -37,26 +35,16 @@ struct Changed {
   std::vector<Rgb> colours;
 };
 
-class SummonersWindow : public testing::Test {
+class SummonersWindow : public test_support::GameInWindow {
  protected:
-  static void SetUpTestSuite() { display_ = std::make_unique<tamberlow_test::XvfbDisplay>(); }
-  static void TearDownTestSuite() { display_.reset(); }
-
   void SetUp() override {
-    ASSERT_TRUE(display_->ok()) << display_->failure();
-    auto window = std::make_unique<engine::X11Platform>();
-    window_ = window.get();
-    engine::StartOptions options;
-    options.seed = 1;
-    options.load_pictures = &load_the_games_pictures;
-    ASSERT_TRUE(engine::start_game(std::move(window), options));
+    ASSERT_NO_FATAL_FAILURE(start_in_window(&load_the_games_pictures));
     test_support::FixtureRoom room(0, 500, 500);
     room.view(0, 0, 0, 500, 500, 0, 0, 500, 500);
     room.record().background_color =
         floor_colour[0] + 256 * floor_colour[1] + 65536 * floor_colour[2];
     room.enter();
   }
-  void TearDown() override { engine::end_game(); }
 
   Changed changed(int x, int y, int w, int h) {
     Changed c;
@@ -75,14 +63,7 @@ class SummonersWindow : public testing::Test {
       }
     return c;
   }
-
-  engine::X11Platform* window_ = nullptr;
-
- private:
-  static std::unique_ptr<tamberlow_test::XvfbDisplay> display_;
 };
-
-std::unique_ptr<tamberlow_test::XvfbDisplay> SummonersWindow::display_;
 
 TEST_F(SummonersWindow, ASummoningRingShowsInItsTintTwiceAsWideAsHigh) {
   const struct {

@@ -9,6 +9,16 @@
 
 namespace test_support {
 
+namespace {
+
+// A rectangle's corners or a line's ends.
+RenderCall two_points(CallKind kind, double x1, double y1, double x2, double y2,
+                      engine::Colour colour, double alpha) {
+  return {.kind = kind, .colour = colour, .alpha = alpha, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2};
+}
+
+}  // namespace
+
 std::vector<RenderCall> RecordingRenderer::of_kind(CallKind kind) const {
   std::vector<RenderCall> found;
   for (const RenderCall& call : calls)
@@ -50,24 +60,12 @@ void RecordingRenderer::draw_quad(int texture, const engine::TexturedQuad& quad,
 
 void RecordingRenderer::draw_rectangle(double x1, double y1, double x2, double y2,
                                        engine::Colour colour, double alpha) {
-  calls.push_back({.kind = CallKind::rectangle,
-                   .colour = colour,
-                   .alpha = alpha,
-                   .x1 = x1,
-                   .y1 = y1,
-                   .x2 = x2,
-                   .y2 = y2});
+  calls.push_back(two_points(CallKind::rectangle, x1, y1, x2, y2, colour, alpha));
 }
 
 void RecordingRenderer::draw_line(double x1, double y1, double x2, double y2, engine::Colour colour,
                                   double alpha) {
-  calls.push_back({.kind = CallKind::line,
-                   .colour = colour,
-                   .alpha = alpha,
-                   .x1 = x1,
-                   .y1 = y1,
-                   .x2 = x2,
-                   .y2 = y2});
+  calls.push_back(two_points(CallKind::line, x1, y1, x2, y2, colour, alpha));
 }
 
 void RecordingRenderer::draw_point(double x, double y, engine::Colour colour, double alpha) {
@@ -95,7 +93,8 @@ SpriteFrame sprite_frame_of_texture(int texture) {
   return {};
 }
 
-std::vector<DrawnSprite> drawn_sprites(const RecordingRenderer& recorder, std::size_t first) {
+std::vector<DrawnSprite> drawn_sprites(const RecordingRenderer& recorder, std::size_t first,
+                                       int sprite) {
   std::vector<DrawnSprite> out;
   int blend = 0;
   for (std::size_t k = 0; k < recorder.calls.size(); ++k) {
@@ -103,6 +102,7 @@ std::vector<DrawnSprite> drawn_sprites(const RecordingRenderer& recorder, std::s
     if (call.kind == CallKind::blend_mode) blend = call.mode;
     if (call.kind != CallKind::quad || k < first) continue;
     const SpriteFrame source = sprite_frame_of_texture(call.texture);
+    if (sprite >= 0 && source.sprite != sprite) continue;
     const auto& c = call.quad.corner;
     out.push_back({.sprite = source.sprite,
                    .frame = source.frame,

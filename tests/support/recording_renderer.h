@@ -91,8 +91,10 @@ struct DrawnSprite {
   double centre_x() const { return (left + right) / 2; }
   double centre_y() const { return (top + bottom) / 2; }
 };
-// The pictures from call `first` of the recording on, in drawing order.
-std::vector<DrawnSprite> drawn_sprites(const RecordingRenderer& recorder, std::size_t first = 0);
+// The pictures from call `first` of the recording on, in drawing order;
+// only `sprite`'s when it is given.
+std::vector<DrawnSprite> drawn_sprites(const RecordingRenderer& recorder, std::size_t first = 0,
+                                       int sprite = -1);
 
 // Makes the engine run on a windowless platform with the given renderer and
 // returns it (valid until the platform is replaced). Textures uploaded to an

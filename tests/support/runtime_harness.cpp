@@ -9,6 +9,7 @@
 #include "engine/random/random.h"
 #include "engine/resources/resource_store.h"
 #include "program/game_start.h"
+#include "runtime/names/names.h"
 
 namespace test_support {
 
@@ -152,6 +153,12 @@ void add_sprite(int id, int width, int height, int xorigin, int yorigin, int box
     s.frames.push_back(std::move(picture));
   }
   engine::spatial_index().refile_all();
+}
+
+void load_named_sprites() {
+  auto& sprites = engine::resources().sprites;
+  for (int id = 0; id < static_cast<int>(sprites.size()); ++id)
+    sprites[id].exists = engine::sprite_get_name(id) != "<undefined>";
 }
 
 FixtureRoom::FixtureRoom(int id, int width, int height) {

@@ -64,11 +64,22 @@ template <class Object>
 Object* first_of() {
   return engine::instance_as<Object>(Object::object);
 }
+// The same instances as their class, oldest first.
+template <class Object>
+std::vector<Object*> all_of() {
+  std::vector<Object*> found;
+  for (engine::object_basic* o : instances_of(Object::object))
+    found.push_back(static_cast<Object*>(o));
+  return found;
+}
 
 // A fixture sprite under `id` with one frame per `frames`, size, origin and
 // inclusive box.
 void add_sprite(int id, int width, int height, int xorigin, int yorigin, int box_left, int box_top,
                 int box_right, int box_bottom, int frames = 1);
+// Every sprite id the game names exists, without pictures, as the resource
+// block gives them (the character tables map names to ids).
+void load_named_sprites();
 
 // A room record to enter, with its placed instances and tiles owned here.
 class FixtureRoom {

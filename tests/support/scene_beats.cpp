@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "program/game_start.h"
@@ -28,23 +30,26 @@ bool play_beats(engine::X11Platform& window, const std::vector<SceneBeat>& beats
   return true;
 }
 
-int run_scene_program(const char* program, int argc, char** argv,
-                      const std::function<bool(engine::X11Platform&, const std::string&)>& play) {
+int run_scene_program(const char* program, int argc, char** argv, const ScenePlay& play) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <output folder>\n", program);
     return 2;
   }
-  tamberlow_test::XvfbDisplay display;
-  if (!display.ok()) {
-    std::printf("%s: %s\n", program, display.failure().c_str());
-    return 1;
+  const char* pause = std::getenv("TAMBERLOW_SCENE_DISPLAY");
+  std::optional<tamberlow_test::XvfbDisplay> display;
+  if (!pause) {
+    display.emplace();
+    if (!display->ok()) {
+      std::printf("%s: %s\n", program, display->failure().c_str());
+      return 1;
+    }
   }
   auto owned = std::make_unique<engine::X11Platform>();
   engine::X11Platform& window = *owned;
   engine::StartOptions options;
   options.seed = 1;
   if (!engine::start_game(std::move(owned), options)) return 1;
-  if (!play(window, argv[1])) return 1;
+  if (!play(window, argv[1], pause ? std::atoi(pause) : 0)) return 1;
   engine::end_game();
   return 0;
 }

@@ -24,8 +24,10 @@ bool play_beats(engine::X11Platform& window, const std::vector<SceneBeat>& beats
 
 // The frame of a scene program `program <output folder>`: its own Xvfb, the
 // game started in a window as the program starts it (seed 1), play(window,
-// folder), the game ended. Returns the program's exit status.
-int run_scene_program(const char* program, int argc, char** argv,
-                      const std::function<bool(engine::X11Platform&, const std::string&)>& play);
+// folder, pause_seconds), the game ended. Returns the program's exit status.
+// With TAMBERLOW_SCENE_DISPLAY set the window opens on DISPLAY instead, and
+// the pause (for play_beats) is that many seconds.
+using ScenePlay = std::function<bool(engine::X11Platform&, const std::string&, int)>;
+int run_scene_program(const char* program, int argc, char** argv, const ScenePlay& play);
 
 }  // namespace test_support

@@ -30,15 +30,25 @@ void run(const std::function<void(Self&)>& hook, Self& self) {
   }
 }
 
+void install_probe_classes() {
+  test_support::set_extra_objects(&engine::construct_probe_unit_object,
+                                  engine::probe_unit_object_parent, &engine::probe_unit_variable);
+}
+
 }  // namespace
 
 void reset(std::unique_ptr<engine::Renderer> renderer) {
   hooks() = Hooks{};
   test_support::reset_runtime(1, std::move(renderer));
-  test_support::set_extra_objects(&engine::construct_probe_unit_object,
-                                  engine::probe_unit_object_parent, &engine::probe_unit_variable);
+  install_probe_classes();
   test_support::add_sprite(2, 24, 16, 12, 16, 0, 0, 23, 15);
   test_support::FixtureRoom(0, 3000, 3000).enter();
+}
+
+void start_game(std::uint64_t seed, std::function<void()> load_pictures,
+                std::unique_ptr<engine::Renderer> renderer) {
+  test_support::start_game(seed, std::move(load_pictures), std::move(renderer));
+  install_probe_classes();
 }
 
 void on_create(std::function<void(Unit&)> hook) { hooks().create = std::move(hook); }

@@ -3,6 +3,7 @@
 // does: the unit model is tested on them before the monsters exist.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,10 @@ using Hitter = engine::OBJ_obj_probe_hitter;
 // variable access), a 24 x 16 mask as
 // spr_mask_standard, and a fixture room entered. Hooks are cleared.
 void reset(std::unique_ptr<engine::Renderer> renderer = nullptr);
+// The game's own start-up (test_support::start_game) with the probe classes
+// installed the same way. Hooks stay as they are.
+void start_game(std::uint64_t seed, std::function<void()> load_pictures,
+                std::unique_ptr<engine::Renderer> renderer = nullptr);
 
 void on_create(std::function<void(Unit&)> hook);
 void on_destroy(std::function<void(Unit&)> hook);

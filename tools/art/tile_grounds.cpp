@@ -774,49 +774,74 @@ Pixel void_wall_pixel(const Sides& o, unsigned seed, double x, double y) {
   return px(c);
 }
 
-// A tall cliff face, cut into the rows and ends of a rectangle of cells: the
-// crest under the upland's rim, streaked rock in the middle rows (the same
-// at every row, so they stack), the foot with rubble and a shadow on the
-// ground below; its ends round off into the slope.
-Pixel face_pixel(int row, int col, double x, double y) {
-  // row: 0 crest, 1 middle, 2 foot; col: 0 west end, 1 middle, 2 east end
+// A tall cliff face five cells high, cut into rows (crest, upper, middle,
+// lower, foot) and ends. It is drawn as one face: lit under the upland's rim
+// and darkening towards its foot, furrowed by rain from top to bottom, broken
+// by a few ragged ledges that overhang their own shadows; scree at the foot
+// and the face's shadow on the ground below it. Its ends round off into the
+// slope, lit on the west, in shade on the east. Middle cells come in three
+// variants that share their side columns, so a face laid in turns of them
+// joins everywhere and its ribs do not come again every cell.
+Pixel face_pixel(int row, int col, int variant, double x, double y) {
   const Ground g = Ground::rock;
-  // ledges every 8 px, each lit on its upper edge and shaded below
-  double ledge = std::fmod(y + 32, 8.0), wander = (cell_noise(g, 61, 8).at(x / 4, y / 8) - 0.5) * 3;
-  double l = std::fmod(ledge + wander + 8, 8.0);
-  double streak = cell_noise(g, 60, 16).fbm(x / 1.6, y / 10, 2);
-  Rgb c = mix(rgb(74, 66, 62), rgb(132, 120, 108), clamp01(0.55 + 1.2 * (streak - 0.5)));
-  if (l < 1.2)
-    c = mix(c, rgb(190, 178, 160), 0.55);  // a lit ledge
-  else if (l < 3)
-    c = mix(c, rgb(40, 34, 34), 0.3);  // its shadow
-  double fissure = std::fabs(cell_noise(g, 62, 16).fbm(x / 6, y / 24, 2) - 0.5);
-  if (fissure < 0.02) c = mix(c, rgb(30, 24, 24), 0.6 * smooth(0.02, 0.006, fissure));
-  double alpha = 1;
+  constexpr double kHeight = 5 * 32;
+  const double fy = row * 32 + y;  // down the whole face
+  const double depth = fy / kHeight;
+  // the foot's lower part is the ground in the face's shadow
+  const double ground = 19 + (cell_noise(g, 63, 8).fbm(x / 4, 3, 2) - 0.5) * 8;
+  if (row == 4 && y > ground) {
+    double fade = smooth(33, ground, y);
+    double pebble = cell_noise(g, 65, 16).at(x / 2, y / 2);
+    if (y < ground + 5 && pebble > 0.7) return px(mix(rgb(70, 64, 60), rgb(120, 110, 98), fade));
+    return {0.02, 0.03, 0.02, 0.7 * fade};
+  }
+  // the crest's rim wanders under the upland's grass
+  const double rim = 2.5 + (cell_noise(g, 69, 8).fbm(x / 4, 1, 2) - 0.5) * 6;
+  if (row == 0 && y < rim) return {0, 0, 0, 0};
+  // The face's relief: a height field of tall rock facets, lit from the top
+  // left. x/8 spans the noise's period of 4, so the cells join; a variant's
+  // own relief fades out towards the sides it shares.
+  const PeriodicNoise& shared = cell_noise(g, 60, 4);
+  const PeriodicNoise& own = cell_noise(g, 70 + variant, 4);
+  const PeriodicNoise& fine = cell_noise(g, 67, 8);
+  auto height = [&](double hx, double hy) {
+    double w = std::pow(std::sin(M_PI * std::clamp(hx, 0.0, 32.0) / 32), 2);
+    double side = 0.55 + 0.35 * (shared.fbm(hx / 8, hy / 30, 3) - 0.5);  // calm where cells meet
+    double big = (1 - w) * side + w * own.fbm(hx / 8, hy / 24, 3);
+    return big + 0.12 * fine.fbm(hx / 4, hy / 8, 2);
+  };
+  // facets: the height in steps, so the rock breaks into planes with edges
+  auto facet = [&](double hx, double hy) { return std::floor(height(hx, hy) * 8) / 8; };
+  double h = height(x, fy);
+  double slope = (facet(x + 1, fy) - facet(x - 1, fy)) + (facet(x, fy + 1) - facet(x, fy - 1));
+  double relief =
+      (height(x + 1, fy) - height(x - 1, fy)) + 0.6 * (height(x, fy + 1) - height(x, fy - 1));
+  Rgb c =
+      mix(rgb(172, 160, 140), rgb(56, 50, 48), clamp01(std::pow(depth, 0.8) + 0.5 * (0.55 - h)));
+  c = mix(c, rgb(30, 25, 24), clamp01(2.5 * (0.36 - h)));  // clefts between the facets
+  c = mix(c, relief > 0 ? rgb(206, 194, 172) : rgb(34, 28, 28),
+          clamp01(std::fabs(relief) * 6) * 0.6);
+  if (slope > 0) c = mix(c, rgb(212, 200, 178), 0.55);  // a facet's lit edge
+  if (slope < 0) c = mix(c, rgb(26, 22, 22), 0.55);     // and its shaded one
   if (row == 0) {
-    if (y < 4) c = mix(rgb(210, 200, 184), c, smooth(1.5, 4, y));  // the lit crest
+    if (y < rim + 2) return px(mix(rgb(214, 204, 186), c, smooth(rim, rim + 2, y)));   // lit rim
+    if (y < rim + 7) c = mix(c, rgb(30, 26, 24), 0.45 * smooth(rim + 7, rim + 2, y));  // its lip
   }
-  if (row == 2) {
-    c = mix(c, rgb(34, 28, 28), 0.5 * smooth(8, 26, y));
-    if (y > 25) {
-      // rubble at the foot, then the shadow on the ground
-      double rub = cell_noise(g, 63, 16).at(x / 2, y / 2);
-      if (y > 27.5 && rub < 0.6) return {0.04, 0.03, 0.06, 0.45 * smooth(32, 27.5, y)};
-      c = mix(c, rgb(110, 100, 90), 0.45);
-    }
+  if (row == 4) {
+    // scree heaped against the foot
+    double scree = cell_noise(g, 64, 16).at(x / 1.5, y / 1.5);
+    double heap = ground - 7 + 3 * std::sin(x * M_PI / 16);
+    if (y > heap) c = mix(rgb(58, 52, 50), rgb(128, 118, 104), scree);
   }
+  double alpha = 1;
   if (col != 1) {
-    // the ends round off: rock only inside a bulging line, lit on the west
-    // end, in shade on the east
+    // the ends: rock inside a line that bulges out at mid-height
     double edge = col == 0 ? x : 32 - x;
-    double bound = 16 -
-                   9 * std::sin(M_PI * std::clamp(y, 0.0, 32.0) / 32) * (row == 1 ? 1.0 : 0.7) +
-                   (cell_noise(g, 64, 16).at(x / 3, y / 3) - 0.5) * 3;
-    if (row == 0) bound += 4 * smooth(16, 0, y);
+    double bound = 14 - 8 * std::sin(M_PI * std::clamp(fy / kHeight, 0.0, 1.0)) +
+                   (cell_noise(g, 66, 16).fbm(x / 4, fy / 10, 2) - 0.5) * 10;
     alpha = smooth(bound - 1, bound + 1, edge);
     if (alpha <= 0) return {0, 0, 0, 0};
-    double rim = edge - bound;
-    c = mix(col == 0 ? rgb(176, 164, 148) : rgb(30, 26, 26), c, smooth(0, 5, rim));
+    c = mix(col == 0 ? rgb(178, 166, 150) : rgb(30, 26, 26), c, smooth(0, 5, edge - bound));
   }
   return px(c, alpha);
 }

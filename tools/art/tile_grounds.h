@@ -55,9 +55,10 @@ Pixel edge_pixel(Ground g, const Sides& open, const Corners& corners, unsigned s
                  double y);
 Pixel void_wall_pixel(const Sides& open, unsigned seed, double x,
                       double y);  // rock sinking into the void colour
-// One cell of a tall cliff face: row 0 crest, 1 middle, 2 foot; col 0 west
-// end, 1 middle, 2 east end.
-Pixel face_pixel(int row, int col, double x, double y);
+// One cell of a cliff face five cells tall: row 0 crest, 1 upper, 2 middle,
+// 3 lower, 4 foot; col 0 west end, 1 middle, 2 east end; middle cells have
+// variants 0 to 2.
+Pixel face_pixel(int row, int col, int variant, double x, double y);
 // Grass reaching into a hole of a grass cover from the hole's open sides.
 Pixel lip_pixel(const Sides& hole, unsigned seed, double x, double y);
 

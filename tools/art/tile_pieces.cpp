@@ -35,12 +35,17 @@ void draw_piece(cairo_surface_t* cell, const Piece& piece) {
   if (piece.background == "bkg_grass_1" && tiles::lip_sides_of(name, s)) {
     paint([&](double x, double y) { return tiles::lip_pixel(s, seed, x, y); });
   } else if (piece.background == "bkg_mountains_1" && name.rfind("face_", 0) == 0) {
-    // face_<crest|middle|foot>_<w|c|e>
+    // face_<crest|upper|middle|lower|foot>_<w|c|e>, the middle ones also c2, c3
     std::string part = name.substr(5);
-    int row = part.rfind("crest", 0) == 0 ? 0 : part.rfind("foot", 0) == 0 ? 2 : 1;
-    char end = part.back();
-    int col = end == 'w' ? 0 : end == 'e' ? 2 : 1;
-    paint([&](double x, double y) { return tiles::face_pixel(row, col, x, y); });
+    int row = 0;
+    for (const char* band : {"crest", "upper", "middle", "lower", "foot"}) {
+      if (part.rfind(band, 0) == 0) break;
+      ++row;
+    }
+    std::string end = part.substr(part.rfind('_') + 1);
+    int col = end == "w" ? 0 : end == "e" ? 2 : 1;
+    int variant = end.size() > 1 ? end[1] - '1' : 0;
+    paint([&](double x, double y) { return tiles::face_pixel(row, col, variant, x, y); });
   } else if (piece.background == "bkg_mountains_1" && name.rfind("void_open_", 0) == 0) {
     s = tiles::sides_of(name.substr(10));
     paint([&](double x, double y) { return tiles::void_wall_pixel(s, seed, x, y); });

@@ -4,7 +4,8 @@
 // first line, a glide and the lich lord's first line, and the victory screen
 // in its first frame and later in the hue cycle.
 //   story_scene <output folder>
-// Carries its resource block like the game; starts its own Xvfb.
+// Carries its resource block like the game; starts its own Xvfb unless
+// TAMBERLOW_SCENE_DISPLAY is set (tests/support/scene_beats.h).
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,8 +75,9 @@ const std::vector<test_support::SceneBeat> beats = {
 
 int main(int argc, char** argv) {
   return test_support::run_scene_program(
-      "story_scene", argc, argv, [](engine::X11Platform& window, const std::string& folder) {
+      "story_scene", argc, argv,
+      [](engine::X11Platform& window, const std::string& folder, int pause_seconds) {
         window.warp_pointer(250, 150);
-        return test_support::play_beats(window, beats, folder, "story_scene");
+        return test_support::play_beats(window, beats, folder, "story_scene", pause_seconds);
       });
 }

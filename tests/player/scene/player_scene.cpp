@@ -5,7 +5,8 @@
 // standing, walking right, walking up while facing the pointer, the release
 // of a cast, and the orbs homing on the pointer as it moves.
 //   player_scene <output folder>
-// Carries its resource block like the game; starts its own Xvfb.
+// Carries its resource block like the game; starts its own Xvfb unless
+// TAMBERLOW_SCENE_DISPLAY is set (tests/support/scene_beats.h).
 #include <string>
 #include <vector>
 
@@ -50,9 +51,10 @@ const std::vector<test_support::SceneBeat> script = {
 
 int main(int argc, char** argv) {
   return test_support::run_scene_program(
-      "player_scene", argc, argv, [](engine::X11Platform& window, const std::string& folder) {
+      "player_scene", argc, argv,
+      [](engine::X11Platform& window, const std::string& folder, int pause_seconds) {
         engine::room_by_id(engine::rm_chp1_1)->gotome();
         engine::view(0).object = engine::OBJ_obj_player::object;
-        return test_support::play_beats(window, script, folder, "player_scene");
+        return test_support::play_beats(window, script, folder, "player_scene", pause_seconds);
       });
 }

@@ -7,27 +7,19 @@
 // looks.
 //   summoners_scene <output folder>
 // Carries its resource block like the game; starts its own Xvfb unless
-// TAMBERLOW_SCENE_DISPLAY is set, in which case it opens its window on
-// DISPLAY and waits that many seconds after each shot (for a look from
-// outside).
-#include <cstdio>
-#include <cstdlib>
+// TAMBERLOW_SCENE_DISPLAY is set (tests/support/scene_beats.h).
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/x11/x11_platform.h"
 #include "engine/room/room.h"
 #include "levels/rooms/room_ids.h"
-#include "program/game_start.h"
 #include "runtime/objects.h"
 #include "runtime/objects/obj_camera.h"
 #include "runtime/objects/obj_help.h"
 #include "runtime/objects/obj_player.h"
 #include "runtime/objects/obj_spells.h"
-#include "tests/linux/xvfb_display.h"
 #include "tests/support/scene_beats.h"
 
 namespace {
@@ -113,32 +105,16 @@ std::vector<Scene> scenes() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: summoners_scene <output folder>\n");
-    return 2;
-  }
-  const char* pause = std::getenv("TAMBERLOW_SCENE_DISPLAY");
-  const int pause_seconds = pause ? std::atoi(pause) : 0;
-  std::optional<tamberlow_test::XvfbDisplay> display;
-  if (!pause) {
-    display.emplace();
-    if (!display->ok()) {
-      std::printf("summoners_scene: %s\n", display->failure().c_str());
-      return 1;
-    }
-  }
-  auto owned = std::make_unique<engine::X11Platform>();
-  engine::X11Platform& window = *owned;
-  engine::StartOptions options;
-  options.seed = 1;
-  if (!engine::start_game(std::move(owned), options)) return 1;
-
-  for (const Scene& scene : scenes()) {
-    engine::room_by_id(scene.room)->gotome();
-    scene.setup();
-    if (!test_support::play_beats(window, scene.beats, argv[1], "summoners_scene", pause_seconds))
-      return 1;
-  }
-  engine::end_game();
-  return 0;
+  return test_support::run_scene_program(
+      "summoners_scene", argc, argv,
+      [](engine::X11Platform& window, const std::string& folder, int pause_seconds) {
+        for (const Scene& scene : scenes()) {
+          engine::room_by_id(scene.room)->gotome();
+          scene.setup();
+          if (!test_support::play_beats(window, scene.beats, folder, "summoners_scene",
+                                        pause_seconds))
+            return false;
+        }
+        return true;
+      });
 }
