@@ -20,8 +20,10 @@ variant scr_draw_character(Self& self, const variant& x, const variant& y, const
                            const variant& direction, const variant& frame) {
   const int r = row.to_int(), d = direction.to_int();
   const double f = frame.to_int();
-  for (const var* table : layer_tables(self))
-    draw_sprite(table->get(r, d).to_int(), f, x.real(), y.real());
+  int sprites[layer_count];
+  int k = 0;
+  for (const var* table : layer_tables(self)) sprites[k++] = table->get(r, d).to_int();
+  draw_sprites(sprites, layer_count, f, x.real(), y.real());
   return 0;
 }
 

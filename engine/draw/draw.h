@@ -32,6 +32,9 @@ Colour make_color_hsv(double hue, double saturation, double value);
 // Sprites: the frame is taken modulo the sprite's frame count; a sprite id
 // without a picture draws nothing. None of these changes the drawing state.
 void draw_sprite(int sprite, double frame, double x, double y);
+// Several sprites in a row at one frame and place (a character's layers),
+// each drawn as draw_sprite draws it.
+void draw_sprites(const int* sprites, int count, double frame, double x, double y);
 void draw_sprite_ext(int sprite, double frame, double x, double y, double xscale, double yscale,
                      double angle, Colour colour, double alpha);
 void draw_sprite_ext_rotscale(int sprite, double frame, double x, double y, double xscale,

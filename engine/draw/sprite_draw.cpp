@@ -113,6 +113,17 @@ void draw_sprite(int sprite, double frame, double x, double y) {
   draw_whole(sprite, frame, x, y, 1, 1, 0, white, 1, true);
 }
 
+void draw_sprites(const int* sprites, int count, double frame, double x, double y) {
+  if (draw_detail::drawing_shows()) {
+    for (int k = 0; k < count; ++k) draw_sprite(sprites[k], frame, x, y);
+    return;
+  }
+  // Nothing shows: each picture is only uploaded, as draw_whole does.
+  for (int k = 0; k < count; ++k)
+    if (Sprite* sprite = sprite_at(sprites[k]))
+      if (Picture* picture = frame_of(*sprite, frame)) texture_of(*picture);
+}
+
 void draw_sprite_ext(int sprite, double frame, double x, double y, double xscale, double yscale,
                      double angle, Colour colour, double alpha) {
   draw_whole(sprite, frame, x, y, xscale, yscale, angle, colour, alpha, true);

@@ -213,6 +213,8 @@ TEST_F(DrawTest, ARendererThatShowsNothingTakesTheSameTexturesAndNoQuads) {
   add_sprite_font_and_background(2);
   auto draw_all = [] {
     engine::draw_sprite(sprite_id, 1, 0, 0);
+    const int layers[] = {sprite_id, -1, sprite_id};
+    engine::draw_sprites(layers, 3, 1, 2, 2);
     engine::draw_sprite_ext(sprite_id, 0, 3, 3, 2, 2, 30, 0xFF, 0.5);
     engine::draw_sprite_part_ext(sprite_id, 1, 0, 0, 2, 2, 0, 0, 1, 1, 0, 1);
     engine::draw_text(0, 0, "ab");
@@ -233,6 +235,31 @@ TEST_F(DrawTest, ARendererThatShowsNothingTakesTheSameTexturesAndNoQuads) {
   ASSERT_EQ(hidden.textures.size(), shown.size());
   EXPECT_EQ(hidden.texture_requests, 4);  // two frames, the font, the background
   for (std::size_t k = 0; k < shown.size(); ++k) EXPECT_EQ(hidden.textures[k].rgba, shown[k].rgba);
+}
+
+// A row of sprites (a character's layers) gives the renderer what drawing
+// each in turn gives it.
+TEST_F(DrawTest, SpritesInARowDrawAsEachAlone) {
+  add_sprite(sprite_id, 6, 4, 2, 1, 3);
+  add_sprite(sprite_id + 1, 4, 8, 0, 4, 1);
+  const int layers[] = {sprite_id, sprite_id + 1, -1, 190, sprite_id};
+  for (const double frame : {0.0, 2.0, -1.0, 7.5}) {
+    renderer->clear_calls();
+    for (const int layer : layers) engine::draw_sprite(layer, frame, 10.5, -3);
+    const std::vector<test_support::RenderCall> alone = renderer->of_kind(CallKind::quad);
+    renderer->clear_calls();
+    engine::draw_sprites(layers, 5, frame, 10.5, -3);
+    const std::vector<test_support::RenderCall> row = renderer->of_kind(CallKind::quad);
+    ASSERT_EQ(row.size(), 3u) << frame;
+    ASSERT_EQ(row.size(), alone.size()) << frame;
+    for (std::size_t k = 0; k < alone.size(); ++k) {
+      EXPECT_EQ(row[k].texture, alone[k].texture);
+      for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(row[k].quad.corner[c].x, alone[k].quad.corner[c].x);
+        EXPECT_EQ(row[k].quad.corner[c].y, alone[k].quad.corner[c].y);
+      }
+    }
+  }
 }
 
 // A picture the renderer would not take (too large for it, say) is asked for
