@@ -174,8 +174,10 @@ Rgb toned(Ground g, Rgb c, const Sample& s) {
   double dark = tone_amount(s, 1), light = tone_amount(s, 2);
   switch (g) {
     case Ground::cave:
-      c = mix(c, rgb(30, 38, 56), 0.45 * dark);
-      return mix(c, rgb(128, 120, 112), 0.3 * light);
+      // damp floor darkens to blue and glints; dust pales it warm
+      c = mix(c, rgb(26, 36, 56), 0.56 * dark);
+      if (s.small > 0.8) c = mix(c, rgb(110, 130, 156), 0.35 * dark * smooth(0.8, 0.9, s.small));
+      return mix(c, rgb(140, 128, 112), 0.4 * light);
     case Ground::lava: return c;  // lava's tones change its crust instead
     default:
       c = mix(c, scale(c, 0.9), dark);
