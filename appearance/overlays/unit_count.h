@@ -16,6 +16,19 @@ namespace engine {
 // caller's i and o, which hold 2 afterwards.
 template <class Self>
 variant scr_draw_text_outline(Self& self, const variant& x, const variant& y, const variant& text) {
+  // Numbers (as every caller passes) add as numbers: the same sums without
+  // going through the counters, which are given their last value after.
+  const bool counters_apart = &x != &self.i.value() && &x != &self.o.value() &&
+                              &y != &self.i.value() && &y != &self.o.value() &&
+                              &text != &self.i.value() && &text != &self.o.value();
+  if (!x.is_string() && !y.is_string() && counters_apart) {
+    for (int i = -1; i < 2; ++i)
+      for (int o = -1; o < 2; ++o)
+        draw_text(std::trunc(x.real() + i), std::trunc(y.real() + o), text);
+    self.i = variant(2);
+    self.o = variant(2);
+    return 0;
+  }
   self.i = variant(-1);
   while (self.i < variant(2)) {
     self.o = variant(-1);

@@ -9,14 +9,22 @@ namespace engine {
 
 namespace {
 
-// The current instance's character variables, reached by designator -1.
+// The current instance's character variables, as designator -1 reaches
+// them: the instance is found once.
 struct CurrentCharacter {
-  var& state = varaccess_state(-1);
-  var& state_stand = varaccess_state_stand(-1);
-  var& state_walk = varaccess_state_walk(-1);
-  var& state_spellcast = varaccess_state_spellcast(-1);
-  var& state_slash = varaccess_state_slash(-1);
-  var& ani_state = varaccess_ani_state(-1);
+  explicit CurrentCharacter(object_basic* self)
+      : state(self ? varaccess_state(*self) : dummy_0()),
+        state_stand(self ? varaccess_state_stand(*self) : dummy_0()),
+        state_walk(self ? varaccess_state_walk(*self) : dummy_0()),
+        state_spellcast(self ? varaccess_state_spellcast(*self) : dummy_0()),
+        state_slash(self ? varaccess_state_slash(*self) : dummy_0()),
+        ani_state(self ? varaccess_ani_state(*self) : dummy_0()) {}
+  var& state;
+  var& state_stand;
+  var& state_walk;
+  var& state_spellcast;
+  var& state_slash;
+  var& ani_state;
 };
 
 variant direction_name_form(const script_arguments& arguments) {
@@ -30,7 +38,7 @@ variant scr_get_direction_name(const variant& angle) {
 }
 
 variant scr_set_drawing_state() {
-  CurrentCharacter self;
+  CurrentCharacter self(fetch_instance_by_int(-1));
   set_drawing_state(self, ENGINE_global_instance());
   return variant(0);
 }

@@ -11,7 +11,9 @@
 // gives them; the wizard's and the lich lord's health are topped up between
 // chunks, so the fight never ends. The cases take turns, round after round,
 // so the ratios hold on a shared machine. Prints microseconds per step (the
-// median and the best chunk) for each.
+// median and the best chunk) for each, and the share of that time spent
+// drawing (the frame's draw events and what they ask of the drawing layer,
+// from the first view's start to the frame's end).
 //   bench_rooms [rounds [room name]]   (one room alone, for a profiler)
 // The fight's measured steps run inside step_fight_chunk alone, so a
 // profiler can count them and nothing else (12 chunks of 100 steps), e.g.
@@ -19,6 +21,7 @@
 //   --toggle-collect='*step_fight_chunk*' bench_rooms 1 rm_chp2_5
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -28,6 +31,7 @@
 #include "engine/headless/headless_platform.h"
 #include "engine/instance/instance_store.h"
 #include "engine/loop/error_report.h"
+#include "engine/render/renderer.h"
 #include "engine/resources/block_reader.h"
 #include "engine/resources/resource_store.h"
 #include "engine/room/room.h"
@@ -72,13 +76,52 @@ void load_own_block() {
   engine::resources() = loaded;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// Draws nothing and shows nothing, as the headless game's renderer, and
+// clocks the drawing of each frame.
+class ClockedRenderer final : public engine::Renderer {
+ public:
+  double drawing_us = 0;  // every frame so far
+
+  int create_texture(int width, int height, const std::uint8_t*) override {
+    return width > 0 && height > 0 ? next_texture_++ : -1;
+  }
+  bool reads_pixels() const override { return false; }
+  bool shows_drawing() const override { return false; }
+  void begin_view(int, int, int, int, double, double, double, double) override {
+    if (drawing_) return;
+    drawing_ = true;
+    started_ = Clock::now();
+  }
+  void end_frame() override {
+    if (!drawing_) return;
+    drawing_ = false;
+    drawing_us += std::chrono::duration<double, std::micro>(Clock::now() - started_).count();
+  }
+  void clear(engine::Colour) override {}
+  void set_blend_mode(int) override {}
+  void draw_quad(int, const engine::TexturedQuad&, engine::Colour, double) override {}
+  void draw_rectangle(double, double, double, double, engine::Colour, double) override {}
+  void draw_line(double, double, double, double, engine::Colour, double) override {}
+  void draw_point(double, double, engine::Colour, double) override {}
+  void draw_circle(double, double, double, engine::Colour, engine::Colour, double) override {}
+
+ private:
+  int next_texture_ = 0;
+  bool drawing_ = false;
+  Clock::time_point started_;
+};
+
 // A fresh game in the room, the wizard where the fight is; without units,
-// every unit gone (the wizard too).
-void enter(const Room& room, bool units) {
+// every unit gone (the wizard too). Returns the game's renderer.
+ClockedRenderer& enter(const Room& room, bool units) {
   engine::StartOptions options;
   options.seed = 21;
   options.load_pictures = &load_own_block;
-  engine::start_game(std::make_unique<engine::HeadlessPlatform>(), options);
+  auto owned = std::make_unique<ClockedRenderer>();
+  ClockedRenderer& renderer = *owned;
+  engine::start_game(std::make_unique<engine::HeadlessPlatform>(std::move(owned)), options);
   engine::room_by_id(room.id)->gotome();
   if (room.wizard_x >= 0) {
     engine::object_locals& wizard = engine::glaccess(engine::OBJ_obj_player::object);
@@ -86,6 +129,7 @@ void enter(const Room& room, bool units) {
     wizard.y = room.wizard_y;
   }
   if (!units) engine::with(obj_unit, [] { engine::instance_destroy(); });
+  return renderer;
 }
 
 void keep_the_fight_going() {
@@ -104,7 +148,8 @@ double median(std::vector<double> v) {
 enum Variant { fight, alone, plain_fight, variant_count };
 
 struct Figures {
-  std::vector<double> per_step;  // one per chunk, all rounds
+  std::vector<double> per_step;            // one per chunk, all rounds
+  double stepping_us = 0, drawing_us = 0;  // of every chunk
   int instances = 0, units = 0;
 };
 
@@ -119,7 +164,7 @@ struct Figures {
 }
 
 void run(const Room& room, Variant variant, Figures& figures) {
-  enter(room, variant != alone);
+  ClockedRenderer& renderer = enter(room, variant != alone);
   engine::instances().plain_step = variant == plain_fight;
   for (int k = 0; k < room.warm_up_steps; ++k) {
     if (k % chunk_steps == 0) keep_the_fight_going();
@@ -127,11 +172,14 @@ void run(const Room& room, Variant variant, Figures& figures) {
   }
   for (int c = 0; c < chunks; ++c) {
     keep_the_fight_going();
-    const auto start = std::chrono::steady_clock::now();
+    const double drawn_before = renderer.drawing_us;
+    const auto start = Clock::now();
     variant == fight ? step_fight_chunk() : step_chunk();
-    const auto end = std::chrono::steady_clock::now();
-    figures.per_step.push_back(std::chrono::duration<double, std::micro>(end - start).count() /
-                               chunk_steps);
+    const auto end = Clock::now();
+    const double took = std::chrono::duration<double, std::micro>(end - start).count();
+    figures.per_step.push_back(took / chunk_steps);
+    figures.stepping_us += took;
+    figures.drawing_us += renderer.drawing_us - drawn_before;
   }
   figures.instances = engine::instances().all.count();
   figures.units = units_now();
@@ -140,9 +188,11 @@ void run(const Room& room, Variant variant, Figures& figures) {
 }
 
 void print(const char* name, const Figures& f) {
-  std::printf("  %-12s %3d instances, %2d units at the end: %6.2f us/step median, %6.2f best\n",
-              name, f.instances, f.units, median(f.per_step),
-              *std::min_element(f.per_step.begin(), f.per_step.end()));
+  std::printf(
+      "  %-12s %3d instances, %2d units at the end: %6.2f us/step median, %6.2f best, %2.0f%% "
+      "drawing\n",
+      name, f.instances, f.units, median(f.per_step),
+      *std::min_element(f.per_step.begin(), f.per_step.end()), 100 * f.drawing_us / f.stepping_us);
 }
 
 }  // namespace

@@ -55,12 +55,4 @@ int texture_of(Picture& picture) {
   return picture.texture;
 }
 
-long long whole(double value) {
-  if (std::isnan(value)) return 0;
-  constexpr double limit = 9.0e18;
-  if (value >= limit) return static_cast<long long>(limit);
-  if (value <= -limit) return -static_cast<long long>(limit);
-  return static_cast<long long>(value);  // truncates toward zero
-}
-
 }  // namespace engine::draw_detail

@@ -2,6 +2,8 @@
 // renderer. Internal to engine/draw.
 #pragma once
 
+#include <cmath>
+
 #include "engine/render/renderer.h"
 #include "engine/resources/resource_store.h"
 
@@ -32,6 +34,12 @@ int texture_of(Picture& picture);
 
 // Whole number of a real, truncated toward zero; NaN gives 0 and values out
 // of range are clamped.
-long long whole(double value);
+inline long long whole(double value) {
+  if (std::isnan(value)) return 0;
+  constexpr double limit = 9.0e18;
+  if (value >= limit) return static_cast<long long>(limit);
+  if (value <= -limit) return -static_cast<long long>(limit);
+  return static_cast<long long>(value);  // truncates toward zero
+}
 
 }  // namespace engine::draw_detail

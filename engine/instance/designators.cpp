@@ -14,10 +14,7 @@ object_basic* fetch_instance_by_int(int designator) {
     Link* first = first_live(store.objects[designator]);
     return first ? first->instance : nullptr;
   }
-  if (designator >= 100000) {
-    auto found = store.by_id.find(designator);
-    return found == store.by_id.end() ? nullptr : found->second;
-  }
+  if (designator >= 100000) return store.by_id.find(designator);
   return nullptr;
 }
 

@@ -167,8 +167,7 @@ void object_collisions::deactivate() {
   }
   for (int kind = 0; kind < event_kind_count; ++kind)
     store.events[kind].remove(l.event_entry[kind]);
-  auto found = store.by_id.find(id);
-  if (found != store.by_id.end() && found->second == this) store.by_id.erase(found);
+  store.by_id.erase(id, this);
   in_lists = false;
   spatial_index().remove(this);
   draw_order().remove(this);
@@ -182,7 +181,7 @@ void object_collisions::activate() {
   while (position && position->instance->id > id) position = position->prev;
   InstanceLinks& l = links_;
   store.all.insert_before(position ? position->next : store.all.first(), l.id_entry);
-  store.by_id[id] = this;
+  store.by_id.set(id, this);
   link_order = store.next_link_order++;
   if (facts) {
     for (int k = 0; k < facts->lineage_count; ++k)

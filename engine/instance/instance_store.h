@@ -5,9 +5,9 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/instance/id_table.h"
 #include "engine/instance/instance.h"
 
 namespace engine {
@@ -24,7 +24,7 @@ struct InstanceStore {
   InstanceList objects[object_index_limit];
   InstanceList events[event_kind_count];
   std::vector<object_basic*> destroyed;
-  std::unordered_map<int, object_basic*> by_id;
+  IdTable by_id;
   std::uint64_t next_link_order = 1;
   std::uint64_t next_depth_order = 1;
 
@@ -200,8 +200,7 @@ void with_instances(int designator, Body&& body) {
   } else if (designator >= 0 && designator < object_index_limit) {
     detail::visit_list(scope, store.objects[designator], body);
   } else if (designator >= 100000) {
-    auto found = store.by_id.find(designator);
-    if (found != store.by_id.end()) detail::visit_one(scope, found->second, body);
+    if (object_basic* found = store.by_id.find(designator)) detail::visit_one(scope, found, body);
   }
 }
 

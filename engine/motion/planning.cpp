@@ -239,14 +239,24 @@ class Headings {
   Known known_[heading_count] = {};
 };
 
-// Whether `steps` moves of `length` along the heading stay free.
+// Whether `steps` moves of `length` along the heading stay free, and
+// whether the first of them does (a single step's test gives that answer:
+// its stretch is the first place alone, and a blocked stretch is tested
+// place by place from the first).
+struct PathTest {
+  bool clear, first_free;
+};
+PathTest test_path(const Clearance& clearance, double x, double y, const Headings::Heading& heading,
+                   double length, int steps) {
+  const double dx = heading.cosine * length, dy = -heading.sine * length;
+  if (clearance.free_along(x + dx, y + dy, x + dx * steps, y + dy * steps)) return {true, true};
+  for (int k = 1; k <= steps; ++k)
+    if (!clearance.free_at(x + dx * k, y + dy * k)) return {false, k > 1};
+  return {true, true};
+}
 bool clear_path(const Clearance& clearance, double x, double y, const Headings::Heading& heading,
                 double length, int steps) {
-  const double dx = heading.cosine * length, dy = -heading.sine * length;
-  if (clearance.free_along(x + dx, y + dy, x + dx * steps, y + dy * steps)) return true;
-  for (int k = 1; k <= steps; ++k)
-    if (!clearance.free_at(x + dx * k, y + dy * k)) return false;
-  return true;
+  return test_path(clearance, x, y, heading, length, steps).clear;
 }
 
 }  // namespace
@@ -278,24 +288,34 @@ bool mp_potential_step_object(object_collisions& mover, double gx, double gy, do
     return false;
   }
   Headings headings(goal_heading, facing);
-  // A move may turn at most max_turn: first with the look-ahead, then a
-  // single step.
+  auto within_turn = [&](int n) {
+    return headings.may_turn_within(n, max_turn) &&
+           !(std::fabs(headings.at(n).turn) > max_turn + 1e-9);
+  };
   const double length = std::min(step, distance);
-  for (const int steps : {look_ahead, 1}) {
-    for (int n = 0; n < heading_count; ++n) {
-      if (!headings.may_turn_within(n, max_turn)) continue;
-      if (std::fabs(headings.at(n).turn) > max_turn + 1e-9) continue;
-      const Headings::Heading& heading = headings.with_trig(n);
-      if (!clear_path(clearance, x, y, heading, length, steps)) continue;
-      mover.set_direction(heading.degrees, heading.cosine, heading.sine);
-      mover.x = x + heading.cosine * length;
-      mover.y = y - heading.sine * length;
-      return false;
-    }
-  }
-  // Nowhere to go within the turn: turn on the spot toward the free heading
-  // nearest the goal's.
+  auto move_along = [&](const Headings::Heading& heading) {
+    mover.set_direction(heading.degrees, heading.cosine, heading.sine);
+    mover.x = x + heading.cosine * length;
+    mover.y = y - heading.sine * length;
+    return false;
+  };
+  // A move may turn at most max_turn: first with the look-ahead, then a
+  // single step (known from the look-ahead's test of the same heading).
+  bool first_free[heading_count] = {};
   for (int n = 0; n < heading_count; ++n) {
+    if (!within_turn(n)) continue;
+    const Headings::Heading& heading = headings.with_trig(n);
+    const PathTest path = test_path(clearance, x, y, heading, length, look_ahead);
+    if (path.clear) return move_along(heading);
+    first_free[n] = path.first_free;
+  }
+  for (int n = 0; n < heading_count; ++n)
+    if (first_free[n]) return move_along(headings.at(n));
+  // Nowhere to go within the turn: turn on the spot toward the free heading
+  // nearest the goal's. A heading within the turn whose look-ahead of a
+  // whole step was found blocked above is blocked here too.
+  for (int n = 0; n < heading_count; ++n) {
+    if (length == step && within_turn(n)) continue;
     const Headings::Heading& heading = headings.with_trig(n);
     if (!clear_path(clearance, x, y, heading, step, look_ahead)) continue;
     const double turn = std::clamp(heading.turn, -max_turn, max_turn);

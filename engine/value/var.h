@@ -12,9 +12,11 @@
 //   so `a = b` cannot compile into either meaning by accident.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/value/variant.h"
 
@@ -75,7 +77,7 @@ class var {
   void for_each_element(Visit&& visit) const {
     visit(0, 0, plain_);
     if (cells_)
-      for (const auto& [at, value] : *cells_) visit(at.first, at.second, value);
+      for (const auto& [at, value] : cells_->elements) visit(at.first, at.second, value);
   }
 
   var& operator+=(const variant& v) {
@@ -96,9 +98,28 @@ class var {
   }
 
  private:
-  using Cells = std::map<std::pair<int, int>, variant>;
+  // Every element but [0, 0]. The map gives each a place that stays put
+  // (a reference from at() outlives later writes) and the order; the index
+  // holds the same keys in the same order, each beside its element, so a
+  // read searches one small array instead of following the tree's nodes
+  // (the characters' layer tables are read a dozen times per unit drawn).
+  struct Cells {
+    std::map<std::pair<int, int>, variant> elements;
+    struct Entry {
+      std::uint64_t key;  // i in the high half, j in the low: (i, j) order
+      variant* element;
+    };
+    std::vector<Entry> index;
+    Cells() = default;
+    Cells(const Cells& other);
+    Cells& operator=(const Cells&) = delete;
+  };
+  static std::uint64_t key_of(int i, int j) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(i)) << 32 |
+           static_cast<std::uint32_t>(j);
+  }
   variant plain_;
-  std::unique_ptr<Cells> cells_;  // every element but [0, 0]
+  std::unique_ptr<Cells> cells_;
 };
 
 }  // namespace engine

@@ -7,15 +7,6 @@
 
 namespace engine {
 
-int to_int(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= static_cast<double>(std::numeric_limits<int>::max()))
-    return std::numeric_limits<int>::max();
-  if (value <= static_cast<double>(std::numeric_limits<int>::min()))
-    return std::numeric_limits<int>::min();
-  return static_cast<int>(value);  // truncates toward zero
-}
-
 double round_half_even(double value) { return std::nearbyint(value); }
 
 std::string number_to_text(double value) {
@@ -84,38 +75,6 @@ variant operator%(const variant& a, const variant& b) {
 }
 variant operator-(const variant& a) { return variant(-a.real()); }
 bool operator!(const variant& a) { return !a.truth(); }
-
-bool operator==(const variant& a, const variant& b) {
-  if (a.is_unassigned() || b.is_unassigned()) return false;
-  if (a.kind() != b.kind()) return false;
-  return a.is_string() ? a.text() == b.text() : a.real() == b.real();
-}
-bool operator!=(const variant& a, const variant& b) { return !(a == b); }
-
-bool operator<(const variant& a, const variant& b) {
-  if (a.is_unassigned()) return false;
-  if (b.is_unassigned()) return true;
-  if (a.kind() != b.kind()) return false;
-  return a.is_string() ? a.text() < b.text() : a.real() < b.real();
-}
-bool operator<=(const variant& a, const variant& b) {
-  if (a.is_unassigned()) return false;
-  if (b.is_unassigned()) return true;
-  if (a.kind() != b.kind()) return false;
-  return a.is_string() ? a.text() <= b.text() : a.real() <= b.real();
-}
-bool operator>(const variant& a, const variant& b) {
-  if (a.is_unassigned()) return true;
-  if (b.is_unassigned()) return false;
-  if (a.kind() != b.kind()) return false;
-  return a.is_string() ? a.text() > b.text() : a.real() > b.real();
-}
-bool operator>=(const variant& a, const variant& b) {
-  if (a.is_unassigned()) return true;
-  if (b.is_unassigned()) return false;
-  if (a.kind() != b.kind()) return false;
-  return a.is_string() ? a.text() >= b.text() : a.real() >= b.real();
-}
 
 std::string toString(const variant& value) {
   return value.is_string() ? value.text() : number_to_text(value.real());

@@ -3,6 +3,8 @@
 // truth tests but compares greater than any number.
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -10,7 +12,14 @@ namespace engine {
 
 // Number to whole number: truncation toward zero; NaN gives 0 and values
 // beyond the int range are clamped, so odd values never crash a caller.
-int to_int(double value);
+inline int to_int(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+    return std::numeric_limits<int>::max();
+  if (value <= static_cast<double>(std::numeric_limits<int>::min()))
+    return std::numeric_limits<int>::min();
+  return static_cast<int>(value);  // truncates toward zero
+}
 
 // Nearest whole number, a half going to the even neighbour.
 double round_half_even(double value);
@@ -75,13 +84,39 @@ bool operator!(const variant& a);
 
 // Numbers compare exactly; strings by their bytes; values of different kinds
 // are unequal and unordered; a never-assigned value on either side counts as
-// greater than the other side.
-bool operator==(const variant& a, const variant& b);
-bool operator!=(const variant& a, const variant& b);
-bool operator<(const variant& a, const variant& b);
-bool operator<=(const variant& a, const variant& b);
-bool operator>(const variant& a, const variant& b);
-bool operator>=(const variant& a, const variant& b);
+// greater than the other side. Inline, as game code compares values
+// thousands of times a step.
+inline bool operator==(const variant& a, const variant& b) {
+  if (a.is_unassigned() || b.is_unassigned()) return false;
+  if (a.kind() != b.kind()) return false;
+  return a.is_string() ? a.text() == b.text() : a.real() == b.real();
+}
+inline bool operator!=(const variant& a, const variant& b) { return !(a == b); }
+
+inline bool operator<(const variant& a, const variant& b) {
+  if (a.is_unassigned()) return false;
+  if (b.is_unassigned()) return true;
+  if (a.kind() != b.kind()) return false;
+  return a.is_string() ? a.text() < b.text() : a.real() < b.real();
+}
+inline bool operator<=(const variant& a, const variant& b) {
+  if (a.is_unassigned()) return false;
+  if (b.is_unassigned()) return true;
+  if (a.kind() != b.kind()) return false;
+  return a.is_string() ? a.text() <= b.text() : a.real() <= b.real();
+}
+inline bool operator>(const variant& a, const variant& b) {
+  if (a.is_unassigned()) return true;
+  if (b.is_unassigned()) return false;
+  if (a.kind() != b.kind()) return false;
+  return a.is_string() ? a.text() > b.text() : a.real() > b.real();
+}
+inline bool operator>=(const variant& a, const variant& b) {
+  if (a.is_unassigned()) return true;
+  if (b.is_unassigned()) return false;
+  if (a.kind() != b.kind()) return false;
+  return a.is_string() ? a.text() >= b.text() : a.real() >= b.real();
+}
 
 // A number in text form; a string as it is; a never-assigned value as "0".
 std::string toString(const variant& value);

@@ -49,13 +49,16 @@ void draw_map_point(OBJ_obj_minimap& map, const Field& field, double x, double y
 // The registered units inside the room and not hidden: the wizard green,
 // his side blue, everyone else red.
 void draw_unit_points(OBJ_obj_minimap& map, const Field& field) {
+  // Drawing points changes neither the room nor who is in it.
+  const double width = room_width(), height = room_height();
+  const bool player_there = instance_exists(player_object);
+  const int player_id = player_there ? glaccess(player_object).id : 0;
   const int walked = walk_registry([&](const variant&, int unit, object_basic* instance) {
     if (!instance) return;
     const object_locals& found = *static_cast<object_locals*>(instance);
-    if (!(found.x >= 0 && found.x <= room_width() && found.y >= 0 && found.y <= room_height()))
-      return;
+    if (!(found.x >= 0 && found.x <= width && found.y >= 0 && found.y <= height)) return;
     if (varaccess_invisible(*instance)) return;
-    if (instance_exists(player_object) && unit == glaccess(player_object).id)
+    if (player_there && unit == player_id)
       draw_set_color(player_green);
     else if (varaccess_team(*instance) == variant(0))
       draw_set_color(ally_blue);

@@ -197,14 +197,20 @@ TEST_F(DrawTest, BlendModeReachesTheRendererBeforeTheNextDraw) {
   EXPECT_EQ(sequence, (std::vector<int>{0, -1, 1, -1, 0, -1}));
 }
 
-// Where nothing shows (headless), no quad, glyph or tile is placed, and
-// every picture drawn is uploaded all the same, in the same order.
-TEST_F(DrawTest, ARendererThatShowsNothingTakesTheSameTexturesAndNoQuads) {
-  add_sprite(sprite_id, 4, 4, 0, 0, 2);
+// The sprite (with `frames` frames), font 1 and background 2 that the
+// upload tests draw.
+void add_sprite_font_and_background(int frames) {
+  add_sprite(sprite_id, 4, 4, 0, 0, frames);
   draw_test::add_font(1);
   engine::Background& bg = engine::resources().backgrounds[2];
   bg.exists = true;
   bg.picture = draw_test::solid_picture(8, 8, 5);
+}
+
+// Where nothing shows (headless), no quad, glyph or tile is placed, and
+// every picture drawn is uploaded all the same, in the same order.
+TEST_F(DrawTest, ARendererThatShowsNothingTakesTheSameTexturesAndNoQuads) {
+  add_sprite_font_and_background(2);
   auto draw_all = [] {
     engine::draw_sprite(sprite_id, 1, 0, 0);
     engine::draw_sprite_ext(sprite_id, 0, 3, 3, 2, 2, 30, 0xFF, 0.5);
@@ -232,11 +238,7 @@ TEST_F(DrawTest, ARendererThatShowsNothingTakesTheSameTexturesAndNoQuads) {
 // A picture the renderer would not take (too large for it, say) is asked for
 // once, not on every draw; a new renderer is asked again.
 TEST_F(DrawTest, ARefusedPictureIsNotOfferedAgain) {
-  add_sprite(sprite_id, 4, 4, 0, 0, 1);
-  draw_test::add_font(1);
-  engine::Background& bg = engine::resources().backgrounds[2];
-  bg.exists = true;
-  bg.picture = draw_test::solid_picture(8, 8, 5);
+  add_sprite_font_and_background(1);
   renderer->refuse_textures = true;
   for (int frame = 0; frame < 3; ++frame) {
     engine::draw_sprite(sprite_id, 0, 0, 0);

@@ -123,11 +123,7 @@ std::vector<engine::object_basic*> instances_of(int object) {
   return found;
 }
 
-engine::object_basic* instance_by_id(int id) {
-  auto& by_id = engine::instances().by_id;
-  auto found = by_id.find(id);
-  return found == by_id.end() ? nullptr : found->second;
-}
+engine::object_basic* instance_by_id(int id) { return engine::instances().by_id.find(id); }
 
 void add_sprite(int id, int width, int height, int xorigin, int yorigin, int box_left, int box_top,
                 int box_right, int box_bottom, int frames) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -96,6 +97,36 @@ TEST(Var, CopiesMovesAndSwapsKeepEveryElement) {
     expect_table(held[static_cast<std::size_t>(k)], k + 1, k + 11, k + 21);
     expect_table(copied[static_cast<std::size_t>(k)], k + 1, k + 11, k + 21);
   }
+}
+
+// An element keeps its place as others are written around it (a reference
+// from one write outlives the next), and the table is walked in (i, j)
+// order whatever order it was written in.
+TEST(Var, ElementsKeepTheirPlacesAndTheirOrderAsTheTableGrows) {
+  var table;
+  std::vector<std::pair<int, int>> written;
+  std::vector<variant*> places;
+  for (int k = 0; k < 60; ++k) {
+    const int i = (k * 7) % 5, j = (k * 11) % 13 + 1;  // scrambled, some twice
+    variant& element = table(i, j);
+    element = variant(100 * i + j);
+    written.emplace_back(i, j);
+    places.push_back(&element);
+  }
+  for (std::size_t k = 0; k < written.size(); ++k) {
+    EXPECT_EQ(places[k], &table(written[k].first, written[k].second));
+    EXPECT_EQ(table.get(written[k].first, written[k].second).real(),
+              100 * written[k].first + written[k].second);
+  }
+  std::vector<std::pair<int, int>> walked;
+  table.for_each_element([&](int i, int j, const variant&) { walked.emplace_back(i, j); });
+  std::vector<std::pair<int, int>> expected = written;
+  expected.emplace_back(0, 0);
+  std::sort(expected.begin(), expected.end());
+  expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+  EXPECT_EQ(walked, expected);
+  EXPECT_TRUE(table.get(4, 14).is_unassigned());
+  EXPECT_TRUE(table.get(1, 0).is_unassigned());
 }
 
 TEST(Var, CompoundAssignmentOnNeverAssigned) {
