@@ -11,9 +11,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -43,6 +46,7 @@ struct ProcessRun {
   bool window_opened = false;
   engine::x11::TopWindow window;  // as a window manager reads it
   int frames = 0;                 // of those waited for, how many came
+  int drawing_threads = 0;        // Mesa's software renderer's, while it ran
   bool exited = false;
   int status = -1;
   std::string output;
@@ -50,15 +54,36 @@ struct ProcessRun {
 
 constexpr int frames_to_wait_for = 3;
 
-// Starts the program, waits for its window and for a few frames, closes it
-// like a window manager and collects its exit status and standard output.
-ProcessRun run_and_close(const std::string& program) {
+// The threads of a process that llvmpipe named its own ("llvmpipe-N").
+int llvmpipe_threads(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* dir = opendir(tasks.c_str());
+  if (!dir) return 0;
+  int count = 0;
+  while (const dirent* entry = readdir(dir)) {
+    std::string name;
+    std::getline(std::ifstream(tasks + "/" + entry->d_name + "/comm"), name);
+    if (name.rfind("llvmpipe", 0) == 0) ++count;
+  }
+  closedir(dir);
+  return count;
+}
+
+// Starts the program (with LP_NUM_THREADS set as given, or unset), waits for
+// its window and for a few frames, closes it like a window manager and
+// collects its exit status and standard output.
+ProcessRun run_and_close(const std::string& program,
+                         const std::optional<std::string>& lp_num_threads = std::nullopt) {
   ProcessRun run;
   int out[2];
   if (pipe(out) != 0) return run;
   pid_t pid = fork();
   if (pid == 0) {
     dup2(out[1], 1);
+    if (lp_num_threads)
+      setenv("LP_NUM_THREADS", lp_num_threads->c_str(), 1);
+    else
+      unsetenv("LP_NUM_THREADS");
     close(out[0]);
     close(out[1]);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
@@ -85,6 +110,7 @@ ProcessRun run_and_close(const std::string& program) {
   // Steps run: each presents a frame over whatever the window showed.
   for (int frame = 0; frame < frames_to_wait_for && run.window_opened; ++frame)
     run.frames += engine::x11::wait_for_next_frame(run.window.id, 5000);
+  run.drawing_threads = llvmpipe_threads(pid);
   engine::x11::request_close_of_top_windows();
   int status = 0;
   for (int waited = 0; waited < 10000; waited += 20) {
@@ -171,5 +197,23 @@ TEST_P(GameProcess, OpensItsWindowAndExitsZeroWhenClosed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameProcess, testing::ValuesIn(cases), test_support::case_name);
+
+// Under software GL the game keeps to one drawing thread unless the player
+// asked for a number.
+TEST(GameProcessThreads, OneSoftwareDrawingThreadUnlessThePlayerSetsTheCount) {
+  tamberlow_test::XvfbDisplay display;
+  ASSERT_TRUE(display.ok()) << display.failure();
+  const struct {
+    std::optional<std::string> setting;
+    int threads;
+  } cases[] = {{std::nullopt, 1}, {"3", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting.value_or("unset"));
+    ProcessRun run = run_and_close(TAMBERLOW_PACKED_GAME, c.setting);
+    ASSERT_EQ(run.frames, frames_to_wait_for) << run.output;
+    EXPECT_EQ(run.drawing_threads, c.threads);
+    EXPECT_EQ(run.status, 0) << run.output;
+  }
+}
 
 }  // namespace

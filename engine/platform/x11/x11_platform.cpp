@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 
@@ -83,6 +84,11 @@ int watch_keyboard_changes(Display* display) {
 // the main loop from its step.
 constexpr int x_events_per_poll = 256;
 
+// Mesa's software renderer starts a drawing thread a core by default; for a
+// 500 x 500 window one worker draws the busiest frame in under 2 ms while the
+// idle threads cost most of the game's CPU. A user's own setting wins.
+void limit_software_renderer_threads() { setenv("LP_NUM_THREADS", "1", /*overwrite=*/0); }
+
 }  // namespace
 
 X11Platform::X11Platform() : s_(std::make_unique<State>()) {}
@@ -91,6 +97,7 @@ X11Platform::~X11Platform() { close_window(); }
 
 bool X11Platform::open_window(int width, int height) {
   if (s_->display) return true;
+  limit_software_renderer_threads();
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     std::fputs("engine: cannot connect to the X display\n", stdout);
