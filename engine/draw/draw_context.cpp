@@ -37,7 +37,7 @@ Renderer& target() {
 
 bool drawing_shows() { return platform().renderer().shows_drawing(); }
 
-int texture_of(Picture& picture) {
+int upload_texture(Picture& picture) {
   if (picture.texture != texture_not_uploaded) return picture.texture;
   if (picture.width <= 0 || picture.height <= 0) return -1;
   Renderer& renderer = platform().renderer();

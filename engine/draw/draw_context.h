@@ -30,7 +30,12 @@ bool drawing_shows();
 
 // The picture's texture handle, uploading it on first use; negative when the
 // picture has no pixels or the renderer refused it (asked once).
-int texture_of(Picture& picture);
+int upload_texture(Picture& picture);
+inline int texture_of(Picture& picture) {
+  // Asked at every draw of every picture: the answer once known, in line.
+  if (picture.texture != texture_not_uploaded) return picture.texture;
+  return upload_texture(picture);
+}
 
 // Whole number of a real, truncated toward zero; NaN gives 0 and values out
 // of range are clamped.

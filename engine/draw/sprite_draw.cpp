@@ -118,10 +118,15 @@ void draw_sprites(const int* sprites, int count, double frame, double x, double 
     for (int k = 0; k < count; ++k) draw_sprite(sprites[k], frame, x, y);
     return;
   }
-  // Nothing shows: each picture is only uploaded, as draw_whole does.
-  for (int k = 0; k < count; ++k)
-    if (Sprite* sprite = sprite_at(sprites[k]))
-      if (Picture* picture = frame_of(*sprite, frame)) texture_of(*picture);
+  // Nothing shows: each picture is only uploaded, as draw_whole does (the
+  // sprites looked up as sprite_at does, the table found once).
+  auto& table = resources().sprites;
+  const int known = static_cast<int>(std::min<std::size_t>(table.size(), sprite_id_limit));
+  for (int k = 0; k < count; ++k) {
+    const int id = sprites[k];
+    if (id < 0 || id >= known || !table[id].exists) continue;
+    if (Picture* picture = frame_of(table[id], frame)) texture_of(*picture);
+  }
 }
 
 void draw_sprite_ext(int sprite, double frame, double x, double y, double xscale, double yscale,
