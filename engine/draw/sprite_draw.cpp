@@ -129,6 +129,13 @@ void draw_sprites(const int* sprites, int count, double frame, double x, double 
   }
 }
 
+bool drawing_is_shown() { return draw_detail::drawing_shows(); }
+
+void draw_sprite_upload(int sprite_id, double frame) {
+  if (Sprite* sprite = sprite_at(sprite_id))
+    if (Picture* picture = frame_of(*sprite, frame)) texture_of(*picture);
+}
+
 void draw_sprite_ext(int sprite, double frame, double x, double y, double xscale, double yscale,
                      double angle, Colour colour, double alpha) {
   draw_whole(sprite, frame, x, y, xscale, yscale, angle, colour, alpha, true);

@@ -2,6 +2,7 @@
 // outlined unit count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,6 +94,44 @@ TEST_F(Bars, TheFilledLengthIsCutFromTheThreePieces) {
       engine::scr_draw_health(unit, 32, 20, alpha);
       expect_pieces(drawn(), c.pieces, alpha);
     }
+  }
+}
+
+// Where nothing shows, a bar draws nothing but uploads the pieces it would
+// draw, in the same order.
+TEST_F(Bars, WhereNothingShowsTheSamePiecesAreUploaded) {
+  auto uploaded = [&](bool shows, double current, double maximum) {
+    engine::draw_forget_textures();
+    renderer->shows = shows;
+    renderer->clear_calls();
+    unit.health_current = variant(current);
+    unit.health_maximum = variant(maximum);
+    engine::scr_draw_health(unit, 32, 20, 1);
+    std::vector<std::pair<int, int>> by_handle;  // (handle, piece)
+    for (const int piece : {health_1, health_2, health_3}) {
+      const int handle = engine::resources().sprites[piece].frames[0].texture;
+      if (handle >= 0) by_handle.emplace_back(handle, piece);
+    }
+    std::sort(by_handle.begin(), by_handle.end());
+    std::vector<int> pieces;
+    for (const auto& entry : by_handle) pieces.push_back(entry.second);
+    return pieces;
+  };
+  const struct {
+    double current, maximum;
+    std::vector<int> pieces;
+  } cases[] = {
+      {300, 300, {health_1, health_2, health_3}},
+      {37.5, 300, {health_1}},
+      {10, 300, {health_1}},
+      {200, 300, {health_1, health_2}},
+      {0, 0, {health_1, health_2, health_3}},  // no maximum: the ratio is no number
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.current);
+    EXPECT_EQ(uploaded(true, c.current, c.maximum), c.pieces);
+    EXPECT_EQ(uploaded(false, c.current, c.maximum), c.pieces);
+    EXPECT_TRUE(drawn().empty());
   }
 }
 
