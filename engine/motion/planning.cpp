@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -199,7 +200,7 @@ class Headings {
   const Heading& at(int n) {
     Heading& h = headings_[n];
     if (known_[n] == unknown) {
-      h.degrees = wrap_degrees(goal_ + offset(n));
+      h.degrees = wrap_degrees(goal_ + offsets[n]);
       h.turn = turn_between(facing_, h.degrees);
       known_[n] = angle;
     }
@@ -210,7 +211,7 @@ class Headings {
   // exact turn differs from that by rounding alone. Most headings of a
   // call are passed this way, without their angle.
   bool may_turn_within(int n, double limit) const {
-    double turn = goal_turn_ + offset(n);
+    double turn = goal_turn_ + offsets[n];
     if (turn > 180) turn -= 360;
     if (turn <= -180) turn += 360;
     return !(std::fabs(turn) > limit + 1);
@@ -227,12 +228,16 @@ class Headings {
   }
 
  private:
-  // Heading n's angle from the goal's: 0, then +10, -10, +20 ...
-  static double offset(int n) {
-    const int k = (n + 1) / 2;
-    const int side = n > 0 && n % 2 == 0;
-    return (side ? -1 : 1) * turn_step * k;
-  }
+  // Heading n's angle from the goal's: 0, then +10, -10, +20 ... +180.
+  static constexpr auto offsets = [] {
+    std::array<double, heading_count> table{};
+    for (int n = 0; n < heading_count; ++n) {
+      const int k = (n + 1) / 2;
+      const int side = n > 0 && n % 2 == 0;
+      table[n] = (side ? -1 : 1) * turn_step * k;
+    }
+    return table;
+  }();
   enum Known : unsigned char { unknown, angle, trig };
   double goal_, facing_, goal_turn_;
   Heading headings_[heading_count];

@@ -110,6 +110,14 @@ class var {
       variant* element;
     };
     std::vector<Entry> index;
+    // Where the keys fill most of a rectangle from [0, 0] (a character's
+    // [row, direction] tables, a list filled from 0), each element's place
+    // by row and column, null where none: a read is one look-up. Laid out
+    // again on the first read after an element comes into being.
+    std::vector<const variant*> grid;
+    int grid_rows = 0, grid_columns = 0;  // 0 columns: no grid, search the index
+    bool grid_stale = true;
+    void lay_out_grid();
     Cells() = default;
     Cells(const Cells& other);
     Cells& operator=(const Cells&) = delete;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -127,6 +128,43 @@ TEST(Var, ElementsKeepTheirPlacesAndTheirOrderAsTheTableGrows) {
   EXPECT_EQ(walked, expected);
   EXPECT_TRUE(table.get(4, 14).is_unassigned());
   EXPECT_TRUE(table.get(1, 0).is_unassigned());
+}
+
+// Reads between writes give what was written and never-assigned elsewhere,
+// whatever the table's shape: a full [row, direction] table, one with holes,
+// a list filled from 0, and a few elements far apart.
+TEST(Var, ReadsBetweenWritesSeeEveryElementOfAnyShape) {
+  const std::vector<std::vector<std::pair<int, int>>> shapes = {
+      {{0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}, {2, 2}, {2, 3}},
+      {{2, 3}, {0, 1}, {1, 1}, {2, 0}, {1, 3}},
+      {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}},
+      {{0, 40}, {9, 2}, {3, 700}},
+  };
+  for (const auto& shape : shapes) {
+    var table;
+    std::map<std::pair<int, int>, double> written;
+    for (const auto& [i, j] : shape) {
+      table(i, j) = variant(10 * i + j + 1);
+      written[{i, j}] = 10 * i + j + 1;
+      for (int r = 0; r < 11; ++r)
+        for (const int c : {0, 1, 2, 3, 4, 5, 6, 7, 40, 700, 701}) {
+          if (r == 0 && c == 0) continue;
+          const auto found = written.find({r, c});
+          if (found == written.end())
+            EXPECT_TRUE(table.get(r, c).is_unassigned()) << r << "," << c;
+          else
+            EXPECT_EQ(table.get(r, c).real(), found->second) << r << "," << c;
+        }
+    }
+    // A write to an element already there is read back at once.
+    const auto& [i, j] = shape.front();
+    table(i, j) = variant(-5);
+    EXPECT_EQ(table.get(i, j).real(), -5);
+    const var copy(table);
+    EXPECT_EQ(copy.get(i, j).real(), -5);
+    EXPECT_EQ(copy.get(shape.back().first, shape.back().second).real(),
+              table.get(shape.back().first, shape.back().second).real());
+  }
 }
 
 TEST(Var, CompoundAssignmentOnNeverAssigned) {
