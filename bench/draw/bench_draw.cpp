@@ -7,6 +7,7 @@
 
 #include "engine/draw/draw.h"
 #include "engine/headless/headless_platform.h"
+#include "engine/render/null_renderer.h"
 #include "tools/fonts/font_baker.h"
 
 namespace {
@@ -23,7 +24,10 @@ double microseconds_per_run(int runs, F&& body) {
 }  // namespace
 
 int main() {
-  engine::set_platform(std::make_unique<engine::HeadlessPlatform>());
+  // A renderer that draws nothing but says it shows, or the layer would skip
+  // placing quads and glyphs altogether.
+  engine::set_platform(std::make_unique<engine::HeadlessPlatform>(
+      std::make_unique<engine::NullRenderer>(/*shows_drawing=*/true)));
 
   const auto bake_start = Clock::now();
   fonts::install_game_fonts();

@@ -165,14 +165,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::string a_thread_a_core = std::to_string(cores);
   const std::vector<Threads> columns = {
-      {"unset", std::nullopt}, {"4", "4"}, {"2", "2"}, {"1", "1"}, {"0", "0"},
+      {"unset", std::nullopt},
+      {a_thread_a_core, a_thread_a_core},
+      {"4", "4"},
+      {"2", "2"},
+      {"0", "0"},
   };
   std::printf(
       "bench_linux (Xvfb %s, Mesa software rendering, %u cores); columns: "
-      "LP_NUM_THREADS (unset: as the game runs for a player, Mesa's default of a "
-      "thread a core; 0: drawing on the calling thread)\n",
-      display.name().c_str(), cores);
+      "LP_NUM_THREADS (unset: as the game runs for a player, which then asks for one "
+      "thread; %u: Mesa's own default of a thread a core; 0: drawing on the calling "
+      "thread)\n",
+      display.name().c_str(), cores, cores);
   std::vector<Figures> results;
   for (const Threads& t : columns) {
     Figures f = child_figures(t);

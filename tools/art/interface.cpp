@@ -12,15 +12,21 @@
 namespace art {
 namespace {
 
-// --- masks -------------------------------------------------------------------
-
-SpriteArt mask(int w, int h, int ox, int oy) {
+// A sprite of w x h with its origin at (ox, oy) whose box is the whole picture.
+SpriteArt whole_box_art(int w, int h, int ox, int oy) {
   SpriteArt a;
   a.width = w;
   a.height = h;
   a.xorigin = ox;
   a.yorigin = oy;
   a.box = Box{0, 0, w - 1, h - 1};
+  return a;
+}
+
+// --- masks -------------------------------------------------------------------
+
+SpriteArt mask(int w, int h, int ox, int oy) {
+  SpriteArt a = whole_box_art(w, h, ox, oy);
   a.draw = [w, h](cairo_t* cr, int) {
     cairo_rectangle(cr, 0, 0, w, h);
     set(cr, rgb(255, 0, 255), 0.5);
@@ -246,12 +252,7 @@ void draw_parchment(cairo_t* cr, int w, int h, int period_px, const EdgeDistance
 }
 
 SpriteArt parchment_piece(int w, int h, int ox, int oy, int period, EdgeDistance d) {
-  SpriteArt a;
-  a.width = w;
-  a.height = h;
-  a.xorigin = ox;
-  a.yorigin = oy;
-  a.box = Box{0, 0, w - 1, h - 1};
+  SpriteArt a = whole_box_art(w, h, ox, oy);
   a.draw = [w, h, period, d](cairo_t* cr, int) { draw_parchment(cr, w, h, period, d); };
   return a;
 }

@@ -135,6 +135,24 @@ struct Layer {
   Rgb tint;
 };
 
+// Frame `f` of a sprite strip on a surface of its own, each channel scaled by
+// `tint` as the game's blend colour does. The caller destroys it.
+cairo_surface_t* tinted_frame(const Entry& e, int f, Rgb tint) {
+  cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
+  cairo_t* t = cairo_create(frame);
+  cairo_set_source_surface(t, e.image, -f * e.width, 0);
+  cairo_paint(t);
+  cairo_destroy(t);
+  cairo_surface_flush(frame);
+  for (int py = 0; py < e.height; ++py)
+    for (int px = 0; px < e.width; ++px) {
+      Pixel p = get_pixel(frame, px, py);
+      if (p.a > 0) put_pixel(frame, px, py, {p.r * tint.r, p.g * tint.g, p.b * tint.b, p.a});
+    }
+  cairo_surface_mark_dirty(frame);
+  return frame;
+}
+
 // Draws the layers of one character, tinted per channel like the game's
 // blend colour, at 2x with nearest filtering.
 void composite(cairo_t* cr, const std::map<std::string, Entry>& m, const std::vector<Layer>& layers,
@@ -145,20 +163,7 @@ void composite(cairo_t* cr, const std::map<std::string, Entry>& m, const std::ve
     auto it = m.find(name);
     if (it == m.end()) continue;
     const Entry& e = it->second;
-    int f = frame % e.frames;
-    cairo_surface_t* tmp = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
-    cairo_t* t = cairo_create(tmp);
-    cairo_set_source_surface(t, e.image, -f * e.width, 0);
-    cairo_paint(t);
-    cairo_destroy(t);
-    cairo_surface_flush(tmp);
-    for (int py = 0; py < e.height; ++py)
-      for (int px = 0; px < e.width; ++px) {
-        Pixel p = get_pixel(tmp, px, py);
-        if (p.a <= 0) continue;
-        put_pixel(tmp, px, py, {p.r * L.tint.r, p.g * L.tint.g, p.b * L.tint.b, p.a});
-      }
-    cairo_surface_mark_dirty(tmp);
+    cairo_surface_t* tmp = tinted_frame(e, frame % e.frames, L.tint);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, sc, sc);
@@ -294,19 +299,7 @@ void write_scaled(cairo_surface_t* s, double sc, const std::filesystem::path& pa
 // additive, as the game's draw_sprite_ext does.
 void draw_ext(cairo_t* cr, const Entry& e, int frame, double x, double y, Rgb tint, bool additive,
               double alpha = 1) {
-  int f = ((frame % e.frames) + e.frames) % e.frames;
-  cairo_surface_t* tmp = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
-  cairo_t* t = cairo_create(tmp);
-  cairo_set_source_surface(t, e.image, -f * e.width, 0);
-  cairo_paint(t);
-  cairo_destroy(t);
-  cairo_surface_flush(tmp);
-  for (int py = 0; py < e.height; ++py)
-    for (int px = 0; px < e.width; ++px) {
-      Pixel p = get_pixel(tmp, px, py);
-      if (p.a > 0) put_pixel(tmp, px, py, {p.r * tint.r, p.g * tint.g, p.b * tint.b, p.a});
-    }
-  cairo_surface_mark_dirty(tmp);
+  cairo_surface_t* tmp = tinted_frame(e, ((frame % e.frames) + e.frames) % e.frames, tint);
   cairo_save(cr);
   if (additive) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
   cairo_set_source_surface(cr, tmp, std::floor(x) - e.xo, std::floor(y) - e.yo);
