@@ -18,14 +18,6 @@ void draw_status_bar(const BarPieces& pieces, double x, double y, double bar_len
   const double left_share = left_width / bar_length, right_share = right_width / bar_length;
   const double middle_share = 1 - left_share - right_share;
   const double middle_end = left_share + middle_share;
-  if (!drawing_is_shown()) {
-    // Only the pieces' pictures are uploaded, the same ones in the same order.
-    draw_sprite_upload(left, 0);
-    if (ratio <= left_share) return;
-    draw_sprite_upload(middle, 0);
-    if (!(ratio <= middle_end)) draw_sprite_upload(right, 0);
-    return;
-  }
   if (ratio <= left_share) {
     draw_sprite_part_ext(left, 0, 0, 0, ratio * bar_length, strip_height, start, strip_top, 1, 1,
                          white, alpha);

@@ -44,10 +44,6 @@ void draw_sprite_part(int sprite, double frame, double left, double top, double 
 void draw_sprite_part_ext(int sprite, double frame, double left, double top, double width,
                           double height, double x, double y, double xscale, double yscale,
                           Colour colour, double alpha);
-// Whether what is drawn shows; where it does not, a sprite draw only uploads
-// its frame's picture, as draw_sprite_upload does.
-bool drawing_is_shown();
-void draw_sprite_upload(int sprite, double frame);
 // A rectangle of a background picture at (x, y), unscaled (tiles).
 void draw_background_part(int background, double left, double top, double width, double height,
                           double x, double y);

@@ -1,6 +1,7 @@
 // Sprites and background rectangles as textured quads.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/draw/draw.h"
 #include "engine/draw/draw_context.h"
@@ -15,12 +16,13 @@ using draw_detail::whole;
 
 constexpr Colour white = 0xFFFFFF;
 
-Sprite* sprite_at(int id) {
+// The sprite under the id in `sprites` (the resources' table), if it exists.
+Sprite* sprite_in(std::vector<Sprite>& sprites, int id) {
   if (id < 0 || id >= sprite_id_limit) return nullptr;
-  auto& sprites = resources().sprites;
   if (id >= static_cast<int>(sprites.size()) || !sprites[id].exists) return nullptr;
   return &sprites[id];
 }
+Sprite* sprite_at(int id) { return sprite_in(resources().sprites, id); }
 
 // The frame to draw: truncated toward zero, then wrapped into the frame
 // count (negative frames count back from the last).
@@ -119,21 +121,11 @@ void draw_sprites(const int* sprites, int count, double frame, double x, double 
     return;
   }
   // Nothing shows: each picture is only uploaded, as draw_whole does (the
-  // sprites looked up as sprite_at does, the table found once).
+  // table found once for all the layers).
   auto& table = resources().sprites;
-  const int known = static_cast<int>(std::min<std::size_t>(table.size(), sprite_id_limit));
-  for (int k = 0; k < count; ++k) {
-    const int id = sprites[k];
-    if (id < 0 || id >= known || !table[id].exists) continue;
-    if (Picture* picture = frame_of(table[id], frame)) texture_of(*picture);
-  }
-}
-
-bool drawing_is_shown() { return draw_detail::drawing_shows(); }
-
-void draw_sprite_upload(int sprite_id, double frame) {
-  if (Sprite* sprite = sprite_at(sprite_id))
-    if (Picture* picture = frame_of(*sprite, frame)) texture_of(*picture);
+  for (int k = 0; k < count; ++k)
+    if (Sprite* sprite = sprite_in(table, sprites[k]))
+      if (Picture* picture = frame_of(*sprite, frame)) texture_of(*picture);
 }
 
 void draw_sprite_ext(int sprite, double frame, double x, double y, double xscale, double yscale,
