@@ -1,5 +1,6 @@
 #include "bench/linux/window_figures.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "engine/loop/frame_pacing.h"
 #include "engine/loop/screen_refresh.h"
 #include "engine/platform/x11/x11_platform.h"
+#include "engine/render/gl/gl_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/block_reader.h"
 #include "engine/resources/resource_store.h"
@@ -98,6 +100,11 @@ void paced_empty_frame() {
   engine::sleep_for_framerate(30);
 }
 
+// The game's OpenGL renderer, for what its frames cost GL.
+const engine::GlRenderer* gl_renderer() {
+  return dynamic_cast<const engine::GlRenderer*>(&engine::platform().renderer());
+}
+
 void keep_the_wizard_alive() {
   engine::with(engine::OBJ_obj_player::object,
                [] { engine::varaccess_health_current(-1) = engine::variant(1e9); });
@@ -119,7 +126,7 @@ void room_frames(const LargeRoom& room) {
   engine::room_state().room_speed = 1'000'000;  // no pacing sleep
   const int width = engine::room_width(), height = engine::room_height();
   constexpr int columns = 12, rows = 16, margin = 150;
-  std::vector<double> frames, passes, empties;
+  std::vector<double> frames, passes, empties, draws, binds;
   for (int k = 0; k < columns * rows; ++k) {
     const int column = k % columns, row = k / columns;
     place_the_wizard(margin + (column + 0.5) * (width - 2 * margin) / columns,
@@ -131,6 +138,10 @@ void room_frames(const LargeRoom& room) {
     engine::screen_redraw();
     engine::screen_refresh();
     const std::int64_t empty_start = now_ns();
+    if (const engine::GlRenderer* gl = gl_renderer()) {
+      draws.push_back(gl->last_frame().draws);
+      binds.push_back(gl->last_frame().texture_binds);
+    }
     empty_frame();
     const std::int64_t end = now_ns();
     passes.push_back(ms_between(pass_start, frame_start));
@@ -144,6 +155,10 @@ void room_frames(const LargeRoom& room) {
   figure(key + ".empty_ms", e.median);
   figure(key + ".times_empty", f.median / e.median);
   figure(key + ".pass_median_ms", p.median);
+  if (!draws.empty()) {
+    figure(key + ".draws", spread(draws).median);
+    figure(key + ".texture_binds", spread(binds).median);
+  }
 }
 
 struct PictureBytes {
@@ -220,7 +235,14 @@ int run_window_figures(std::int64_t forked_at_ns) {
   const PictureBytes pictures = picture_megabytes();
   figure("memory.pictures_held_mb", pictures.held);
   figure("memory.pictures_decoded_mb", pictures.all);
+  const struct mallinfo2 heap = mallinfo2();
+  figure("memory.heap_in_use_mb", static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
+  figure("memory.heap_free_mb", static_cast<double>(heap.fordblks) / (1 << 20));
   figure("memory.rss_mb", status_mb("VmRSS"));
+  if (const engine::GlRenderer* gl = gl_renderer()) {
+    figure("memory.texture_pages", gl->page_count());
+    figure("memory.own_textures", gl->own_texture_count());
+  }
   figure("memory.peak_mb", status_mb("VmHWM"));
   engine::end_game();
   return 0;
