@@ -156,6 +156,8 @@ std::vector<Row> rows() {
       {"memory.own_textures", "  pictures with a texture of their own at the end", ""},
       {"memory.pictures_held_mb", "decoded pictures held at the end, MB", ""},
       {"memory.pictures_decoded_mb", "  all pictures decoded, MB", ""},
+      {"memory.pictures_uploaded_mb", "pictures uploaded, MB", ""},
+      {"memory.pictures_uploaded_padded_mb", "  padded to powers of two, MB", ""},
   };
   r.insert(r.end(), rest.begin(), rest.end());
   return r;

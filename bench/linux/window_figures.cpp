@@ -162,19 +162,33 @@ void room_frames(const LargeRoom& room) {
 }
 
 struct PictureBytes {
-  double held = 0, all = 0;
+  double held = 0, all = 0, uploaded = 0, uploaded_padded = 0;
 };
+
+int power_of_two_above(int v) {
+  int p = 1;
+  while (p < v) p <<= 1;
+  return p;
+}
 
 PictureBytes picture_megabytes() {
   PictureBytes b;
   auto add = [&](const engine::Picture& p) {
     b.held += static_cast<double>(p.rgba.size());
     b.all += 4.0 * p.width * p.height;
+    if (p.texture >= 0) {
+      b.uploaded += 4.0 * p.width * p.height;
+      b.uploaded_padded += 4.0 * power_of_two_above(p.width) * power_of_two_above(p.height);
+    }
   };
   for (const engine::Sprite& s : engine::resources().sprites)
     for (const engine::Picture& p : s.frames) add(p);
   for (const engine::Background& g : engine::resources().backgrounds)
     if (g.exists) add(g.picture);
+  for (const engine::Font& f : engine::resources().fonts)
+    if (f.exists) add(f.atlas);
+  b.uploaded /= 1 << 20;
+  b.uploaded_padded /= 1 << 20;
   b.held /= 1 << 20;
   b.all /= 1 << 20;
   return b;
@@ -235,6 +249,8 @@ int run_window_figures(std::int64_t forked_at_ns) {
   const PictureBytes pictures = picture_megabytes();
   figure("memory.pictures_held_mb", pictures.held);
   figure("memory.pictures_decoded_mb", pictures.all);
+  figure("memory.pictures_uploaded_mb", pictures.uploaded);
+  figure("memory.pictures_uploaded_padded_mb", pictures.uploaded_padded);
   const struct mallinfo2 heap = mallinfo2();
   figure("memory.heap_in_use_mb", static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
   figure("memory.heap_free_mb", static_cast<double>(heap.fordblks) / (1 << 20));
