@@ -10,9 +10,10 @@ namespace engine {
 
 namespace {
 
-// Large enough for every picture of a room on one or two pages, small
-// enough that an unused page costs little.
-constexpr int page_size = 2048;
+// A room's pictures on a few pages; small enough that the last page's
+// unused part, touched or not, costs little (pages of 2048 held 1.8 MB more
+// after four large rooms, for no fewer draws).
+constexpr int page_size = 1024;
 
 std::uint8_t alpha_byte(double alpha) {
   const double a = std::clamp(std::isnan(alpha) ? 0.0 : alpha, 0.0, 1.0);

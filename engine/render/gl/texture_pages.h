@@ -43,7 +43,7 @@ struct PlacedPicture {
 
 class TexturePages {
  public:
-  // Pages of page_size x page_size texels (at most what GL allows), or none
+  // Pages of page_size x page_size texels (at most GL_MAX_TEXTURE_SIZE), or none
   // when page_size is 0.
   explicit TexturePages(int page_size);
   ~TexturePages();
