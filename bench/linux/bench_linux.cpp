@@ -9,6 +9,10 @@
 // (which carries the game's resource block); figures only, nothing judged.
 //   bench_linux [--player]    --player: the player's column (LP_NUM_THREADS
 //                             unset) alone
+//   bench_linux --frame-hashes   a hash of the pixels of frames of every
+//                                room, the game seeded alike, one line a
+//                                room: builds that print the same show the
+//                                same pixels
 //   bench_linux --child <fork time>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/linux/frame_hashes.h"
 #include "bench/linux/window_figures.h"
 #include "engine/platform/x11/x11_synthetic.h"
 #include "tests/linux/xvfb_display.h"
@@ -170,8 +175,9 @@ int main(int argc, char** argv) {
     return bench_linux::run_window_figures(std::atoll(argv[2]));
   // --player: the player's column alone, for runs side by side.
   const bool player_only = argc == 2 && std::string(argv[1]) == "--player";
-  if (argc > 1 && !player_only) {
-    std::fprintf(stderr, "usage: bench_linux [--player]\n");
+  const bool hashes = argc == 2 && std::string(argv[1]) == "--frame-hashes";
+  if (argc > 1 && !player_only && !hashes) {
+    std::fprintf(stderr, "usage: bench_linux [--player | --frame-hashes]\n");
     return 2;
   }
 
@@ -180,6 +186,7 @@ int main(int argc, char** argv) {
     std::printf("bench_linux: no Xvfb: %s\n", display.failure().c_str());
     return 1;
   }
+  if (hashes) return bench_linux::print_frame_hashes();
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const std::string a_thread_a_core = std::to_string(cores);
   std::vector<Threads> columns = {
