@@ -139,8 +139,10 @@ std::vector<Row> rows() {
         {key + ".empty_ms", "  an empty frame (clear, present) after each, ms", "baseline"});
     r.push_back({key + ".times_empty", "  frame / empty frame (medians)", "<= 3"});
     r.push_back({key + ".pass_median_ms", "  the pass before it (events, step, frame), ms", ""});
-    r.push_back({key + ".draws", "  GL draws in the frame (median)", ""});
+    r.push_back({key + ".draws", "  runs of drawing in the frame (median)", ""});
+    r.push_back({key + ".draw_calls", "  glDrawArrays calls in the frame (median)", ""});
     r.push_back({key + ".texture_binds", "  texture binds in the frame (median)", ""});
+    r.push_back({key + ".program_quads", "  quads through the picture program (median)", ""});
   }
   const std::vector<Row> rest = {
       {"empty.cpu_pct", "CPU, empty frames at 30 a second, % of a core", "baseline"},

@@ -126,7 +126,7 @@ void room_frames(const LargeRoom& room) {
   engine::room_state().room_speed = 1'000'000;  // no pacing sleep
   const int width = engine::room_width(), height = engine::room_height();
   constexpr int columns = 12, rows = 16, margin = 150;
-  std::vector<double> frames, passes, empties, draws, binds;
+  std::vector<double> frames, passes, empties, draws, calls, binds, programmed;
   for (int k = 0; k < columns * rows; ++k) {
     const int column = k % columns, row = k / columns;
     place_the_wizard(margin + (column + 0.5) * (width - 2 * margin) / columns,
@@ -140,7 +140,9 @@ void room_frames(const LargeRoom& room) {
     const std::int64_t empty_start = now_ns();
     if (const engine::GlRenderer* gl = gl_renderer()) {
       draws.push_back(gl->last_frame().draws);
+      calls.push_back(gl->last_frame().draw_calls);
       binds.push_back(gl->last_frame().texture_binds);
+      programmed.push_back(gl->last_frame().program_quads);
     }
     empty_frame();
     const std::int64_t end = now_ns();
@@ -157,7 +159,9 @@ void room_frames(const LargeRoom& room) {
   figure(key + ".pass_median_ms", p.median);
   if (!draws.empty()) {
     figure(key + ".draws", spread(draws).median);
+    figure(key + ".draw_calls", spread(calls).median);
     figure(key + ".texture_binds", spread(binds).median);
+    figure(key + ".program_quads", spread(programmed).median);
   }
 }
 

@@ -172,10 +172,28 @@ void draw_busy_frame(engine::GlRenderer& r) {
   r.end_frame();
 }
 
-std::vector<std::uint8_t> busy_frame(engine::Batching batching) {
-  engine::GlRenderer renderer(500, 500, batching);
+std::vector<std::uint8_t> busy_frame(engine::Batching batching,
+                                     engine::Programs programs = engine::Programs::when_available,
+                                     int* program_quads = nullptr) {
+  engine::GlRenderer renderer(500, 500, batching, programs);
   draw_busy_frame(renderer);
+  if (program_quads) *program_quads = renderer.last_frame().program_quads;
   return renderer.read_pixels(0, 0, 500, 500);
+}
+
+// Pixels of two frames that differ, and the first of them (-1 for none).
+struct Differences {
+  int count = 0, first = -1;
+};
+
+Differences differences(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+  Differences d;
+  for (std::size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4)
+    if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) {
+      if (d.first < 0) d.first = static_cast<int>(i / 4);
+      ++d.count;
+    }
+  return d;
 }
 
 using WindowBatching = tamberlow_test::WindowTest;
@@ -235,6 +253,36 @@ TEST_F(WindowBatching, APlainFrameGoesOutInAFewDrawsFromOnePage) {
   // Tiles opaque, characters blended, glyphs blended.
   EXPECT_LE(renderer.last_frame().draws, 4);
   EXPECT_EQ(renderer.last_frame().texture_binds, 1);
+}
+
+// Every kind of drawing of the busy frame, with the unturned white ones
+// through the picture program, against the fixed pipeline alone, one
+// drawing at a time with a texture per picture as before any batching.
+TEST_F(WindowBatching, ABusyFrameShowsTheSamePixelsThroughThePictureProgram) {
+  int program_quads = 0;
+  const std::vector<std::uint8_t> programmed =
+      busy_frame(engine::Batching::on, engine::Programs::when_available, &program_quads);
+  EXPECT_GT(program_quads, 100);
+  const std::vector<std::uint8_t> fixed = busy_frame(engine::Batching::on, engine::Programs::never);
+  const std::vector<std::uint8_t> before =
+      busy_frame(engine::Batching::off, engine::Programs::never);
+  ASSERT_EQ(programmed.size(), fixed.size());
+  const Differences d = differences(programmed, fixed), e = differences(programmed, before);
+  EXPECT_EQ(d.count, 0) << "first at " << d.first % 500 << "," << d.first / 500;
+  EXPECT_EQ(e.count, 0) << "first at " << e.first % 500 << "," << e.first / 500;
+}
+
+TEST_F(WindowBatching, APlainFrameDrawsEveryQuadThroughThePictureProgramWithTheSamePixels) {
+  engine::GlRenderer programmed(500, 500, engine::Batching::on);
+  draw_plain_frame(programmed);
+  // 256 tiles, 60 walkers, 40 glyphs.
+  EXPECT_EQ(programmed.last_frame().program_quads, 356);
+  const std::vector<std::uint8_t> pixels = programmed.read_pixels(0, 0, 500, 500);
+  engine::GlRenderer fixed(500, 500, engine::Batching::on, engine::Programs::never);
+  draw_plain_frame(fixed);
+  EXPECT_EQ(fixed.last_frame().program_quads, 0);
+  const Differences d = differences(pixels, fixed.read_pixels(0, 0, 500, 500));
+  EXPECT_EQ(d.count, 0) << "first at " << d.first % 500 << "," << d.first / 500;
 }
 
 TEST_F(WindowBatching, APlainFrameShowsTheSamePixelsAsOneDrawingAtATime) {

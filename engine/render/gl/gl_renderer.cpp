@@ -15,6 +15,10 @@ namespace {
 // after four large rooms, for no fewer draws).
 constexpr int page_size = 1024;
 
+// Quads a draw of triangle pairs holds at most: the software renderer's
+// vertex buffers hold 4 KB, 128 of its vertices here.
+constexpr GLsizei triangle_pairs_a_draw = 20;
+
 std::uint8_t alpha_byte(double alpha) {
   const double a = std::clamp(std::isnan(alpha) ? 0.0 : alpha, 0.0, 1.0);
   return static_cast<std::uint8_t>(std::lround(a * 255));
@@ -63,11 +67,12 @@ bool initialise_gl_entry_points() {
   return ready;
 }
 
-GlRenderer::GlRenderer(int window_width, int window_height, Batching batching)
+GlRenderer::GlRenderer(int window_width, int window_height, Batching batching, Programs programs)
     : window_width_(window_width),
       window_height_(window_height),
       batching_(batching),
-      pictures_(batching == Batching::on ? page_size : 0) {
+      picture_program_(programs == Programs::when_available ? program_for_pictures_.name() : 0),
+      pictures_(batching == Batching::on ? page_size : 0, picture_program_ != 0) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_LIGHTING);
@@ -150,8 +155,10 @@ void GlRenderer::vertex(double x, double y, double u, double v, Rgba colour) {
 }
 
 void GlRenderer::textured_quad(const TextureSpot& p, const TexturedQuad& quad, Rgba colour,
-                               bool blending) {
-  begin_run({p.texture, blending, GL_QUADS});
+                               bool blending, unsigned program) {
+  // Through a program, two triangles a quad: the software renderer sees
+  // the pair as one rectangle.
+  begin_run({p.texture, blending, program ? GLenum{GL_TRIANGLES} : GLenum{GL_QUADS}, program});
   const double u0 = (p.x + quad.src_left) / p.width;
   const double v0 = (p.y + quad.src_top) / p.height;
   const double u1 = (p.x + quad.src_left + quad.src_width) / p.width;
@@ -159,7 +166,17 @@ void GlRenderer::textured_quad(const TextureSpot& p, const TexturedQuad& quad, R
   vertex(quad.corner[0].x, quad.corner[0].y, u0, v0, colour);
   vertex(quad.corner[1].x, quad.corner[1].y, u1, v0, colour);
   vertex(quad.corner[2].x, quad.corner[2].y, u1, v1, colour);
+  if (program) {
+    ++frame_.program_quads;
+    vertex(quad.corner[0].x, quad.corner[0].y, u0, v0, colour);
+    vertex(quad.corner[2].x, quad.corner[2].y, u1, v1, colour);
+  }
   vertex(quad.corner[3].x, quad.corner[3].y, u0, v1, colour);
+}
+
+unsigned GlRenderer::program_for(Rgba colour) const {
+  const bool white = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
+  return white ? picture_program_ : 0;
 }
 
 bool GlRenderer::meets_texel_edges(const TexturedQuad& q) const {
@@ -181,22 +198,28 @@ void GlRenderer::draw_quad(int texture, const TexturedQuad& quad, Colour c, doub
   if (!p) return;
   const Rgba colour = rgba(c, alpha);
   const bool axes = along_the_axes(quad);
-  const bool from_page = p->page.texture && axes && !meets_texel_edges(quad);
-  if (from_page && !inside_picture(quad, p->shape)) {
+  const bool clear_of_edges = axes && !meets_texel_edges(quad);
+  const bool inside = inside_picture(quad, p->shape);
+  const bool from_page = p->page.texture && clear_of_edges;
+  if (from_page && !inside) {
     // Past the picture: what a texture of its own repeats, piece by piece.
     wrapped_pieces(quad, p->shape, pieces_);
-    for (const TexturedQuad& piece : pieces_) textured_quad(p->page, piece, colour, true);
+    for (const TexturedQuad& piece : pieces_)
+      textured_quad(p->page, piece, colour, true, program_for(colour));
     return;
   }
   const bool blending = !(blend_mode_ == 0 && colour.a == 255 && axes && p->opaque(quad));
+  // A program only where the picture's texels fall clear of pixel centres:
+  // its rows round texel places in their own way.
+  const unsigned program = clear_of_edges && inside ? program_for(colour) : 0;
   if (from_page) {
-    textured_quad(p->page, quad, colour, blending);
+    textured_quad(p->page, quad, colour, blending, program);
     return;
   }
   const bool had_own = p->own.texture != 0;
   const TextureSpot& own = pictures_.own_texture(texture);
   if (!had_own) bound_ = ~0u;  // making it bound it
-  textured_quad(own.texture ? own : p->page, quad, colour, blending);
+  textured_quad(own.texture ? own : p->page, quad, colour, blending, program);
 }
 
 void GlRenderer::untextured_quad(double left, double top, double right, double bottom,
@@ -255,6 +278,10 @@ void GlRenderer::apply(const RunState& state) {
     glDisable(GL_TEXTURE_2D);
     texturing_ = false;
   }
+  if (state.program != used_program_) {
+    glUseProgram(state.program);
+    used_program_ = state.program;
+  }
   if (state.blending != blending_) {
     if (state.blending)
       glEnable(GL_BLEND);
@@ -270,7 +297,14 @@ void GlRenderer::send() {
   glVertexPointer(2, GL_FLOAT, 0, positions_.data());
   glTexCoordPointer(2, GL_FLOAT, 0, texels_.data());
   glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours_.data());
-  glDrawArrays(run_.primitive, 0, static_cast<GLsizei>(colours_.size()));
+  // The software renderer takes two triangles for a rectangle only when a
+  // batch it is handed holds whole pairs; it cuts long draws anywhere.
+  const GLsizei count = static_cast<GLsizei>(colours_.size());
+  const GLsizei most = run_.primitive == GL_TRIANGLES ? triangle_pairs_a_draw * 6 : count;
+  for (GLsizei first = 0; first < count; first += most) {
+    glDrawArrays(run_.primitive, first, std::min(most, count - first));
+    ++frame_.draw_calls;
+  }
   ++frame_.draws;
   positions_.clear();
   texels_.clear();

@@ -13,12 +13,15 @@
 // orthographic projections of their area onto their port, y growing
 // downward. A quad that shows only opaque pixels at full alpha in the normal
 // blend mode is drawn with blending off: the same pixels, for much less work
-// under software GL.
+// under software GL. Such unturned quads of pictures drawn white go through
+// the picture program as two triangles each, in draws of at most 20 quads,
+// the shape in which Mesa's software renderer fills rectangles row by row.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/gl/picture_program.h"
 #include "engine/render/gl/texture_pages.h"
 #include "engine/render/renderer.h"
 
@@ -32,6 +35,11 @@ bool initialise_gl_entry_points();
 // compared with).
 enum class Batching { on, off };
 
+// Whether pictures drawn white and unturned go through the picture program
+// (OpenGL 2.0) or, like everything else, the fixed pipeline (what the
+// program is compared with).
+enum class Programs { when_available, never };
+
 // A vertex's colour and opacity as GL takes them.
 struct Rgba {
   std::uint8_t r, g, b, a;
@@ -39,13 +47,16 @@ struct Rgba {
 
 // What a frame cost GL.
 struct FrameCounts {
-  int draws = 0;          // glDrawArrays calls
+  int draws = 0;          // runs of drawing sent, each in one or a few glDrawArrays
+  int draw_calls = 0;     // glDrawArrays calls
+  int program_quads = 0;  // quads drawn through the picture program
   int texture_binds = 0;  // glBindTexture for drawing
 };
 
 class GlRenderer final : public Renderer {
  public:
-  GlRenderer(int window_width, int window_height, Batching batching = Batching::on);
+  GlRenderer(int window_width, int window_height, Batching batching = Batching::on,
+             Programs programs = Programs::when_available);
   ~GlRenderer() override;
 
   void set_window_size(int width, int height);
@@ -77,16 +88,20 @@ class GlRenderer final : public Renderer {
   int own_texture_count() const { return pictures_.own_texture_count(); }
 
  private:
-  // What a run of vertices shares: 0 for no texture.
+  // What a run of vertices shares: texture 0 for none, program 0 for the
+  // fixed pipeline.
   struct RunState {
     unsigned texture = 0;
     bool blending = true;
     unsigned primitive = 0;
+    unsigned program = 0;
     bool operator==(const RunState&) const = default;
   };
   void begin_run(const RunState& state);
   void vertex(double x, double y, double u, double v, Rgba colour);
-  void textured_quad(const TextureSpot& spot, const TexturedQuad& quad, Rgba colour, bool blending);
+  void textured_quad(const TextureSpot& spot, const TexturedQuad& quad, Rgba colour, bool blending,
+                     unsigned program = 0);
+  unsigned program_for(Rgba colour) const;
   bool meets_texel_edges(const TexturedQuad& quad) const;
   void untextured_quad(double left, double top, double right, double bottom, Rgba colour);
   void send();
@@ -94,6 +109,8 @@ class GlRenderer final : public Renderer {
 
   int window_width_, window_height_;
   Batching batching_;
+  PictureProgram program_for_pictures_;
+  unsigned picture_program_;  // 0 when it is not used
   TexturePages pictures_;
   int blend_mode_ = 0;
   // The current view: room point (x, y) is window point
@@ -112,6 +129,7 @@ class GlRenderer final : public Renderer {
   unsigned bound_ = ~0u;
   bool texturing_ = false;
   bool blending_ = true;
+  unsigned used_program_ = 0;
   FrameCounts frame_, last_frame_;
 };
 

@@ -29,9 +29,9 @@ unsigned new_texture() {
 
 // The texels from (first, first) to (last, last) of the picture's plane as
 // a repeating padded texture shows it: the picture, transparency up to the
-// power of two, then the same again.
+// power of two, then the same again; red and blue swapped when `bgra`.
 std::vector<std::uint8_t> repeated_texels(const std::uint8_t* rgba, const RepeatingPicture& p,
-                                          int first, int last_x, int last_y) {
+                                          int first, int last_x, int last_y, bool bgra = false) {
   const int w = last_x - first + 1, h = last_y - first + 1;
   std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * h * 4, 0);
   auto wrap = [](int v, int period) { return ((v % period) + period) % period; };
@@ -41,8 +41,12 @@ std::vector<std::uint8_t> repeated_texels(const std::uint8_t* rgba, const Repeat
     for (int column = 0; column < w; ++column) {
       const int x = wrap(first + column, p.pot_width);
       if (x >= p.width) continue;
-      std::copy_n(rgba + (static_cast<std::size_t>(y) * p.width + x) * 4, 4,
-                  out.begin() + (static_cast<std::ptrdiff_t>(row) * w + column) * 4);
+      const std::uint8_t* from = rgba + (static_cast<std::size_t>(y) * p.width + x) * 4;
+      std::uint8_t* to = out.data() + (static_cast<std::ptrdiff_t>(row) * w + column) * 4;
+      to[0] = from[bgra ? 2 : 0];
+      to[1] = from[1];
+      to[2] = from[bgra ? 0 : 2];
+      to[3] = from[3];
     }
   }
   return out;
@@ -65,7 +69,7 @@ bool PlacedPicture::opaque(const TexturedQuad& quad) const {
   return true;
 }
 
-TexturePages::TexturePages(int page_size) {
+TexturePages::TexturePages(int page_size, bool bgra) : bgra_(bgra) {
   GLint limit = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
   limit_ = limit;
@@ -87,9 +91,10 @@ int TexturePages::add(int width, int height, const std::uint8_t* rgba, PixelsAga
     if (!make_own_texture(placed, rgba)) return -1;
   } else {
     // The picture and the ring of texels round it.
-    const std::vector<std::uint8_t> texels = repeated_texels(rgba, placed.shape, -1, width, height);
+    const std::vector<std::uint8_t> texels =
+        repeated_texels(rgba, placed.shape, -1, width, height, bgra_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, placed.page.x - 1, placed.page.y - 1, width + 2, height + 2,
-                    GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+                    bgra_ ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
     placed.again = std::move(again);
   }
 
@@ -114,8 +119,8 @@ bool TexturePages::place_on_a_page(PlacedPicture& placed) {
                             [&](Page& page) { return page.outline.place(w, h, x, y); });
   if (found == pages_.end()) {
     Page page{new_texture(), Skyline(page_size_)};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page_size_, page_size_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page_size_, page_size_, 0, bgra_ ? GL_BGRA : GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
     if (glGetError() != GL_NO_ERROR || !page.outline.place(w, h, x, y)) {
       glDeleteTextures(1, &page.texture);
       return false;
@@ -133,10 +138,10 @@ bool TexturePages::make_own_texture(PlacedPicture& placed, const std::uint8_t* r
   if (shape.pot_width > limit_ || shape.pot_height > limit_) return false;
   // The picture in the top-left corner, transparency round to the power of two.
   const std::vector<std::uint8_t> texels =
-      repeated_texels(rgba, shape, 0, shape.pot_width - 1, shape.pot_height - 1);
+      repeated_texels(rgba, shape, 0, shape.pot_width - 1, shape.pot_height - 1, bgra_);
   const unsigned name = new_texture();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, shape.pot_width, shape.pot_height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, texels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, shape.pot_width, shape.pot_height, 0,
+               bgra_ ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
   placed.own = {name, 0, 0, shape.pot_width, shape.pot_height};
   return true;
 }

@@ -44,8 +44,9 @@ struct PlacedPicture {
 class TexturePages {
  public:
   // Pages of page_size x page_size texels (at most GL_MAX_TEXTURE_SIZE), or none
-  // when page_size is 0.
-  explicit TexturePages(int page_size);
+  // when page_size is 0. Every texture holds its texels in blue, green, red,
+  // alpha order when `bgra` (what the software renderer's fast paths read).
+  explicit TexturePages(int page_size, bool bgra = false);
   ~TexturePages();
   TexturePages(const TexturePages&) = delete;
   TexturePages& operator=(const TexturePages&) = delete;
@@ -79,6 +80,7 @@ class TexturePages {
   bool make_own_texture(PlacedPicture& placed, const std::uint8_t* rgba);
 
   int page_size_ = 0;
+  bool bgra_ = false;
   int limit_ = 0;  // GL_MAX_TEXTURE_SIZE
   std::vector<Page> pages_;
   std::vector<PlacedPicture> pictures_;
