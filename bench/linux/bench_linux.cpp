@@ -160,6 +160,7 @@ std::vector<Row> rows() {
       {"memory.heap_in_use_mb", "  of which the heap in use, MB", ""},
       {"memory.heap_free_mb", "  and the heap kept free, MB", ""},
       {"memory.texture_pages", "  texture pages at the end", ""},
+      {"memory.page_fill_pct", "  of their texels taken by pictures, %", ""},
       {"memory.own_textures", "  pictures with a texture of their own at the end", ""},
       {"memory.pictures_held_mb", "decoded pictures held at the end, MB", ""},
       {"memory.pictures_decoded_mb", "  all pictures decoded, MB", ""},

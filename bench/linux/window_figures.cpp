@@ -261,6 +261,7 @@ int run_window_figures(std::int64_t forked_at_ns) {
   figure("memory.rss_mb", status_mb("VmRSS"));
   if (const engine::GlRenderer* gl = gl_renderer()) {
     figure("memory.texture_pages", gl->page_count());
+    figure("memory.page_fill_pct", gl->page_fill() * 100);
     figure("memory.own_textures", gl->own_texture_count());
   }
   figure("memory.peak_mb", status_mb("VmHWM"));

@@ -71,8 +71,8 @@ GlRenderer::GlRenderer(int window_width, int window_height, Batching batching, P
     : window_width_(window_width),
       window_height_(window_height),
       batching_(batching),
-      picture_program_(programs == Programs::when_available ? program_for_pictures_.name() : 0),
-      pictures_(batching == Batching::on ? page_size : 0, picture_program_ != 0) {
+      use_program_(programs == Programs::when_available && picture_program_.ready()),
+      pictures_(batching == Batching::on ? page_size : 0, use_program_) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_LIGHTING);
@@ -155,7 +155,7 @@ void GlRenderer::vertex(double x, double y, double u, double v, Rgba colour) {
 }
 
 void GlRenderer::textured_quad(const TextureSpot& p, const TexturedQuad& quad, Rgba colour,
-                               bool blending, unsigned program) {
+                               bool blending, bool program) {
   // Through a program, two triangles a quad: the software renderer sees
   // the pair as one rectangle.
   begin_run({p.texture, blending, program ? GLenum{GL_TRIANGLES} : GLenum{GL_QUADS}, program});
@@ -174,9 +174,9 @@ void GlRenderer::textured_quad(const TextureSpot& p, const TexturedQuad& quad, R
   vertex(quad.corner[3].x, quad.corner[3].y, u0, v1, colour);
 }
 
-unsigned GlRenderer::program_for(Rgba colour) const {
+bool GlRenderer::program_for(Rgba colour) const {
   const bool white = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
-  return white ? picture_program_ : 0;
+  return white && use_program_;
 }
 
 bool GlRenderer::meets_texel_edges(const TexturedQuad& q) const {
@@ -211,7 +211,7 @@ void GlRenderer::draw_quad(int texture, const TexturedQuad& quad, Colour c, doub
   const bool blending = !(blend_mode_ == 0 && colour.a == 255 && axes && p->opaque(quad));
   // A program only where the picture's texels fall clear of pixel centres:
   // its rows round texel places in their own way.
-  const unsigned program = clear_of_edges && inside ? program_for(colour) : 0;
+  const bool program = clear_of_edges && inside && program_for(colour);
   if (from_page) {
     textured_quad(p->page, quad, colour, blending, program);
     return;
@@ -278,9 +278,12 @@ void GlRenderer::apply(const RunState& state) {
     glDisable(GL_TEXTURE_2D);
     texturing_ = false;
   }
-  if (state.program != used_program_) {
-    glUseProgram(state.program);
-    used_program_ = state.program;
+  if (state.program != programmed_) {
+    if (state.program)
+      glEnable(GL_FRAGMENT_PROGRAM_ARB);
+    else
+      glDisable(GL_FRAGMENT_PROGRAM_ARB);
+    programmed_ = state.program;
   }
   if (state.blending != blending_) {
     if (state.blending)
@@ -317,6 +320,11 @@ void GlRenderer::end_frame() {
   last_frame_ = frame_;
   frame_ = {};
   glFlush();
+}
+
+double GlRenderer::page_fill() const {
+  const double texels = static_cast<double>(pictures_.page_count()) * page_size * page_size;
+  return texels > 0 ? pictures_.page_texels_taken() / texels : 0;
 }
 
 std::vector<std::uint8_t> GlRenderer::read_pixels(int x, int y, int width, int height) {

@@ -36,8 +36,8 @@ bool initialise_gl_entry_points();
 enum class Batching { on, off };
 
 // Whether pictures drawn white and unturned go through the picture program
-// (OpenGL 2.0) or, like everything else, the fixed pipeline (what the
-// program is compared with).
+// (ARB_fragment_program) or, like everything else, the fixed pipeline (what
+// the program is compared with).
 enum class Programs { when_available, never };
 
 // A vertex's colour and opacity as GL takes them.
@@ -85,23 +85,25 @@ class GlRenderer final : public Renderer {
   // with a texture of their own.
   const FrameCounts& last_frame() const { return last_frame_; }
   int page_count() const { return pictures_.page_count(); }
+  // How much of the pages' texels pictures take, 0 to 1.
+  double page_fill() const;
   int own_texture_count() const { return pictures_.own_texture_count(); }
 
  private:
-  // What a run of vertices shares: texture 0 for none, program 0 for the
-  // fixed pipeline.
+  // What a run of vertices shares: texture 0 for none; whether the picture
+  // program draws it.
   struct RunState {
     unsigned texture = 0;
     bool blending = true;
     unsigned primitive = 0;
-    unsigned program = 0;
+    bool program = false;
     bool operator==(const RunState&) const = default;
   };
   void begin_run(const RunState& state);
   void vertex(double x, double y, double u, double v, Rgba colour);
   void textured_quad(const TextureSpot& spot, const TexturedQuad& quad, Rgba colour, bool blending,
-                     unsigned program = 0);
-  unsigned program_for(Rgba colour) const;
+                     bool program = false);
+  bool program_for(Rgba colour) const;
   bool meets_texel_edges(const TexturedQuad& quad) const;
   void untextured_quad(double left, double top, double right, double bottom, Rgba colour);
   void send();
@@ -109,8 +111,8 @@ class GlRenderer final : public Renderer {
 
   int window_width_, window_height_;
   Batching batching_;
-  PictureProgram program_for_pictures_;
-  unsigned picture_program_;  // 0 when it is not used
+  PictureProgram picture_program_;
+  bool use_program_;
   TexturePages pictures_;
   int blend_mode_ = 0;
   // The current view: room point (x, y) is window point
@@ -129,7 +131,7 @@ class GlRenderer final : public Renderer {
   unsigned bound_ = ~0u;
   bool texturing_ = false;
   bool blending_ = true;
-  unsigned used_program_ = 0;
+  bool programmed_ = false;
   FrameCounts frame_, last_frame_;
 };
 

@@ -2,69 +2,37 @@
 
 #include <GL/glew.h>
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
 
-// The fixed pipeline's transform and texture coordinates.
-constexpr const char* vertex_source = R"(
-varying vec2 texel;
-void main() {
-  gl_Position = ftransform();
-  texel = gl_MultiTexCoord0.xy;
-}
-)";
-
-constexpr const char* fragment_source = R"(
-uniform sampler2D picture;
-varying vec2 texel;
-void main() { gl_FragColor = texture2D(picture, texel); }
-)";
-
-unsigned compiled(GLenum kind, const char* source) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok == GL_TRUE) return shader;
-  glDeleteShader(shader);
-  return 0;
-}
-
-// The linked program, 0 when it does not build.
-unsigned linked() {
-  const GLuint vertex = compiled(GL_VERTEX_SHADER, vertex_source);
-  const GLuint fragment = compiled(GL_FRAGMENT_SHADER, fragment_source);
-  GLuint program = 0;
-  if (vertex && fragment) {
-    program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-      glDeleteProgram(program);
-      program = 0;
-    }
-  }
-  // A linked program keeps what it needs of them.
-  if (vertex) glDeleteShader(vertex);
-  if (fragment) glDeleteShader(fragment);
-  return program;
-}
+constexpr const char* source =
+    "!!ARBfp1.0\n"
+    "TEX result.color, fragment.texcoord[0], texture[0], 2D;\n"
+    "END\n";
 
 }  // namespace
 
 PictureProgram::PictureProgram() {
-  if (!GLEW_VERSION_2_0) return;
-  program_ = linked();
-  glGetError();  // a failed build leaves nothing for the next check to see
+  if (!GLEW_ARB_fragment_program) return;
+  GLuint name = 0;
+  glGenProgramsARB(1, &name);
+  glBindProgramARB(GL_FRAGMENT_PROGRAM_ARB, name);
+  glProgramStringARB(GL_FRAGMENT_PROGRAM_ARB, GL_PROGRAM_FORMAT_ASCII_ARB,
+                     static_cast<GLsizei>(std::strlen(source)), source);
+  GLint error_at = 0;
+  glGetIntegerv(GL_PROGRAM_ERROR_POSITION_ARB, &error_at);
+  if (glGetError() != GL_NO_ERROR || error_at != -1) {
+    glDeleteProgramsARB(1, &name);
+    return;
+  }
+  program_ = name;
 }
 
 PictureProgram::~PictureProgram() {
-  if (program_) glDeleteProgram(program_);
+  if (program_) glDeleteProgramsARB(1, &program_);
 }
 
 }  // namespace engine

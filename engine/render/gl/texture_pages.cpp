@@ -130,6 +130,7 @@ bool TexturePages::place_on_a_page(PlacedPicture& placed) {
   }
   glBindTexture(GL_TEXTURE_2D, found->texture);
   placed.page = {found->texture, x + 1, y + 1, page_size_, page_size_};
+  page_texels_taken_ += static_cast<std::int64_t>(w) * h;
   return true;
 }
 

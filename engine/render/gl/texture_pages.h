@@ -66,6 +66,8 @@ class TexturePages {
   void end_frame();
 
   int page_count() const { return static_cast<int>(pages_.size()); }
+  // Texels of pages taken by pictures and their rings.
+  std::int64_t page_texels_taken() const { return page_texels_taken_; }
   int own_texture_count() const;
 
   // Texels of own textures made for pictures on pages that are kept.
@@ -86,6 +88,7 @@ class TexturePages {
   std::vector<PlacedPicture> pictures_;
   std::vector<int> made_for_pages_;  // handles whose own texture can be made again
   std::int64_t made_bytes_ = 0;
+  std::int64_t page_texels_taken_ = 0;
   std::int64_t frame_ = 1;
 };
 
