@@ -139,10 +139,13 @@ std::vector<Row> rows() {
         {key + ".empty_ms", "  an empty frame (clear, present) after each, ms", "baseline"});
     r.push_back({key + ".times_empty", "  frame / empty frame (medians)", "<= 3"});
     r.push_back({key + ".pass_median_ms", "  the pass before it (events, step, frame), ms", ""});
+    r.push_back({key + ".rss_mb", "  resident after these frames, MB", ""});
     r.push_back({key + ".draws", "  runs of drawing in the frame (median)", ""});
     r.push_back({key + ".draw_calls", "  glDrawArrays calls in the frame (median)", ""});
     r.push_back({key + ".texture_binds", "  texture binds in the frame (median)", ""});
     r.push_back({key + ".program_quads", "  quads through the picture program (median)", ""});
+    r.push_back({key + ".opaque_views", "  pictures filled opaque, views (median)", ""});
+    r.push_back({key + ".blended_views", "  pictures blended, views (median)", ""});
   }
   const std::vector<Row> rest = {
       {"empty.cpu_pct", "CPU, empty frames at 30 a second, % of a core", "baseline"},
@@ -150,6 +153,7 @@ std::vector<Row> rows() {
       {"menu.cpu_pct", "CPU, title menu at 30 steps a second, %", "<= 10"},
       {"menu.main_thread_cpu_pct", "  of which the game's own thread", ""},
       {"menu.steps_a_second", "  steps a second", "30"},
+      {"menu.rss_mb", "  resident after the menu, MB", ""},
       {"rm_chp2_5.cpu_pct", "CPU, rm_chp2_5 at 30 steps a second, %", "<= 10"},
       {"rm_chp2_5.main_thread_cpu_pct", "  of which the game's own thread", ""},
       {"rm_chp2_5.steps_a_second", "  steps a second", "30"},

@@ -51,6 +51,10 @@ class Renderer {
   // glyphs or tiles for it.
   virtual bool shows_drawing() const { return true; }
 
+  // The frame about to be drawn is a new room's first: copies the renderer
+  // can make again that the last room drew may go.
+  virtual void begin_room() {}
+
   // Starts drawing one view: the room area (view_x, view_y, view_w, view_h)
   // maps onto the window port (port_x, port_y, port_w, port_h).
   virtual void begin_view(int port_x, int port_y, int port_w, int port_h, double view_x,

@@ -295,4 +295,102 @@ TEST_F(WindowBatching, APlainFrameShowsTheSamePixelsAsOneDrawingAtATime) {
   EXPECT_GT(one_by_one.last_frame().draws, 300);
 }
 
+// A picture registered so the renderer can have its pixels again.
+int add_picture(engine::GlRenderer& r, const TestPicture& picture) {
+  return r.create_texture_from(picture.width, picture.height, picture.rgba.data(),
+                               [&picture](std::vector<std::uint8_t>& rgba) {
+                                 rgba = picture.rgba;
+                                 return true;
+                               });
+}
+
+// Glyphs in colours whose parts are each 0 or 255 take the tinting
+// program; other tints and fades the fixed pipeline. Either way the pixels
+// are those of one drawing at a time.
+void draw_tinted_text(engine::GlRenderer& r, const TestPicture& font) {
+  const int t = add_picture(r, font);
+  r.begin_view(0, 0, 500, 500, 0, 0, 500, 500);
+  r.clear(0x808080);
+  const engine::Colour colours[] = {0x000000, 0x0000FF, 0x00FF00, 0xFF0000, 0xFFFF00, 0x80FF40};
+  for (int line = 0; line < 6; ++line)
+    for (int c = 0; c < 40; ++c)
+      r.draw_quad(t, rectangle(20 + c * 9, 20 + line * 30, (c % 16) * 8, (c / 16) * 16, 7, 13),
+                  colours[line], line == 5 && c % 2 ? 0.5 : 1);
+  r.end_frame();
+}
+
+TEST_F(WindowBatching, TextInNoughtsAndFullPartsGoesThroughAProgramWithTheSamePixels) {
+  const TestPicture font = make_picture(128, 64, 6, coverage);
+  engine::GlRenderer batched(500, 500, engine::Batching::on);
+  draw_tinted_text(batched, font);
+  EXPECT_EQ(batched.last_frame().program_quads, 5 * 40);
+  engine::GlRenderer one_by_one(500, 500, engine::Batching::off);
+  draw_tinted_text(one_by_one, font);
+  EXPECT_EQ(one_by_one.last_frame().program_quads, 0);
+  const Differences d =
+      differences(batched.read_pixels(0, 0, 500, 500), one_by_one.read_pixels(0, 0, 500, 500));
+  EXPECT_EQ(d.count, 0) << "first at " << d.first % 500 << "," << d.first / 500;
+}
+
+// Opaque in the middle 16 x 16 of 64 x 64, nothing round it.
+int middle_only(int x, int y, int, int) { return x >= 24 && x < 40 && y >= 24 && y < 40 ? 255 : 0; }
+int nothing(int, int, int, int) { return 0; }
+
+void draw_margins(engine::GlRenderer& r, const TestPicture& framed, const TestPicture& empty) {
+  const int f = add_picture(r, framed), e = add_picture(r, empty);
+  r.begin_view(0, 0, 500, 500, 0, 0, 500, 500);
+  r.clear(0x204060);
+  r.draw_quad(f, rectangle(100, 100, 0, 0, 64, 64), 0xFFFFFF, 1);
+  r.draw_quad(f, rectangle(200.25, 100.75, 8, 0, 56, 64), 0xFFFFFF, 1);
+  r.set_blend_mode(1);
+  r.draw_quad(f, rectangle(300, 100, 0, 0, 64, 64), 0xFFFFFF, 1);
+  r.draw_quad(e, rectangle(300, 100, 0, 0, 64, 64), 0xFFFFFF, 1);
+  r.set_blend_mode(0);
+  r.draw_quad(e, rectangle(100, 300, 0, 0, 64, 64), 0xFFFFFF, 1);
+  r.end_frame();
+}
+
+// A quad shows only the cells of its picture that are not wholly
+// transparent, and those opaque go without blending; a wholly transparent
+// one is not drawn. The window shows what drawing them whole shows.
+TEST_F(WindowBatching, TransparentMarginsAreNotDrawnAndTheFrameIsTheSame) {
+  const TestPicture framed = make_picture(64, 64, 8, middle_only);
+  const TestPicture empty = make_picture(64, 64, 9, nothing);
+  engine::GlRenderer batched(500, 500, engine::Batching::on);
+  draw_margins(batched, framed, empty);
+  // Three middles of 16 x 16 drawn, the first two opaque; nothing of the
+  // empty picture.
+  EXPECT_EQ(batched.last_frame().opaque_pixels, 2 * 16 * 16);
+  EXPECT_EQ(batched.last_frame().blended_pixels, 16 * 16);
+  engine::GlRenderer one_by_one(500, 500, engine::Batching::off);
+  draw_margins(one_by_one, framed, empty);
+  EXPECT_EQ(one_by_one.last_frame().blended_pixels, 5 * 64 * 64 - 8 * 64);
+  const Differences d =
+      differences(batched.read_pixels(0, 0, 500, 500), one_by_one.read_pixels(0, 0, 500, 500));
+  EXPECT_EQ(d.count, 0) << "first at " << d.first % 500 << "," << d.first / 500;
+}
+
+// More than half a page across: a texture of its own, let go when a room
+// begins and made again, to the same pixels, when drawn again.
+TEST_F(WindowBatching, AWidePictureKeepsATextureOfItsOwnUntilANewRoom) {
+  const TestPicture wide = make_picture(600, 40, 10, disc);
+  engine::GlRenderer r(500, 500, engine::Batching::on);
+  const int w = add_picture(r, wide);
+  const auto frame = [&] {
+    r.begin_view(0, 0, 500, 500, 0, 0, 500, 500);
+    r.clear(0x102030);
+    r.draw_quad(w, rectangle(-50, 200, 0, 0, 600, 40), 0xFFFFFF, 1);
+    r.end_frame();
+    return r.read_pixels(0, 0, 500, 500);
+  };
+  const std::vector<std::uint8_t> first = frame();
+  EXPECT_EQ(r.page_count(), 0);
+  EXPECT_EQ(r.own_texture_count(), 1);
+  r.begin_room();
+  EXPECT_EQ(r.own_texture_count(), 0);
+  const Differences d = differences(frame(), first);
+  EXPECT_EQ(r.own_texture_count(), 1);
+  EXPECT_EQ(d.count, 0) << "first at " << d.first % 500 << "," << d.first / 500;
+}
+
 }  // namespace

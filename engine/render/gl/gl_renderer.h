@@ -13,15 +13,16 @@
 // orthographic projections of their area onto their port, y growing
 // downward. A quad that shows only opaque pixels at full alpha in the normal
 // blend mode is drawn with blending off: the same pixels, for much less work
-// under software GL. Such unturned quads of pictures drawn white go through
-// the picture program as two triangles each, in draws of at most 20 quads,
-// the shape in which Mesa's software renderer fills rectangles row by row.
+// under software GL. Unturned quads go out as two triangles each, in draws
+// of at most 20 quads, the shape in which Mesa's software renderer takes
+// them for rectangles, and those of pictures drawn white (or in a colour of
+// 0s and 255s) through a picture program, which it fills row by row.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/gl/picture_program.h"
+#include "engine/render/gl/picture_programs.h"
 #include "engine/render/gl/texture_pages.h"
 #include "engine/render/renderer.h"
 
@@ -31,13 +32,13 @@ namespace engine {
 bool initialise_gl_entry_points();
 
 // How the renderer sends its drawing: batched on shared pages, or each
-// drawing by itself with a texture per picture (what the batches are
-// compared with).
+// drawing by itself with a texture per picture, through the fixed pipeline,
+// whole and as GL quads (what the batches are compared with).
 enum class Batching { on, off };
 
-// Whether pictures drawn white and unturned go through the picture program
-// (ARB_fragment_program) or, like everything else, the fixed pipeline (what
-// the program is compared with).
+// Whether unturned pictures drawn white (or in a colour of 0s and 255s) go
+// through the picture programs (ARB_fragment_program) or, like everything
+// else, the fixed pipeline (what the programs are compared with).
 enum class Programs { when_available, never };
 
 // A vertex's colour and opacity as GL takes them.
@@ -49,7 +50,10 @@ struct Rgba {
 struct FrameCounts {
   int draws = 0;          // runs of drawing sent, each in one or a few glDrawArrays
   int draw_calls = 0;     // glDrawArrays calls
-  int program_quads = 0;  // quads drawn through the picture program
+  int program_quads = 0;  // quads drawn through a picture program
+  // Window pixels that textured quads cover (their boxes, inside the port),
+  // drawn with blending and without.
+  double blended_pixels = 0, opaque_pixels = 0;
   int texture_binds = 0;  // glBindTexture for drawing
 };
 
@@ -64,6 +68,7 @@ class GlRenderer final : public Renderer {
   int create_texture(int width, int height, const std::uint8_t* rgba) override;
   int create_texture_from(int width, int height, const std::uint8_t* rgba,
                           PixelsAgain again) override;
+  void begin_room() override;
   void begin_view(int port_x, int port_y, int port_w, int port_h, double view_x, double view_y,
                   double view_w, double view_h) override;
   void clear(Colour colour) override;
@@ -90,20 +95,23 @@ class GlRenderer final : public Renderer {
   int own_texture_count() const { return pictures_.own_texture_count(); }
 
  private:
-  // What a run of vertices shares: texture 0 for none; whether the picture
-  // program draws it.
+  // What a run of vertices shares: texture 0 for none; program 0 for the
+  // fixed pipeline.
   struct RunState {
     unsigned texture = 0;
     bool blending = true;
     unsigned primitive = 0;
-    bool program = false;
+    unsigned program = 0;
     bool operator==(const RunState&) const = default;
   };
   void begin_run(const RunState& state);
   void vertex(double x, double y, double u, double v, Rgba colour);
+  // `pair`: as two triangles, which the software renderer takes for one
+  // rectangle when the quad lies along the axes.
   void textured_quad(const TextureSpot& spot, const TexturedQuad& quad, Rgba colour, bool blending,
-                     bool program = false);
-  bool program_for(Rgba colour) const;
+                     unsigned program, bool pair);
+  double port_pixels(const TexturedQuad& quad) const;
+  unsigned program_for(Rgba colour) const;
   bool meets_texel_edges(const TexturedQuad& quad) const;
   void untextured_quad(double left, double top, double right, double bottom, Rgba colour);
   void send();
@@ -111,8 +119,8 @@ class GlRenderer final : public Renderer {
 
   int window_width_, window_height_;
   Batching batching_;
-  PictureProgram picture_program_;
-  bool use_program_;
+  PicturePrograms programs_;
+  bool use_programs_;
   TexturePages pictures_;
   int blend_mode_ = 0;
   // The current view: room point (x, y) is window point
@@ -131,7 +139,7 @@ class GlRenderer final : public Renderer {
   unsigned bound_ = ~0u;
   bool texturing_ = false;
   bool blending_ = true;
-  bool programmed_ = false;
+  unsigned program_ = 0;
   FrameCounts frame_, last_frame_;
 };
 

@@ -69,6 +69,39 @@ bool PlacedPicture::opaque(const TexturedQuad& quad) const {
   return true;
 }
 
+bool PlacedPicture::visible_part(const TexturedQuad& quad, double& left, double& top, double& right,
+                                 double& bottom) const {
+  const double r = quad.src_left + quad.src_width, b = quad.src_top + quad.src_height;
+  int first_column = static_cast<int>(quad.src_left) / cell;
+  int last_column = static_cast<int>(std::ceil(r) - 1) / cell;
+  int first_row = static_cast<int>(quad.src_top) / cell;
+  int last_row = static_cast<int>(std::ceil(b) - 1) / cell;
+  const auto clear = [&](int row, int column) {
+    return clear_cells[static_cast<std::size_t>(row) * cell_columns + column];
+  };
+  const auto clear_row = [&](int row) {
+    for (int column = first_column; column <= last_column; ++column)
+      if (!clear(row, column)) return false;
+    return true;
+  };
+  const auto clear_column = [&](int column) {
+    for (int row = first_row; row <= last_row; ++row)
+      if (!clear(row, column)) return false;
+    return true;
+  };
+  // From each side inwards, so a picture with little margin costs little.
+  while (first_row <= last_row && clear_row(first_row)) ++first_row;
+  if (first_row > last_row) return false;
+  while (clear_row(last_row)) --last_row;
+  while (clear_column(first_column)) ++first_column;
+  while (clear_column(last_column)) --last_column;
+  left = std::max(quad.src_left, static_cast<double>(first_column * cell));
+  right = std::min(r, static_cast<double>((last_column + 1) * cell));
+  top = std::max(quad.src_top, static_cast<double>(first_row * cell));
+  bottom = std::min(b, static_cast<double>((last_row + 1) * cell));
+  return true;
+}
+
 TexturePages::TexturePages(int page_size, bool bgra) : bgra_(bgra) {
   GLint limit = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
@@ -95,25 +128,32 @@ int TexturePages::add(int width, int height, const std::uint8_t* rgba, PixelsAga
         repeated_texels(rgba, placed.shape, -1, width, height, bgra_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, placed.page.x - 1, placed.page.y - 1, width + 2, height + 2,
                     bgra_ ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    placed.again = std::move(again);
   }
+  placed.again = std::move(again);
 
   placed.cell_columns = (width + PlacedPicture::cell - 1) / PlacedPicture::cell;
   const int cell_rows = (height + PlacedPicture::cell - 1) / PlacedPicture::cell;
   placed.opaque_cells.assign(static_cast<std::size_t>(placed.cell_columns) * cell_rows, true);
+  placed.clear_cells.assign(placed.opaque_cells.size(), true);
   for (int row = 0; row < height; ++row)
-    for (int column = 0; column < width; ++column)
-      if (rgba[(static_cast<std::size_t>(row) * width + column) * 4 + 3] != 255)
-        placed.opaque_cells[static_cast<std::size_t>(row / PlacedPicture::cell) *
-                                placed.cell_columns +
-                            column / PlacedPicture::cell] = false;
+    for (int column = 0; column < width; ++column) {
+      const std::uint8_t alpha = rgba[(static_cast<std::size_t>(row) * width + column) * 4 + 3];
+      const std::size_t at =
+          static_cast<std::size_t>(row / PlacedPicture::cell) * placed.cell_columns +
+          column / PlacedPicture::cell;
+      if (alpha != 255) placed.opaque_cells[at] = false;
+      if (alpha != 0) placed.clear_cells[at] = false;
+    }
   pictures_.push_back(std::move(placed));
   return static_cast<int>(pictures_.size()) - 1;
 }
 
 bool TexturePages::place_on_a_page(PlacedPicture& placed) {
   const int w = placed.shape.width + 2, h = placed.shape.height + 2;
-  if (page_size_ == 0 || w > page_size_ || h > page_size_) return false;
+  // A picture more than half a page across would leave the rest of its
+  // rows or columns to small pictures only (two of 512 and their rings do
+  // not meet on a page of 1024): it keeps a texture of its own.
+  if (page_size_ == 0 || w > page_size_ / 2 || h > page_size_ / 2) return false;
   int x = 0, y = 0;
   auto found = std::find_if(pages_.begin(), pages_.end(),
                             [&](Page& page) { return page.outline.place(w, h, x, y); });
@@ -156,6 +196,8 @@ const TextureSpot& TexturePages::own_texture(int handle) {
       rgba.size() < static_cast<std::size_t>(p.shape.width) * p.shape.height * 4 ||
       !make_own_texture(p, rgba.data()))
     return p.own;
+  // A picture off the pages has only this texture: no budget takes it.
+  if (!p.page.texture) return p.own;
   made_for_pages_.push_back(handle);
   made_bytes_ += static_cast<std::int64_t>(p.shape.pot_width) * p.shape.pot_height * 4;
   return p.own;
@@ -175,6 +217,16 @@ void TexturePages::end_frame() {
     }
   }
   ++frame_;
+}
+
+void TexturePages::drop_own_textures() {
+  for (PlacedPicture& p : pictures_) {
+    if (!p.own.texture || !p.again) continue;
+    glDeleteTextures(1, &p.own.texture);
+    p.own = {};
+  }
+  made_for_pages_.clear();
+  made_bytes_ = 0;
 }
 
 int TexturePages::own_texture_count() const {

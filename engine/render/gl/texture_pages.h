@@ -4,8 +4,8 @@
 // a power-of-two texture of its own, padded and repeating, would show just
 // past its edges, so nearest sampling at a quad's rim finds the same texel.
 // Such a texture of its own is what every picture once had, and still what
-// a picture gets when it is larger than a page or cannot be had again, or
-// when pages are off; a picture on a page gets one too, from its pixels
+// a picture gets when it is larger than half a page or cannot be had again,
+// or when pages are off; a picture on a page gets one too, from its pixels
 // given again, for the drawings only it draws exactly as before. Those are
 // few and kept within a budget, the least recently drawn deleted first.
 // Needs the GL context current.
@@ -33,12 +33,18 @@ struct PlacedPicture {
   TextureSpot own;   // its own texture, repeating; texture 0 when none
   PixelsAgain again;
   std::int64_t own_drawn = 0;  // the frame its own texture was last drawn in
-  // Opacity per square cell of the picture, row after row.
-  static constexpr int cell = 16;
+  // Per square cell of the picture, row after row: whether all its pixels
+  // are opaque, and whether all are wholly transparent.
+  static constexpr int cell = 8;
   int cell_columns = 0;
-  std::vector<bool> opaque_cells;
+  std::vector<bool> opaque_cells, clear_cells;
   // Whether every pixel the source rectangle takes lies in opaque cells.
   bool opaque(const TexturedQuad& quad) const;
+  // The part of the source rectangle (inside the picture, not mirrored)
+  // outside the wholly transparent cells round it: the box of the other
+  // cells it meets, cut to it. False when it meets none.
+  bool visible_part(const TexturedQuad& quad, double& left, double& top, double& right,
+                    double& bottom) const;
 };
 
 class TexturePages {
@@ -64,6 +70,10 @@ class TexturePages {
   // Between frames: deletes own textures beyond the budget that the frame
   // did not draw, those drawn longest ago first.
   void end_frame();
+  // Deletes every own texture whose picture can be had again (a new room
+  // makes those it draws anew): large pictures are mostly one area's tile
+  // sheets, which the next area does not draw.
+  void drop_own_textures();
 
   int page_count() const { return static_cast<int>(pages_.size()); }
   // Texels of pages taken by pictures and their rings.
