@@ -161,6 +161,7 @@ void room_frames(const LargeRoom& room) {
   figure(key + ".times_empty", f.median / e.median);
   figure(key + ".pass_median_ms", p.median);
   figure(key + ".rss_mb", status_mb("VmRSS"));
+  figure(key + ".hwm_mb", status_mb("VmHWM"));
   if (!draws.empty()) {
     figure(key + ".draws", spread(draws).median);
     figure(key + ".draw_calls", spread(calls).median);
@@ -245,13 +246,16 @@ int run_window_figures(std::int64_t forked_at_ns) {
 
   paced_cpu("menu", 5, &game_pass);
   figure("menu.rss_mb", status_mb("VmRSS"));
+  figure("menu.hwm_mb", status_mb("VmHWM"));
 
   paced_cpu("empty", 5, &paced_empty_frame);
+  figure("empty.hwm_mb", status_mb("VmHWM"));
   for (const LargeRoom& room : large_rooms) room_frames(room);
 
   // The boss room at its own speed, the wizard beside the lich lord's place.
   engine::room_goto(engine::rm_chp2_5);
   place_the_wizard(2300, 3000);
+  figure("boss.hwm_before_mb", status_mb("VmHWM"));
   paced_cpu("rm_chp2_5", 5, [] {
     keep_the_wizard_alive();
     engine::run_game_pass();

@@ -177,12 +177,26 @@ bool TexturePages::place_on_a_page(PlacedPicture& placed) {
 bool TexturePages::make_own_texture(PlacedPicture& placed, const std::uint8_t* rgba) {
   const RepeatingPicture& shape = placed.shape;
   if (shape.pot_width > limit_ || shape.pot_height > limit_) return false;
-  // The picture in the top-left corner, transparency round to the power of two.
-  const std::vector<std::uint8_t> texels =
-      repeated_texels(rgba, shape, 0, shape.pot_width - 1, shape.pot_height - 1, bgra_);
   const unsigned name = new_texture();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, shape.pot_width, shape.pot_height, 0,
-               bgra_ ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+               bgra_ ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  // The picture in the top-left corner straight from its pixels (GL puts
+  // red and blue where the texture keeps them, with no copy of ours: the
+  // largest pictures are tile sheets of several megabytes), transparency
+  // round it to the power of two.
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, shape.width, shape.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  rgba);
+  const int right = shape.pot_width - shape.width, below = shape.pot_height - shape.height;
+  if (right > 0 || below > 0) {
+    const std::vector<std::uint8_t> clear(
+        static_cast<std::size_t>(std::max(right * shape.pot_height, shape.width * below)) * 4, 0);
+    if (right > 0)
+      glTexSubImage2D(GL_TEXTURE_2D, 0, shape.width, 0, right, shape.pot_height, GL_RGBA,
+                      GL_UNSIGNED_BYTE, clear.data());
+    if (below > 0)
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, shape.height, shape.width, below, GL_RGBA,
+                      GL_UNSIGNED_BYTE, clear.data());
+  }
   placed.own = {name, 0, 0, shape.pot_width, shape.pot_height};
   return true;
 }
