@@ -38,9 +38,17 @@ CellEntry* entry_of(std::vector<CellEntry>& cell, const object_collisions* insta
 }
 }  // namespace
 
+namespace {
+static_assert(object_index_limit < 128);
+int object_slot(int object_index) {
+  return object_index >= 0 && object_index < object_index_limit ? object_index : 127;
+}
+}  // namespace
+
 void SpatialIndex::unfile(object_collisions* instance) {
   GridEntry& entry = instance->grid;
   if (!entry.filed) return;
+  --filed_by_object_[object_slot(instance->object_index)];
   for (int cy = entry.y0; cy <= entry.y1; ++cy) {
     for (int cx = entry.x0; cx <= entry.x1; ++cx) {
       std::vector<CellEntry>& entries = cell(cx, cy);
@@ -64,12 +72,15 @@ void SpatialIndex::file(object_collisions* instance) {
   GridEntry& entry = instance->grid;
   if (entry.filed && x0 == entry.x0 && x1 == entry.x1 && y0 == entry.y0 && y1 == entry.y1) {
     // The same cells: only the box moved.
+    note_position(*instance, box);
     for (int cy = y0; cy <= y1; ++cy)
       for (int cx = x0; cx <= x1; ++cx)
         if (CellEntry* found = entry_of(cell(cx, cy), instance)) found->box = box;
     return;
   }
   unfile(instance);
+  ++filed_by_object_[object_slot(instance->object_index)];
+  note_position(*instance, box);
   const CellEntry filed{box,
                         instance,
                         instance->id,
@@ -83,6 +94,33 @@ void SpatialIndex::file(object_collisions* instance) {
   entry.y0 = y0;
   entry.y1 = y1;
   entry.filed = true;
+}
+
+void SpatialIndex::note_position(const object_collisions& instance, const Box& box) {
+  const double x = instance.x.get(), y = instance.y.get();
+  // Positions that are not finite are found only once every cell is.
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  const double beyond =
+      std::max({box.left - x, x - (box.right + 1), box.top - y, y - (box.bottom + 1), 0.0});
+  if (beyond > position_reach_) position_reach_ = beyond;
+}
+
+int SpatialIndex::filed_count(int designator) {
+  flush();
+  if (designator < 0 || designator >= object_index_limit) return 0;
+  int count = 0;
+  for (int object = 0; object < object_index_limit; ++object)
+    if (instances().is_a[object][designator]) count += filed_by_object_[object];
+  return count;
+}
+
+double SpatialIndex::covered_radius(double x, double y, int c0, int r0, int c1, int r1) const {
+  constexpr double unbounded = std::numeric_limits<double>::infinity();
+  const double left = c0 <= 0 ? unbounded : x - c0 * double(cell_size);
+  const double right = c1 >= columns_ - 1 ? unbounded : (c1 + 1) * double(cell_size) - x;
+  const double top = r0 <= 0 ? unbounded : y - r0 * double(cell_size);
+  const double bottom = r1 >= rows_ - 1 ? unbounded : (r1 + 1) * double(cell_size) - y;
+  return std::min({left, right, top, bottom}) - position_reach_;
 }
 
 void SpatialIndex::flush_dirty() {
@@ -105,6 +143,10 @@ void SpatialIndex::remove(object_collisions* instance) {
 
 void SpatialIndex::clear() {
   for (auto& cell : cells_) cell.clear();
+  for (Link* entry = instances().all.first(); entry; entry = entry->next)
+    entry->instance->grid.filed = false;
+  filed_by_object_.fill(0);
+  position_reach_ = 0;
   for (object_collisions* instance : dirty_) instance->grid.dirty = false;
   dirty_.clear();
 }
@@ -112,7 +154,6 @@ void SpatialIndex::clear() {
 void SpatialIndex::refile_all() {
   clear();
   for (Link* entry = instances().all.first(); entry; entry = entry->next) {
-    entry->instance->grid.filed = false;
     entry->instance->box_cache.valid = false;  // the pictures may have changed
     mark_dirty(entry->instance);
     entry->instance->wake();  // and with them the frame counts
