@@ -45,11 +45,24 @@ double distance_for_step(double dx, double dy, double step) {
   return std::hypot(dx, dy);
 }
 
+// A box as the meeting test reads it: its far edges one past, as
+// boxes_meet adds them, worked out once for a box tested many times.
+struct Edges {
+  double left, top, right_past, bottom_past;
+  explicit Edges(const Box& box)
+      : left(box.left), top(box.top), right_past(box.right + 1), bottom_past(box.bottom + 1) {}
+  // boxes_meet, to the bit.
+  bool meets(const Edges& other) const {
+    return left < other.right_past && other.left < right_past && top < other.bottom_past &&
+           other.top < bottom_past;
+  }
+};
+
 // The instances the designator names near the mover, with their boxes,
 // gathered by one grid query for the whole call: every place a call tests
-// lies within `reach` of where the mover stands. It also knows which of
-// them the mover already meets where it stands. In the plain step every
-// test asks the grid itself.
+// lies within `reach` of where the mover stands. Those the mover already
+// meets where it stands are kept apart, so that a test of the others is one
+// pass over them. In the plain step every test asks the grid itself.
 class Neighbours {
  public:
   Neighbours(const object_collisions& mover, int designator, double reach)
@@ -57,9 +70,10 @@ class Neighbours {
         designator_(designator),
         plain_(instances().plain_step),
         near_(near_buffer()),
+        apart_(apart_buffer()),
         met_(met_buffer()),
         met_plain_(met_plain_buffer()) {
-    near_.clear();
+    apart_.clear();
     met_.clear();
     met_plain_.clear();
     Box here;
@@ -71,18 +85,19 @@ class Neighbours {
     }
     const Box area{here.left - reach, here.top - reach, here.right + reach, here.bottom + reach};
     neighbours_meeting(mover, area, designator, near_);
+    const Edges at(here);
     for (const Neighbour& n : near_) {
-      met_.push_back(boxes_meet(here, n.box));
-      meets_any_here_ = meets_any_here_ || met_.back();
+      const Edges edges(n.box);
+      (at.meets(edges) ? met_ : apart_).push_back(edges);
     }
+    meets_any_here_ = !met_.empty();
   }
   // Whether the mover meets anything where it stands.
   bool meets_any_here() const { return meets_any_here_; }
   bool meets(const Box& box) const {
     if (plain_) return box_meeting(mover_, box, designator_);
-    for (const Neighbour& n : near_)
-      if (boxes_meet(box, n.box)) return true;
-    return false;
+    const Edges edges(box);
+    return meets_one_of(edges, apart_) || meets_one_of(edges, met_);
   }
   // Whether the box meets something the mover does not meet where it stands.
   bool meets_another(const Box& box) const {
@@ -93,19 +108,26 @@ class Neighbours {
         if (std::find(met_plain_.begin(), met_plain_.end(), hit) == met_plain_.end()) return true;
       return false;
     }
-    for (std::size_t k = 0; k < near_.size(); ++k)
-      if (!met_[k] && boxes_meet(box, near_[k].box)) return true;
-    return false;
+    return meets_one_of(Edges(box), apart_);
   }
 
  private:
+  static bool meets_one_of(const Edges& edges, const std::vector<Edges>& boxes) {
+    for (const Edges& other : boxes)
+      if (edges.meets(other)) return true;
+    return false;
+  }
   // Reused from call to call, so planning allocates nothing once warm.
   static std::vector<Neighbour>& near_buffer() {
     static std::vector<Neighbour> near;
     return near;
   }
-  static std::vector<char>& met_buffer() {
-    static std::vector<char> met;
+  static std::vector<Edges>& apart_buffer() {
+    static std::vector<Edges> apart;
+    return apart;
+  }
+  static std::vector<Edges>& met_buffer() {
+    static std::vector<Edges> met;
     return met;
   }
   static std::vector<object_collisions*>& met_plain_buffer() {
@@ -120,8 +142,9 @@ class Neighbours {
   int designator_;
   bool plain_;
   bool meets_any_here_ = false;
-  std::vector<Neighbour>& near_;
-  std::vector<char>& met_;                      // by neighbour: met where it stands
+  std::vector<Neighbour>& near_;                // as the grid gave them
+  std::vector<Edges>& apart_;                   // those it does not meet where it stands
+  std::vector<Edges>& met_;                     // those it meets there
   std::vector<object_collisions*>& met_plain_;  // the plain step: what it meets there
 };
 

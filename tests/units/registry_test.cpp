@@ -149,7 +149,7 @@ TEST_F(Registry, TheGridSearchFindsWhatTheWalkFinds) {
     return pick(30) * 40.0 - 200;
   };
   auto team = [&] { return teams[pick(2) == 0 ? pick(2) : pick(5)]; };
-  int searches = 0, found_someone = 0;
+  int searches = 0, found_someone = 0, limited_answers = 0;
   for (int scene = 0; scene < 150; ++scene) {
     probe_unit::reset();
     std::vector<Unit*> units;
@@ -164,10 +164,17 @@ TEST_F(Registry, TheGridSearchFindsWhatTheWalkFinds) {
       const variant side = team();
       const engine::NearestEnemy walked = engine::nearest_enemy_by_walk(x, y, side);
       engine::NearestEnemy gridded;
-      ASSERT_TRUE(engine::nearest_enemy_by_grid(x, y, side, gridded, 0));
+      ASSERT_TRUE(engine::nearest_enemy_by_grid(x, y, side, gridded, {0, false}));
       EXPECT_EQ(gridded.best, walked.best);
       EXPECT_EQ(gridded.examined, walked.examined);
       EXPECT_TRUE(same_bits(gridded.last_distance, walked.last_distance));
+      // Where it may give up on a far enemy, it answers the same or not at all.
+      engine::NearestEnemy limited;
+      if (engine::nearest_enemy_by_grid(x, y, side, limited, {0, true})) {
+        EXPECT_EQ(limited.best, walked.best);
+        EXPECT_TRUE(same_bits(limited.last_distance, walked.last_distance));
+        ++limited_answers;
+      }
       ++searches;
       found_someone += walked.best != -1;
       // The script leaves the same counters either way.
@@ -194,26 +201,28 @@ TEST_F(Registry, TheGridSearchFindsWhatTheWalkFinds) {
     }
   }
   EXPECT_GT(found_someone, searches / 2);
+  EXPECT_GT(limited_answers, searches / 10);
 }
 
 // Where the grid cannot stand for the registry, the search is the walk's.
 TEST_F(Registry, TheGridSearchStandsAsideWhereItCannotBeExact) {
   spawn(10, 10, 1);
   engine::NearestEnemy found;
-  EXPECT_TRUE(engine::nearest_enemy_by_grid(0, 0, 0, found, 0));
-  EXPECT_FALSE(engine::nearest_enemy_by_grid(0, 0, 0, found, 2));  // a small registry
-  EXPECT_FALSE(engine::nearest_enemy_by_grid(std::nan(""), 0, 0, found, 0));
+  const engine::GridSearchLimits always{0, false};
+  EXPECT_TRUE(engine::nearest_enemy_by_grid(0, 0, 0, found, always));
+  EXPECT_FALSE(engine::nearest_enemy_by_grid(0, 0, 0, found, {2, false}));  // a small registry
+  EXPECT_FALSE(engine::nearest_enemy_by_grid(std::nan(""), 0, 0, found, always));
   Unit& boxless = spawn(20, 20, 1);
   boxless.mask_index = -1;
   boxless.sprite_index = -1;
-  EXPECT_FALSE(engine::nearest_enemy_by_grid(0, 0, 0, found, 0));  // not in the grid
+  EXPECT_FALSE(engine::nearest_enemy_by_grid(0, 0, 0, found, always));  // not in the grid
   engine::instance_destroy(&boxless);
-  EXPECT_TRUE(engine::nearest_enemy_by_grid(0, 0, 0, found, 0));
+  EXPECT_TRUE(engine::nearest_enemy_by_grid(0, 0, 0, found, always));
   engine::ds_list_add(0, 15);  // an object index, not an id
-  EXPECT_FALSE(engine::nearest_enemy_by_grid(0, 0, 0, found, 0));
+  EXPECT_FALSE(engine::nearest_enemy_by_grid(0, 0, 0, found, always));
   engine::ds_list_destroy(0);  // a registry anew
   engine::ds_list_add(0, variant(double(spawn(30, 30, 1).id)));
-  EXPECT_TRUE(engine::nearest_enemy_by_grid(0, 0, 0, found, 0));
+  EXPECT_TRUE(engine::nearest_enemy_by_grid(0, 0, 0, found, always));
 }
 
 constexpr int obj_settings_room = 31;

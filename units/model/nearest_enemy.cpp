@@ -121,11 +121,11 @@ NearestEnemy nearest_enemy_by_walk(double x, double y, const variant& team) {
 // offers every unit near the searcher ring by ring; once the best distance
 // lies inside the rings searched, nobody unseen can be as near.
 bool nearest_enemy_by_grid(double x, double y, const variant& team, NearestEnemy& found,
-                           int from_size) {
+                           GridSearchLimits limits) {
   found = NearestEnemy{};
   const std::vector<variant>& entries = ds_list_entries(unit_registry());
   const int size = static_cast<int>(entries.size());
-  if (size < from_size || !std::isfinite(x) || !std::isfinite(y)) return false;
+  if (size < limits.from_size || !std::isfinite(x) || !std::isfinite(y)) return false;
   RegistryIndex& index = registry_index();
   if (!index.catch_up(entries)) return false;
   // Every unit alive must be in the grid for the rings to see it.
@@ -138,7 +138,8 @@ bool nearest_enemy_by_grid(double x, double y, const variant& team, NearestEnemy
     first_enemy = enemy_named(entries[first].to_int(), team);
   if (!first_enemy) return true;  // no enemy at all
   --first;
-  for (int last = size - 1;; --last) {
+  int last = size - 1;
+  for (;; --last) {
     if (const object_locals* enemy = enemy_named(entries[last].to_int(), team)) {
       found.examined = true;
       found.last_distance = distance_to(x, y, *enemy);
@@ -146,21 +147,37 @@ bool nearest_enemy_by_grid(double x, double y, const variant& team, NearestEnemy
     }
   }
   Best best{distance_to(x, y, *first_enemy), first};
-  if (!std::isnan(best.distance)) {
-    auto offer_place = [&](int place) {
-      if (const object_locals* enemy = enemy_named(entries[place].to_int(), team))
-        best.offer(distance_to(x, y, *enemy), place);
-    };
-    for (const int place : index.by_hand()) offer_place(place);
-    grid.for_each_widening(
-        x, y,
-        [&](const CellEntry& entry) {
-          if (!instances().is_a[entry.object_index][obj_unit]) return;
-          const int place = index.place_of(entry.id);
-          if (place >= 0 && place != best.place) offer_place(place);
-        },
+  if (std::isnan(best.distance)) {
+    found.best = entries[first].real();
+    return true;
+  }
+  auto offer_place = [&](int place) {
+    if (const object_locals* enemy = enemy_named(entries[place].to_int(), team))
+      best.offer(distance_to(x, y, *enemy), place);
+  };
+  offer_place(last);  // often nearer than the first: fewer rings
+  for (const int place : index.by_hand()) offer_place(place);
+  // Rings cost by the cell: where the enemy is far (a sparse room), the
+  // walk is cheaper.
+  int ring = 0;
+  bool gave_up = false;
+  grid.for_each_widening(
+      x, y,
+      [&](const CellEntry& entry) {
+        if (!instances().is_a[entry.object_index][obj_unit]) return;
+        const int place = index.place_of(entry.id);
+        if (place >= 0 && place != best.place) offer_place(place);
+      },
+      [&](double radius) {
         // Rounding aside: a unit beyond the radius is farther than it.
-        [&](double radius) { return best.distance < radius * (1 - 1e-12); });
+        if (best.distance < radius * (1 - 1e-12)) return true;
+        ++ring;
+        gave_up = limits.give_up_when_far && (2 * ring + 1) * (2 * ring + 1) > size;
+        return gave_up;
+      });
+  if (gave_up) {
+    found = NearestEnemy{};
+    return false;
   }
   found.best = entries[best.place].real();
   return true;

@@ -21,14 +21,19 @@ struct NearestEnemy {
 // distance, and only a strictly nearer one replaces it.
 NearestEnemy nearest_enemy_by_walk(double x, double y, const variant& team);
 
-// The registry size below which the walk is the cheaper way.
-inline constexpr int grid_search_from = 48;
+// When the grid leaves the search to the walk, which is cheaper in a small
+// registry, or where the nearest enemy is far: past as many cells as the
+// registry has entries.
+struct GridSearchLimits {
+  int from_size = 160;
+  bool give_up_when_far = true;
+};
 
 // The same through the grid. False, with nothing found, where the grid
 // cannot give the walk's answer exactly (a registry of anything but ids, a
-// unit without a box, a searcher at no finite place) or the registry is
-// smaller than `from_size`.
+// unit without a box, a searcher at no finite place) or the limits leave
+// the search to the walk.
 bool nearest_enemy_by_grid(double x, double y, const variant& team, NearestEnemy& found,
-                           int from_size = grid_search_from);
+                           GridSearchLimits limits = {});
 
 }  // namespace engine
