@@ -94,6 +94,9 @@ class Neighbours {
   }
   // Whether the mover meets anything where it stands.
   bool meets_any_here() const { return meets_any_here_; }
+  // Those it does not meet where it stands (not in the plain step): what a
+  // place may newly meet.
+  const std::vector<Edges>& apart() const { return apart_; }
   bool meets(const Box& box) const {
     if (plain_) return box_meeting(mover_, box, designator_);
     const Edges edges(box);
@@ -175,6 +178,43 @@ class Clearance {
     return !near_.meets_another(box);
   }
 
+  // What free_at says of a place known only to lie within `margin` of
+  // (x, y) in each axis: free or blocked when every box it could meet lies
+  // farther than that from the edge, else unsure. (A place meets only what
+  // the mover does not meet where it stands: where it meets nothing there,
+  // that is everything near.) Not for the plain step.
+  enum class Verdict { free, blocked, unsure };
+  // Whether every place of a straight stretch, known as above, is surely
+  // free: the box that covers them all lies clear of everything by more
+  // than the margin.
+  bool surely_free_along(double x0, double y0, double x1, double y1, double margin) const {
+    if (!has_box_) return true;
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+      return false;
+    const Box a = place(x0, y0), b = place(x1, y1);
+    const Edges all(Box{std::min(a.left, b.left), std::min(a.top, b.top),
+                        std::max(a.right, b.right), std::max(a.bottom, b.bottom)});
+    for (const Edges& other : near_.apart())
+      if (!(all.left - other.right_past > margin || other.left - all.right_past > margin ||
+            all.top - other.bottom_past > margin || other.top - all.bottom_past > margin))
+        return false;
+    return true;
+  }
+  Verdict verdict_near(double x, double y, double margin) const {
+    if (!has_box_) return Verdict::free;
+    if (!std::isfinite(x) || !std::isfinite(y)) return Verdict::unsure;
+    const Edges mine(place(x, y));
+    Verdict verdict = Verdict::free;
+    for (const Edges& other : near_.apart()) {
+      // The box meets the other where all four are below 0.
+      const double a = mine.left - other.right_past, b = other.left - mine.right_past,
+                   c = mine.top - other.bottom_past, d = other.top - mine.bottom_past;
+      if (a < -margin && b < -margin && c < -margin && d < -margin) return Verdict::blocked;
+      if (!(a > margin || b > margin || c > margin || d > margin)) verdict = Verdict::unsure;
+    }
+    return verdict;
+  }
+
  private:
   // The mover's box at a place, as engine::box_at gives it.
   Box place(double x, double y) const {
@@ -239,6 +279,23 @@ class Headings {
     if (turn <= -180) turn += 360;
     return !(std::fabs(turn) > limit + 1);
   }
+  // Heading n's cosine and sine turned from the goal's, not to the bit
+  // (within 1e-14) but with no sine or cosine of its own: enough to judge a
+  // path whose places lie clear of every edge.
+  struct Approximate {
+    double cosine, sine;
+  };
+  Approximate approximate(int n) {
+    if (!goal_trig_known_) {
+      const double radians = degtorad(goal_);
+      goal_cosine_ = std::cos(radians);
+      goal_sine_ = std::sin(radians);
+      goal_trig_known_ = true;
+    }
+    const Approximate& turn = offset_trig()[n];
+    return {goal_cosine_ * turn.cosine - goal_sine_ * turn.sine,
+            goal_sine_ * turn.cosine + goal_cosine_ * turn.sine};
+  }
   const Heading& with_trig(int n) {
     const Heading& h = at(n);
     if (known_[n] == angle) {
@@ -261,8 +318,19 @@ class Headings {
     }
     return table;
   }();
+  static const std::array<Approximate, heading_count>& offset_trig() {
+    static const auto table = [] {
+      std::array<Approximate, heading_count> turns{};
+      for (int n = 0; n < heading_count; ++n)
+        turns[n] = {std::cos(degtorad(offsets[n])), std::sin(degtorad(offsets[n]))};
+      return turns;
+    }();
+    return table;
+  }
   enum Known : unsigned char { unknown, angle, trig };
   double goal_, facing_, goal_turn_;
+  bool goal_trig_known_ = false;
+  double goal_cosine_ = 0, goal_sine_ = 0;
   Heading headings_[heading_count];
   Known known_[heading_count] = {};
 };
@@ -282,9 +350,22 @@ PathTest test_path(const Clearance& clearance, double x, double y, const Heading
     if (!clearance.free_at(x + dx * k, y + dy * k)) return {false, k > 1};
   return {true, true};
 }
-bool clear_path(const Clearance& clearance, double x, double y, const Headings::Heading& heading,
-                double length, int steps) {
-  return test_path(clearance, x, y, heading, length, steps).clear;
+
+// test_path's answer from places known within `margin` (dx, dy: one step
+// along the heading, nearly), where every place is free or blocked beyond
+// doubt; false when one is too near an edge to tell.
+bool judge_path(const Clearance& clearance, double x, double y, double dx, double dy, int steps,
+                double margin, PathTest& judged) {
+  judged = {true, true};
+  for (int k = 1; k <= steps; ++k) {
+    const Clearance::Verdict verdict = clearance.verdict_near(x + dx * k, y + dy * k, margin);
+    if (verdict == Clearance::Verdict::unsure) return false;
+    if (verdict == Clearance::Verdict::blocked) {
+      judged = {false, k > 1};
+      return true;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -327,26 +408,40 @@ bool mp_potential_step_object(object_collisions& mover, double gx, double gy, do
     mover.y = y - heading.sine * length;
     return false;
   };
+  // Most paths are judged from headings turned from the goal's, with no
+  // sine or cosine of their own: their places are farther from every edge
+  // than the turned headings are from the true ones. The rest, and every
+  // path of the plain step, are tested along the true heading.
+  const bool plain = instances().plain_step;
+  const double margin = 1e-6 + 1e-9 * (std::fabs(x) + std::fabs(y) + 4 * step);
+  auto path_along = [&](int n, double stretch) {
+    PathTest judged;
+    if (!plain) {
+      const Headings::Approximate turned = headings.approximate(n);
+      if (judge_path(clearance, x, y, turned.cosine * stretch, -turned.sine * stretch, look_ahead,
+                     margin, judged))
+        return judged;
+    }
+    return test_path(clearance, x, y, headings.with_trig(n), stretch, look_ahead);
+  };
   // A move may turn at most max_turn: first with the look-ahead, then a
   // single step (known from the look-ahead's test of the same heading).
   bool first_free[heading_count] = {};
   for (int n = 0; n < heading_count; ++n) {
     if (!within_turn(n)) continue;
-    const Headings::Heading& heading = headings.with_trig(n);
-    const PathTest path = test_path(clearance, x, y, heading, length, look_ahead);
-    if (path.clear) return move_along(heading);
+    const PathTest path = path_along(n, length);
+    if (path.clear) return move_along(headings.with_trig(n));
     first_free[n] = path.first_free;
   }
   for (int n = 0; n < heading_count; ++n)
-    if (first_free[n]) return move_along(headings.at(n));
+    if (first_free[n]) return move_along(headings.with_trig(n));
   // Nowhere to go within the turn: turn on the spot toward the free heading
   // nearest the goal's. A heading within the turn whose look-ahead of a
   // whole step was found blocked above is blocked here too.
   for (int n = 0; n < heading_count; ++n) {
     if (length == step && within_turn(n)) continue;
-    const Headings::Heading& heading = headings.with_trig(n);
-    if (!clear_path(clearance, x, y, heading, step, look_ahead)) continue;
-    const double turn = std::clamp(heading.turn, -max_turn, max_turn);
+    if (!path_along(n, step).clear) continue;
+    const double turn = std::clamp(headings.at(n).turn, -max_turn, max_turn);
     mover.set_direction(wrap_degrees(facing + turn));
     return false;
   }
