@@ -18,11 +18,13 @@ namespace {
 
 constexpr int obj_unit = OBJ_obj_unit::object;
 
-// The unit an entry names, if it is an enemy of `team`: as the walk asks.
+// The unit, if it is alive and an enemy of `team`: as the walk asks.
+const object_locals* enemy_of(object_basic* unit, const variant& team) {
+  if (!unit || !(varaccess_team(*unit) != team)) return nullptr;
+  return static_cast<const object_locals*>(unit);
+}
 const object_locals* enemy_named(int unit, const variant& team) {
-  object_basic* found = registered_unit(unit);
-  if (!found || !(varaccess_team(*found) != team)) return nullptr;
-  return static_cast<const object_locals*>(found);
+  return enemy_of(registered_unit(unit), team);
 }
 
 double distance_to(double x, double y, const object_locals& unit) {
@@ -101,8 +103,8 @@ struct Best {
 NearestEnemy nearest_enemy_by_walk(double x, double y, const variant& team) {
   NearestEnemy found;
   double best_distance = 1000000;
-  walk_registry([&](const variant& entry, int unit, object_basic*) {
-    const object_locals* enemy = enemy_named(unit, team);
+  walk_registry([&](const variant& entry, int, object_basic* unit) {
+    const object_locals* enemy = enemy_of(unit, team);
     if (!enemy) return;
     const double distance = distance_to(x, y, *enemy);
     found.examined = true;
