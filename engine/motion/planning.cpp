@@ -178,41 +178,40 @@ class Clearance {
     return !near_.meets_another(box);
   }
 
-  // What free_at says of a place known only to lie within `margin` of
+  // What free_at says of a place known only to lie within the margin of
   // (x, y) in each axis: free or blocked when every box it could meet lies
   // farther than that from the edge, else unsure. (A place meets only what
   // the mover does not meet where it stands: where it meets nothing there,
   // that is everything near.) Not for the plain step.
   enum class Verdict { free, blocked, unsure };
-  // Whether every place of a straight stretch, known as above, is surely
-  // free: the box that covers them all lies clear of everything by more
-  // than the margin.
-  bool surely_free_along(double x0, double y0, double x1, double y1, double margin) const {
-    if (!has_box_) return true;
-    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
-      return false;
-    const Box a = place(x0, y0), b = place(x1, y1);
-    const Edges all(Box{std::min(a.left, b.left), std::min(a.top, b.top),
-                        std::max(a.right, b.right), std::max(a.bottom, b.bottom)});
-    for (const Edges& other : near_.apart())
-      if (!(all.left - other.right_past > margin || other.left - all.right_past > margin ||
-            all.top - other.bottom_past > margin || other.top - all.bottom_past > margin))
-        return false;
-    return true;
-  }
-  Verdict verdict_near(double x, double y, double margin) const {
+  Verdict verdict_near(double x, double y) const {
     if (!has_box_) return Verdict::free;
     if (!std::isfinite(x) || !std::isfinite(y)) return Verdict::unsure;
     const Edges mine(place(x, y));
     Verdict verdict = Verdict::free;
-    for (const Edges& other : near_.apart()) {
-      // The box meets the other where all four are below 0.
-      const double a = mine.left - other.right_past, b = other.left - mine.right_past,
-                   c = mine.top - other.bottom_past, d = other.top - mine.bottom_past;
-      if (a < -margin && b < -margin && c < -margin && d < -margin) return Verdict::blocked;
-      if (!(a > margin || b > margin || c > margin || d > margin)) verdict = Verdict::unsure;
+    for (const Blurred& other : blurred_) {
+      if (!mine.meets(other.grown)) continue;  // most: clear of it by far
+      if (mine.meets(other.shrunk)) return Verdict::blocked;
+      verdict = Verdict::unsure;
     }
     return verdict;
+  }
+  // Sets the margin of verdict_near: the neighbours' boxes grown and shrunk
+  // by it.
+  void blur(double margin) {
+    blurred_.clear();
+    for (const Edges& other : near_.apart()) {
+      Blurred b{other, other};
+      b.grown.left -= margin;
+      b.grown.top -= margin;
+      b.grown.right_past += margin;
+      b.grown.bottom_past += margin;
+      b.shrunk.left += margin;
+      b.shrunk.top += margin;
+      b.shrunk.right_past -= margin;
+      b.shrunk.bottom_past -= margin;
+      blurred_.push_back(b);
+    }
   }
 
  private:
@@ -220,9 +219,19 @@ class Clearance {
   Box place(double x, double y) const {
     return {x + offsets_.left, y + offsets_.top, x + offsets_.right, y + offsets_.bottom};
   }
+  // A box a place surely misses when it misses `grown`, and surely meets
+  // when it meets `shrunk`.
+  struct Blurred {
+    Edges grown, shrunk;
+  };
+  static std::vector<Blurred>& blurred_buffer() {
+    static std::vector<Blurred> blurred;
+    return blurred;
+  }
   Neighbours near_;
   bool has_box_;
   Box offsets_;  // its box at (0, 0)
+  std::vector<Blurred>& blurred_ = blurred_buffer();
 };
 
 // The cosine and sine of a heading, kept for the headings asked for most
@@ -351,14 +360,14 @@ PathTest test_path(const Clearance& clearance, double x, double y, const Heading
   return {true, true};
 }
 
-// test_path's answer from places known within `margin` (dx, dy: one step
-// along the heading, nearly), where every place is free or blocked beyond
-// doubt; false when one is too near an edge to tell.
+// test_path's answer from places known within the clearance's margin (dx,
+// dy: one step along the heading, nearly), where every place is free or
+// blocked beyond doubt; false when one is too near an edge to tell.
 bool judge_path(const Clearance& clearance, double x, double y, double dx, double dy, int steps,
-                double margin, PathTest& judged) {
+                PathTest& judged) {
   judged = {true, true};
   for (int k = 1; k <= steps; ++k) {
-    const Clearance::Verdict verdict = clearance.verdict_near(x + dx * k, y + dy * k, margin);
+    const Clearance::Verdict verdict = clearance.verdict_near(x + dx * k, y + dy * k);
     if (verdict == Clearance::Verdict::unsure) return false;
     if (verdict == Clearance::Verdict::blocked) {
       judged = {false, k > 1};
@@ -381,7 +390,7 @@ bool mp_potential_step_object(object_collisions& mover, double gx, double gy, do
   if (!(step > 0)) return false;
   // A step ends at most `step` away and the look-ahead tests at most
   // look_ahead steps (plus a pixel for rounding).
-  const Clearance clearance(mover, designator, step * look_ahead + 1);
+  Clearance clearance(mover, designator, step * look_ahead + 1);
   const double goal_heading = heading_to(x, y, gx, gy);
   const double distance = distance_for_step(gx - x, gy - y, step);
   if (distance <= step && clearance.free_at(gx, gy)) {
@@ -413,13 +422,13 @@ bool mp_potential_step_object(object_collisions& mover, double gx, double gy, do
   // than the turned headings are from the true ones. The rest, and every
   // path of the plain step, are tested along the true heading.
   const bool plain = instances().plain_step;
-  const double margin = 1e-6 + 1e-9 * (std::fabs(x) + std::fabs(y) + 4 * step);
+  if (!plain) clearance.blur(1e-6 + 1e-9 * (std::fabs(x) + std::fabs(y) + 4 * step));
   auto path_along = [&](int n, double stretch) {
     PathTest judged;
     if (!plain) {
       const Headings::Approximate turned = headings.approximate(n);
       if (judge_path(clearance, x, y, turned.cosine * stretch, -turned.sine * stretch, look_ahead,
-                     margin, judged))
+                     judged))
         return judged;
     }
     return test_path(clearance, x, y, headings.with_trig(n), stretch, look_ahead);
