@@ -72,7 +72,6 @@ void SpatialIndex::file(object_collisions* instance) {
   GridEntry& entry = instance->grid;
   if (entry.filed && x0 == entry.x0 && x1 == entry.x1 && y0 == entry.y0 && y1 == entry.y1) {
     // The same cells: only the box moved.
-    note_position(*instance, box);
     for (int cy = y0; cy <= y1; ++cy)
       for (int cx = x0; cx <= x1; ++cx)
         if (CellEntry* found = entry_of(cell(cx, cy), instance)) found->box = box;
@@ -80,7 +79,6 @@ void SpatialIndex::file(object_collisions* instance) {
   }
   unfile(instance);
   ++filed_by_object_[object_slot(instance->object_index)];
-  note_position(*instance, box);
   const CellEntry filed{box,
                         instance,
                         instance->id,
@@ -94,15 +92,6 @@ void SpatialIndex::file(object_collisions* instance) {
   entry.y0 = y0;
   entry.y1 = y1;
   entry.filed = true;
-}
-
-void SpatialIndex::note_position(const object_collisions& instance, const Box& box) {
-  const double x = instance.x.get(), y = instance.y.get();
-  // Positions that are not finite are found only once every cell is.
-  if (!std::isfinite(x) || !std::isfinite(y)) return;
-  const double beyond =
-      std::max({box.left - x, x - (box.right + 1), box.top - y, y - (box.bottom + 1), 0.0});
-  if (beyond > position_reach_) position_reach_ = beyond;
 }
 
 int SpatialIndex::filed_count(int designator) {
@@ -120,7 +109,7 @@ double SpatialIndex::covered_radius(double x, double y, int c0, int r0, int c1, 
   const double right = c1 >= columns_ - 1 ? unbounded : (c1 + 1) * double(cell_size) - x;
   const double top = r0 <= 0 ? unbounded : y - r0 * double(cell_size);
   const double bottom = r1 >= rows_ - 1 ? unbounded : (r1 + 1) * double(cell_size) - y;
-  return std::min({left, right, top, bottom}) - position_reach_;
+  return std::min({left, right, top, bottom}) - box_reach_seen();
 }
 
 void SpatialIndex::flush_dirty() {
@@ -146,7 +135,6 @@ void SpatialIndex::clear() {
   for (Link* entry = instances().all.first(); entry; entry = entry->next)
     entry->instance->grid.filed = false;
   filed_by_object_.fill(0);
-  position_reach_ = 0;
   for (object_collisions* instance : dirty_) instance->grid.dirty = false;
   dirty_.clear();
 }

@@ -64,7 +64,6 @@ class SpatialIndex {
   }
   void flush_dirty();
   void file(object_collisions* instance);
-  void note_position(const object_collisions& instance, const Box& box);
   void unfile(object_collisions* instance);
   std::vector<CellEntry>& cell(int column, int row) {
     return cells_[static_cast<std::size_t>(row) * columns_ + column];
@@ -92,9 +91,6 @@ class SpatialIndex {
   std::vector<std::vector<CellEntry>> cells_ = std::vector<std::vector<CellEntry>>(256);
   std::vector<object_collisions*> dirty_;
   std::array<int, 128> filed_by_object_{};  // by object index (127: any other)
-  // How far (in x or y) any instance filed since the last clear stands
-  // from its own box; 0 when every position lies in its box.
-  double position_reach_ = 0;
 };
 
 extern SpatialIndex spatial_index_instance;

@@ -295,15 +295,10 @@ class Headings {
     double cosine, sine;
   };
   Approximate approximate(int n) {
-    if (!goal_trig_known_) {
-      const double radians = degtorad(goal_);
-      goal_cosine_ = std::cos(radians);
-      goal_sine_ = std::sin(radians);
-      goal_trig_known_ = true;
-    }
+    const Heading& goal = with_trig(0);  // the goal's own heading, often the one taken
     const Approximate& turn = offset_trig()[n];
-    return {goal_cosine_ * turn.cosine - goal_sine_ * turn.sine,
-            goal_sine_ * turn.cosine + goal_cosine_ * turn.sine};
+    return {goal.cosine * turn.cosine - goal.sine * turn.sine,
+            goal.sine * turn.cosine + goal.cosine * turn.sine};
   }
   const Heading& with_trig(int n) {
     const Heading& h = at(n);
@@ -338,8 +333,6 @@ class Headings {
   }
   enum Known : unsigned char { unknown, angle, trig };
   double goal_, facing_, goal_turn_;
-  bool goal_trig_known_ = false;
-  double goal_cosine_ = 0, goal_sine_ = 0;
   Heading headings_[heading_count];
   Known known_[heading_count] = {};
 };
@@ -417,15 +410,21 @@ bool mp_potential_step_object(object_collisions& mover, double gx, double gy, do
     mover.y = y - heading.sine * length;
     return false;
   };
-  // Most paths are judged from headings turned from the goal's, with no
-  // sine or cosine of their own: their places are farther from every edge
-  // than the turned headings are from the true ones. The rest, and every
-  // path of the plain step, are tested along the true heading.
+  // The goal's own heading is tested along its true sine and cosine, which
+  // it needs anyway when it is taken (most often). The others are judged
+  // from headings turned from it, with no sine or cosine of their own,
+  // where their places lie farther from every edge than the turned headings
+  // are from the true ones; the rest, and every path of the plain step, are
+  // tested along the true heading.
   const bool plain = instances().plain_step;
-  if (!plain) clearance.blur(1e-6 + 1e-9 * (std::fabs(x) + std::fabs(y) + 4 * step));
+  bool blurred = false;
   auto path_along = [&](int n, double stretch) {
     PathTest judged;
-    if (!plain) {
+    if (!plain && n > 0) {
+      if (!blurred) {
+        clearance.blur(1e-6 + 1e-9 * (std::fabs(x) + std::fabs(y) + 4 * step));
+        blurred = true;
+      }
       const Headings::Approximate turned = headings.approximate(n);
       if (judge_path(clearance, x, y, turned.cosine * stretch, -turned.sine * stretch, look_ahead,
                      judged))
