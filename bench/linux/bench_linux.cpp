@@ -7,7 +7,9 @@
 // alike), peak memory against the window alone and the pictures held
 // against all decoded. Each column is a fresh process of this program
 // (which carries the game's resource block); figures only, nothing judged.
-//   bench_linux [--child <fork time>]
+//   bench_linux [--player]    --player: the player's column (LP_NUM_THREADS
+//                             unset) alone
+//   bench_linux --child <fork time>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,6 +134,8 @@ std::vector<Row> rows() {
         {key + ".empty_ms", "  an empty frame (clear, present) after each, ms", "baseline"});
     r.push_back({key + ".times_empty", "  frame / empty frame (medians)", "<= 3"});
     r.push_back({key + ".pass_median_ms", "  the pass before it (events, step, frame), ms", ""});
+    r.push_back({key + ".draws", "  GL draws in the frame (median)", ""});
+    r.push_back({key + ".texture_binds", "  texture binds in the frame (median)", ""});
   }
   const std::vector<Row> rest = {
       {"empty.cpu_pct", "CPU, empty frames at 30 a second, % of a core", "baseline"},
@@ -146,8 +150,14 @@ std::vector<Row> rows() {
       {"memory.block_rss_mb", "  after the resource block, MB", ""},
       {"memory.peak_mb", "peak resident after the rooms above, MB", "< 150"},
       {"memory.rss_mb", "  resident at the end, MB", ""},
+      {"memory.heap_in_use_mb", "  of which the heap in use, MB", ""},
+      {"memory.heap_free_mb", "  and the heap kept free, MB", ""},
+      {"memory.texture_pages", "  texture pages at the end", ""},
+      {"memory.own_textures", "  pictures with a texture of their own at the end", ""},
       {"memory.pictures_held_mb", "decoded pictures held at the end, MB", ""},
       {"memory.pictures_decoded_mb", "  all pictures decoded, MB", ""},
+      {"memory.pictures_uploaded_mb", "pictures uploaded, MB", ""},
+      {"memory.pictures_uploaded_padded_mb", "  padded to powers of two, MB", ""},
   };
   r.insert(r.end(), rest.begin(), rest.end());
   return r;
@@ -158,6 +168,12 @@ std::vector<Row> rows() {
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--child")
     return bench_linux::run_window_figures(std::atoll(argv[2]));
+  // --player: the player's column alone, for runs side by side.
+  const bool player_only = argc == 2 && std::string(argv[1]) == "--player";
+  if (argc > 1 && !player_only) {
+    std::fprintf(stderr, "usage: bench_linux [--player]\n");
+    return 2;
+  }
 
   tamberlow_test::XvfbDisplay display;
   if (!display.ok()) {
@@ -166,13 +182,14 @@ int main(int argc, char** argv) {
   }
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const std::string a_thread_a_core = std::to_string(cores);
-  const std::vector<Threads> columns = {
+  std::vector<Threads> columns = {
       {"unset", std::nullopt},
       {a_thread_a_core, a_thread_a_core},
       {"4", "4"},
       {"2", "2"},
       {"0", "0"},
   };
+  if (player_only) columns.resize(1);
   std::printf(
       "bench_linux (Xvfb %s, Mesa software rendering, %u cores); columns: "
       "LP_NUM_THREADS (unset: as the game runs for a player, which then asks for one "

@@ -1,5 +1,6 @@
 #include "bench/linux/window_figures.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "engine/loop/frame_pacing.h"
 #include "engine/loop/screen_refresh.h"
 #include "engine/platform/x11/x11_platform.h"
+#include "engine/render/gl/gl_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/block_reader.h"
 #include "engine/resources/resource_store.h"
@@ -98,6 +100,11 @@ void paced_empty_frame() {
   engine::sleep_for_framerate(30);
 }
 
+// The game's OpenGL renderer, for what its frames cost GL.
+const engine::GlRenderer* gl_renderer() {
+  return dynamic_cast<const engine::GlRenderer*>(&engine::platform().renderer());
+}
+
 void keep_the_wizard_alive() {
   engine::with(engine::OBJ_obj_player::object,
                [] { engine::varaccess_health_current(-1) = engine::variant(1e9); });
@@ -119,7 +126,7 @@ void room_frames(const LargeRoom& room) {
   engine::room_state().room_speed = 1'000'000;  // no pacing sleep
   const int width = engine::room_width(), height = engine::room_height();
   constexpr int columns = 12, rows = 16, margin = 150;
-  std::vector<double> frames, passes, empties;
+  std::vector<double> frames, passes, empties, draws, binds;
   for (int k = 0; k < columns * rows; ++k) {
     const int column = k % columns, row = k / columns;
     place_the_wizard(margin + (column + 0.5) * (width - 2 * margin) / columns,
@@ -131,6 +138,10 @@ void room_frames(const LargeRoom& room) {
     engine::screen_redraw();
     engine::screen_refresh();
     const std::int64_t empty_start = now_ns();
+    if (const engine::GlRenderer* gl = gl_renderer()) {
+      draws.push_back(gl->last_frame().draws);
+      binds.push_back(gl->last_frame().texture_binds);
+    }
     empty_frame();
     const std::int64_t end = now_ns();
     passes.push_back(ms_between(pass_start, frame_start));
@@ -144,22 +155,40 @@ void room_frames(const LargeRoom& room) {
   figure(key + ".empty_ms", e.median);
   figure(key + ".times_empty", f.median / e.median);
   figure(key + ".pass_median_ms", p.median);
+  if (!draws.empty()) {
+    figure(key + ".draws", spread(draws).median);
+    figure(key + ".texture_binds", spread(binds).median);
+  }
 }
 
 struct PictureBytes {
-  double held = 0, all = 0;
+  double held = 0, all = 0, uploaded = 0, uploaded_padded = 0;
 };
+
+int power_of_two_above(int v) {
+  int p = 1;
+  while (p < v) p <<= 1;
+  return p;
+}
 
 PictureBytes picture_megabytes() {
   PictureBytes b;
   auto add = [&](const engine::Picture& p) {
     b.held += static_cast<double>(p.rgba.size());
     b.all += 4.0 * p.width * p.height;
+    if (p.texture >= 0) {
+      b.uploaded += 4.0 * p.width * p.height;
+      b.uploaded_padded += 4.0 * power_of_two_above(p.width) * power_of_two_above(p.height);
+    }
   };
   for (const engine::Sprite& s : engine::resources().sprites)
     for (const engine::Picture& p : s.frames) add(p);
   for (const engine::Background& g : engine::resources().backgrounds)
     if (g.exists) add(g.picture);
+  for (const engine::Font& f : engine::resources().fonts)
+    if (f.exists) add(f.atlas);
+  b.uploaded /= 1 << 20;
+  b.uploaded_padded /= 1 << 20;
   b.held /= 1 << 20;
   b.all /= 1 << 20;
   return b;
@@ -220,7 +249,16 @@ int run_window_figures(std::int64_t forked_at_ns) {
   const PictureBytes pictures = picture_megabytes();
   figure("memory.pictures_held_mb", pictures.held);
   figure("memory.pictures_decoded_mb", pictures.all);
+  figure("memory.pictures_uploaded_mb", pictures.uploaded);
+  figure("memory.pictures_uploaded_padded_mb", pictures.uploaded_padded);
+  const struct mallinfo2 heap = mallinfo2();
+  figure("memory.heap_in_use_mb", static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
+  figure("memory.heap_free_mb", static_cast<double>(heap.fordblks) / (1 << 20));
   figure("memory.rss_mb", status_mb("VmRSS"));
+  if (const engine::GlRenderer* gl = gl_renderer()) {
+    figure("memory.texture_pages", gl->page_count());
+    figure("memory.own_textures", gl->own_texture_count());
+  }
   figure("memory.peak_mb", status_mb("VmHWM"));
   engine::end_game();
   return 0;

@@ -46,7 +46,21 @@ int upload_texture(Picture& picture) {
     if (!unpack_pixels(picture)) return -1;
     pixels = picture.rgba.data();
   }
-  const int handle = renderer.create_texture(picture.width, picture.height, pixels);
+  // A packed picture can be inflated again whenever the renderer asks (the
+  // copy taken along holds no pixels).
+  const int handle =
+      picture.packed.stream
+          ? renderer.create_texture_from(
+                picture.width, picture.height, pixels,
+                [again =
+                     Picture{
+                         picture.width, picture.height, {}, texture_not_uploaded, picture.packed}](
+                    std::vector<std::uint8_t>& rgba) mutable {
+                  if (!unpack_pixels(again)) return false;
+                  rgba = std::move(again.rgba);
+                  return true;
+                })
+          : renderer.create_texture(picture.width, picture.height, pixels);
   // A refusal is kept: offering the picture again on every draw would unpack,
   // copy and pad it each time for the same answer. Either way the renderer
   // is done with the pixels until the textures are forgotten.

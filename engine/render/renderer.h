@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +26,11 @@ struct TexturedQuad {
   double src_left = 0, src_top = 0, src_width = 0, src_height = 0;
 };
 
+// Gives a picture's pixels again, as they were uploaded (false when it
+// cannot): a renderer that packs pictures together keeps no copy of its own
+// and may want one alone later.
+using PixelsAgain = std::function<bool(std::vector<std::uint8_t>& rgba)>;
+
 class Renderer {
  public:
   virtual ~Renderer() = default;
@@ -31,6 +38,11 @@ class Renderer {
   // Uploads a picture (width x height, RGBA bytes, not premultiplied) and
   // returns its handle (>= 0), or -1 when it cannot be stored.
   virtual int create_texture(int width, int height, const std::uint8_t* rgba) = 0;
+  // The same for a picture whose pixels can be had again.
+  virtual int create_texture_from(int width, int height, const std::uint8_t* rgba,
+                                  PixelsAgain /*again*/) {
+    return create_texture(width, height, rgba);
+  }
   // Whether create_texture reads the pixels; a renderer that draws nothing
   // takes null for them, so no picture is unpacked for it.
   virtual bool reads_pixels() const { return true; }

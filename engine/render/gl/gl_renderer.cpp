@@ -10,24 +10,47 @@ namespace engine {
 
 namespace {
 
-int next_power_of_two(int v) {
-  int p = 1;
-  while (p < v) p <<= 1;
-  return p;
-}
+// A room's pictures on a few pages; small enough that the last page's
+// unused part, touched or not, costs little (pages of 2048 held 1.8 MB more
+// after four large rooms, for no fewer draws).
+constexpr int page_size = 1024;
 
-GLubyte alpha_byte(double alpha) {
+std::uint8_t alpha_byte(double alpha) {
   const double a = std::clamp(std::isnan(alpha) ? 0.0 : alpha, 0.0, 1.0);
-  return static_cast<GLubyte>(std::lround(a * 255));
-}
-
-void set_colour(Colour c, double alpha) {
-  glColor4ub(static_cast<GLubyte>(c & 255), static_cast<GLubyte>((c >> 8) & 255),
-             static_cast<GLubyte>((c >> 16) & 255), alpha_byte(alpha));
+  return static_cast<std::uint8_t>(std::lround(a * 255));
 }
 
 // Whether the quad's corners make a rectangle along the axes (sprites that
 // are not turned, tiles): its pixels then sample only its source rectangle.
+Rgba rgba(Colour c, double alpha) {
+  return {static_cast<std::uint8_t>(c & 255), static_cast<std::uint8_t>((c >> 8) & 255),
+          static_cast<std::uint8_t>((c >> 16) & 255), alpha_byte(alpha)};
+}
+
+// How near a pixel's centre may come to the edge between two texels (in
+// texels) before a shared texture may show the other one: the rounding of
+// texture coordinates on a large page errs by up to about 1e-4 texels.
+constexpr double texel_edge_margin = 1e-3;
+
+// Whether a pixel centre between window coordinates a and b (either order),
+// which show the source from `from` over `span` texels, comes near a texel
+// edge. Only the pixels of the port from `first` to `end` count.
+bool near_texel_edge(double a, double b, double from, double span, int first, int end) {
+  if (a == b || span == 0) return false;
+  const double per_pixel = span / (b - a);
+  const double low = std::max(std::floor(std::min(a, b)) - 1, static_cast<double>(first));
+  const double high = std::min(std::ceil(std::max(a, b)) + 1, static_cast<double>(end));
+  const auto near_edge = [&](double pixel) {
+    const double s = from + (pixel + 0.5 - a) * per_pixel;
+    return std::abs(s - std::round(s)) < texel_edge_margin;
+  };
+  // Unscaled, every pixel centre sits equally far from its texel's edge.
+  if (std::abs(std::abs(per_pixel) - 1) < 1e-9) return low < high && near_edge(low);
+  for (double pixel = low; pixel < high; ++pixel)
+    if (near_edge(pixel)) return true;
+  return false;
+}
+
 bool along_the_axes(const TexturedQuad& q) {
   return q.corner[0].y == q.corner[1].y && q.corner[1].x == q.corner[2].x &&
          q.corner[2].y == q.corner[3].y && q.corner[3].x == q.corner[0].x;
@@ -40,23 +63,28 @@ bool initialise_gl_entry_points() {
   return ready;
 }
 
-GlRenderer::GlRenderer(int window_width, int window_height)
-    : window_width_(window_width), window_height_(window_height) {
+GlRenderer::GlRenderer(int window_width, int window_height, Batching batching)
+    : window_width_(window_width),
+      window_height_(window_height),
+      batching_(batching),
+      pictures_(batching == Batching::on ? page_size : 0) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_LIGHTING);
+  glDisable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
   glEnable(GL_SCISSOR_TEST);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
   set_blend_mode(0);
   begin_view(0, 0, window_width, window_height, 0, 0, window_width, window_height);
 }
 
-GlRenderer::~GlRenderer() {
-  for (const Texture& t : textures_) glDeleteTextures(1, &t.name);
-}
+GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::set_window_size(int width, int height) {
   window_width_ = width;
@@ -64,48 +92,20 @@ void GlRenderer::set_window_size(int width, int height) {
 }
 
 int GlRenderer::create_texture(int width, int height, const std::uint8_t* rgba) {
-  if (width <= 0 || height <= 0 || !rgba) return -1;
-  Texture t;
-  t.pot_width = next_power_of_two(width);
-  t.pot_height = next_power_of_two(height);
-  GLint limit = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
-  if (t.pot_width > limit || t.pot_height > limit) return -1;
+  return create_texture_from(width, height, rgba, {});
+}
 
-  t.width = width;
-  t.height = height;
-  t.cell_columns = (width + cell - 1) / cell;
-  const int cell_rows = (height + cell - 1) / cell;
-  t.opaque_cells.assign(static_cast<std::size_t>(t.cell_columns) * cell_rows, true);
-  for (int row = 0; row < height; ++row)
-    for (int column = 0; column < width; ++column)
-      if (rgba[(static_cast<std::size_t>(row) * width + column) * 4 + 3] != 255)
-        t.opaque_cells[static_cast<std::size_t>(row / cell) * t.cell_columns + column / cell] =
-            false;
-
-  // The picture sits in the top-left corner of its power-of-two texture; the
-  // rest is transparent, which is what a wrapped part rectangle shows.
-  std::vector<std::uint8_t> padded(static_cast<std::size_t>(t.pot_width) * t.pot_height * 4, 0);
-  for (int row = 0; row < height; ++row)
-    std::copy_n(rgba + static_cast<std::size_t>(row) * width * 4, width * 4,
-                padded.begin() + static_cast<std::ptrdiff_t>(row) * t.pot_width * 4);
-
-  glGenTextures(1, &t.name);
-  glBindTexture(GL_TEXTURE_2D, t.name);
-  bound_ = -2;  // texturing may be off; the next quad sets it up
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.pot_width, t.pot_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               padded.data());
-  textures_.push_back(t);
-  return static_cast<int>(textures_.size()) - 1;
+int GlRenderer::create_texture_from(int width, int height, const std::uint8_t* rgba,
+                                    PixelsAgain again) {
+  const int handle = pictures_.add(width, height, rgba, std::move(again));
+  bound_ = ~0u;  // the upload bound a texture
+  return handle;
 }
 
 void GlRenderer::begin_view(int port_x, int port_y, int port_w, int port_h, double view_x,
                             double view_y, double view_w, double view_h) {
   if (port_w <= 0 || port_h <= 0 || !(view_w > 0) || !(view_h > 0)) return;
+  send();
   int gl_y = window_height_ - port_y - port_h;
   glViewport(port_x, gl_y, port_w, port_h);
   glScissor(port_x, gl_y, port_w, port_h);
@@ -114,6 +114,7 @@ void GlRenderer::begin_view(int port_x, int port_y, int port_w, int port_h, doub
     view_x = std::round(view_x);
     view_y = std::round(view_y);
   }
+  view_ = {port_x, port_y, port_w, port_h, view_x, view_y, port_w / view_w, port_h / view_h};
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glOrtho(view_x, view_x + view_w, view_y + view_h, view_y, -1, 1);
@@ -122,113 +123,170 @@ void GlRenderer::begin_view(int port_x, int port_y, int port_w, int port_h, doub
 }
 
 void GlRenderer::clear(Colour colour) {
+  send();
   glClearColor((colour & 255) / 255.0f, ((colour >> 8) & 255) / 255.0f,
                ((colour >> 16) & 255) / 255.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GlRenderer::set_blend_mode(int mode) {
+  send();
   // Additive is (source alpha, one) whatever alpha the framebuffer keeps.
   glBlendFunc(GL_SRC_ALPHA, mode == 1 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
   blend_mode_ = mode;
 }
 
-void GlRenderer::untextured() {
-  set_blending(true);
-  if (bound_ != -1) glDisable(GL_TEXTURE_2D);
-  bound_ = -1;
+void GlRenderer::begin_run(const RunState& state) {
+  if (!(state == run_) || batching_ == Batching::off) send();
+  run_ = state;
 }
 
-void GlRenderer::set_blending(bool on) {
-  if (on == blending_) return;
-  if (on)
-    glEnable(GL_BLEND);
-  else
-    glDisable(GL_BLEND);
-  blending_ = on;
+void GlRenderer::vertex(double x, double y, double u, double v, Rgba colour) {
+  positions_.push_back(static_cast<float>(x));
+  positions_.push_back(static_cast<float>(y));
+  texels_.push_back(static_cast<float>(u));
+  texels_.push_back(static_cast<float>(v));
+  colours_.push_back(colour);
 }
 
-bool GlRenderer::Texture::opaque(const TexturedQuad& quad) const {
-  const double right = quad.src_left + quad.src_width, bottom = quad.src_top + quad.src_height;
-  if (!(quad.src_width > 0 && quad.src_height > 0 && quad.src_left >= 0 && quad.src_top >= 0 &&
-        right <= width && bottom <= height))
-    return false;
-  const int first_column = static_cast<int>(quad.src_left) / cell;
-  const int last_column = static_cast<int>(std::ceil(right) - 1) / cell;
-  const int first_row = static_cast<int>(quad.src_top) / cell;
-  const int last_row = static_cast<int>(std::ceil(bottom) - 1) / cell;
-  for (int row = first_row; row <= last_row; ++row)
-    for (int column = first_column; column <= last_column; ++column)
-      if (!opaque_cells[static_cast<std::size_t>(row) * cell_columns + column]) return false;
-  return true;
+void GlRenderer::textured_quad(const TextureSpot& p, const TexturedQuad& quad, Rgba colour,
+                               bool blending) {
+  begin_run({p.texture, blending, GL_QUADS});
+  const double u0 = (p.x + quad.src_left) / p.width;
+  const double v0 = (p.y + quad.src_top) / p.height;
+  const double u1 = (p.x + quad.src_left + quad.src_width) / p.width;
+  const double v1 = (p.y + quad.src_top + quad.src_height) / p.height;
+  vertex(quad.corner[0].x, quad.corner[0].y, u0, v0, colour);
+  vertex(quad.corner[1].x, quad.corner[1].y, u1, v0, colour);
+  vertex(quad.corner[2].x, quad.corner[2].y, u1, v1, colour);
+  vertex(quad.corner[3].x, quad.corner[3].y, u0, v1, colour);
 }
 
-void GlRenderer::draw_quad(int texture, const TexturedQuad& quad, Colour colour, double alpha) {
-  if (texture < 0 || texture >= static_cast<int>(textures_.size())) return;
-  const Texture& t = textures_[texture];
-  if (bound_ < 0) glEnable(GL_TEXTURE_2D);  // off after primitives, unknown after uploads
-  if (bound_ != texture) glBindTexture(GL_TEXTURE_2D, t.name);
-  bound_ = texture;
+bool GlRenderer::meets_texel_edges(const TexturedQuad& q) const {
+  // Where the vertices land in the window, from the floats GL is given.
+  const auto window_x = [&](double x) {
+    return view_.port_x + (static_cast<float>(x) - view_.view_x) * view_.scale_x;
+  };
+  const auto window_y = [&](double y) {
+    return view_.port_y + (static_cast<float>(y) - view_.view_y) * view_.scale_y;
+  };
+  return near_texel_edge(window_x(q.corner[0].x), window_x(q.corner[1].x), q.src_left, q.src_width,
+                         view_.port_x, view_.port_x + view_.port_w) ||
+         near_texel_edge(window_y(q.corner[0].y), window_y(q.corner[3].y), q.src_top, q.src_height,
+                         view_.port_y, view_.port_y + view_.port_h);
+}
 
-  double u0 = quad.src_left / t.pot_width, v0 = quad.src_top / t.pot_height;
-  double u1 = (quad.src_left + quad.src_width) / t.pot_width;
-  double v1 = (quad.src_top + quad.src_height) / t.pot_height;
-  const double u[4] = {u0, u1, u1, u0}, v[4] = {v0, v0, v1, v1};
-  set_blending(
-      !(blend_mode_ == 0 && alpha_byte(alpha) == 255 && along_the_axes(quad) && t.opaque(quad)));
-  set_colour(colour, alpha);
-  glBegin(GL_QUADS);
-  for (int i = 0; i < 4; ++i) {
-    glTexCoord2d(u[i], v[i]);
-    glVertex2d(quad.corner[i].x, quad.corner[i].y);
+void GlRenderer::draw_quad(int texture, const TexturedQuad& quad, Colour c, double alpha) {
+  const PlacedPicture* p = pictures_.find(texture);
+  if (!p) return;
+  const Rgba colour = rgba(c, alpha);
+  const bool axes = along_the_axes(quad);
+  const bool from_page = p->page.texture && axes && !meets_texel_edges(quad);
+  if (from_page && !inside_picture(quad, p->shape)) {
+    // Past the picture: what a texture of its own repeats, piece by piece.
+    wrapped_pieces(quad, p->shape, pieces_);
+    for (const TexturedQuad& piece : pieces_) textured_quad(p->page, piece, colour, true);
+    return;
   }
-  glEnd();
+  const bool blending = !(blend_mode_ == 0 && colour.a == 255 && axes && p->opaque(quad));
+  if (from_page) {
+    textured_quad(p->page, quad, colour, blending);
+    return;
+  }
+  const bool had_own = p->own.texture != 0;
+  const TextureSpot& own = pictures_.own_texture(texture);
+  if (!had_own) bound_ = ~0u;  // making it bound it
+  textured_quad(own.texture ? own : p->page, quad, colour, blending);
+}
+
+void GlRenderer::untextured_quad(double left, double top, double right, double bottom,
+                                 Rgba colour) {
+  begin_run({0, true, GL_QUADS});
+  vertex(left, top, 0, 0, colour);
+  vertex(right, top, 0, 0, colour);
+  vertex(right, bottom, 0, 0, colour);
+  vertex(left, bottom, 0, 0, colour);
 }
 
 void GlRenderer::draw_rectangle(double x1, double y1, double x2, double y2, Colour colour,
                                 double alpha) {
-  untextured();
-  set_colour(colour, alpha);
   // Pixels x1..x2 and y1..y2 inclusive: the far edge is one pixel further.
-  glRectd(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
+  untextured_quad(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1,
+                  rgba(colour, alpha));
 }
 
 void GlRenderer::draw_line(double x1, double y1, double x2, double y2, Colour colour,
                            double alpha) {
-  untextured();
-  set_colour(colour, alpha);
-  glBegin(GL_LINES);
-  glVertex2d(x1 + 0.5, y1 + 0.5);
-  glVertex2d(x2 + 0.5, y2 + 0.5);
-  glEnd();
+  begin_run({0, true, GL_LINES});
+  vertex(x1 + 0.5, y1 + 0.5, 0, 0, rgba(colour, alpha));
+  vertex(x2 + 0.5, y2 + 0.5, 0, 0, rgba(colour, alpha));
 }
 
 void GlRenderer::draw_point(double x, double y, Colour colour, double alpha) {
-  untextured();
-  set_colour(colour, alpha);
-  double px = std::floor(x), py = std::floor(y);
-  glRectd(px, py, px + 1, py + 1);
+  const double px = std::floor(x), py = std::floor(y);
+  untextured_quad(px, py, px + 1, py + 1, rgba(colour, alpha));
 }
 
 void GlRenderer::draw_circle(double x, double y, double radius, Colour inner, Colour outer,
                              double alpha) {
   if (!(radius > 0)) return;
-  untextured();
-  int segments = std::clamp(static_cast<int>(radius * 2), 16, 128);
-  glBegin(GL_TRIANGLE_FAN);
-  set_colour(inner, alpha);
-  glVertex2d(x, y);
-  set_colour(outer, alpha);
+  // A fan of its own: fans do not join.
+  send();
+  begin_run({0, true, GL_TRIANGLE_FAN});
+  const int segments = std::clamp(static_cast<int>(radius * 2), 16, 128);
+  vertex(x, y, 0, 0, rgba(inner, alpha));
   for (int i = 0; i <= segments; ++i) {
-    double a = 2 * std::numbers::pi * i / segments;
-    glVertex2d(x + radius * std::cos(a), y + radius * std::sin(a));
+    const double a = 2 * std::numbers::pi * i / segments;
+    vertex(x + radius * std::cos(a), y + radius * std::sin(a), 0, 0, rgba(outer, alpha));
   }
-  glEnd();
+  send();
 }
 
-void GlRenderer::end_frame() { glFlush(); }
+void GlRenderer::apply(const RunState& state) {
+  if (state.texture != 0) {
+    if (!texturing_) glEnable(GL_TEXTURE_2D);
+    texturing_ = true;
+    if (bound_ != state.texture) {
+      glBindTexture(GL_TEXTURE_2D, state.texture);
+      ++frame_.texture_binds;
+    }
+    bound_ = state.texture;
+  } else if (texturing_) {
+    glDisable(GL_TEXTURE_2D);
+    texturing_ = false;
+  }
+  if (state.blending != blending_) {
+    if (state.blending)
+      glEnable(GL_BLEND);
+    else
+      glDisable(GL_BLEND);
+    blending_ = state.blending;
+  }
+}
 
-std::vector<std::uint8_t> GlRenderer::read_pixels(int x, int y, int width, int height) const {
+void GlRenderer::send() {
+  if (colours_.empty()) return;
+  apply(run_);
+  glVertexPointer(2, GL_FLOAT, 0, positions_.data());
+  glTexCoordPointer(2, GL_FLOAT, 0, texels_.data());
+  glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours_.data());
+  glDrawArrays(run_.primitive, 0, static_cast<GLsizei>(colours_.size()));
+  ++frame_.draws;
+  positions_.clear();
+  texels_.clear();
+  colours_.clear();
+}
+
+void GlRenderer::end_frame() {
+  send();
+  pictures_.end_frame();
+  last_frame_ = frame_;
+  frame_ = {};
+  glFlush();
+}
+
+std::vector<std::uint8_t> GlRenderer::read_pixels(int x, int y, int width, int height) {
+  send();
   std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 4);
   if (width <= 0 || height <= 0) return rows;
   std::vector<std::uint8_t> gl_rows(rows.size());

@@ -1,14 +1,25 @@
-// Draws through OpenGL 1.x into the current context. One power-of-two texture
-// per picture, repeating and unfiltered, so a source rectangle beyond the
-// picture shows the padded picture repeated; views are orthographic
-// projections of their area onto their port, y growing downward. A quad that
-// shows only opaque pixels at full alpha in the normal blend mode is drawn
-// with blending off: the same pixels, for much less work under software GL.
+// Draws through OpenGL 1.1 into the current context. Pictures share a few
+// large textures (TexturePages); quads, glyphs, tiles, rectangles and lines
+// gather in client-side vertex arrays and go out with one glDrawArrays for
+// each run of equal texture, blending and primitive, sent when the next
+// drawing needs other state, a view begins, the port is cleared or the frame
+// ends. Unfiltered texels and a ring round each picture give the pixels a
+// texture per picture gave, and a quad whose source reaches past its picture
+// still shows the picture padded to a power of two and repeated. Where a
+// pixel's centre falls on the edge between two texels, rounding picks one,
+// and it rounds differently on a shared texture: such quads (turned ones,
+// scaled ones, ones at half pixels) are drawn from the picture's texture of
+// its own, exactly as before. Views are
+// orthographic projections of their area onto their port, y growing
+// downward. A quad that shows only opaque pixels at full alpha in the normal
+// blend mode is drawn with blending off: the same pixels, for much less work
+// under software GL.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/gl/texture_pages.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -16,14 +27,32 @@ namespace engine {
 // Loads the GL entry points once per process; false when that fails.
 bool initialise_gl_entry_points();
 
+// How the renderer sends its drawing: batched on shared pages, or each
+// drawing by itself with a texture per picture (what the batches are
+// compared with).
+enum class Batching { on, off };
+
+// A vertex's colour and opacity as GL takes them.
+struct Rgba {
+  std::uint8_t r, g, b, a;
+};
+
+// What a frame cost GL.
+struct FrameCounts {
+  int draws = 0;          // glDrawArrays calls
+  int texture_binds = 0;  // glBindTexture for drawing
+};
+
 class GlRenderer final : public Renderer {
  public:
-  GlRenderer(int window_width, int window_height);
+  GlRenderer(int window_width, int window_height, Batching batching = Batching::on);
   ~GlRenderer() override;
 
   void set_window_size(int width, int height);
 
   int create_texture(int width, int height, const std::uint8_t* rgba) override;
+  int create_texture_from(int width, int height, const std::uint8_t* rgba,
+                          PixelsAgain again) override;
   void begin_view(int port_x, int port_y, int port_w, int port_h, double view_x, double view_y,
                   double view_w, double view_h) override;
   void clear(Colour colour) override;
@@ -37,29 +66,53 @@ class GlRenderer final : public Renderer {
                    double alpha) override;
   void end_frame() override;
 
-  // The back buffer's pixels, RGBA rows from the top of the window.
-  std::vector<std::uint8_t> read_pixels(int x, int y, int width, int height) const;
+  // The back buffer's pixels, RGBA rows from the top of the window (what is
+  // gathered is drawn first).
+  std::vector<std::uint8_t> read_pixels(int x, int y, int width, int height);
+
+  // The frame last ended; the pages the pictures are on, and the pictures
+  // with a texture of their own.
+  const FrameCounts& last_frame() const { return last_frame_; }
+  int page_count() const { return pictures_.page_count(); }
+  int own_texture_count() const { return pictures_.own_texture_count(); }
 
  private:
-  // Opacity is known per square cell of the picture.
-  static constexpr int cell = 16;
-  struct Texture {
-    unsigned name = 0;
-    int width = 0, height = 0;
-    int pot_width = 1, pot_height = 1;
-    int cell_columns = 0;
-    std::vector<bool> opaque_cells;  // row after row
-    // Whether every pixel the source rectangle takes lies in opaque cells.
-    bool opaque(const TexturedQuad& quad) const;
+  // What a run of vertices shares: 0 for no texture.
+  struct RunState {
+    unsigned texture = 0;
+    bool blending = true;
+    unsigned primitive = 0;
+    bool operator==(const RunState&) const = default;
   };
-  void untextured();
-  void set_blending(bool on);
+  void begin_run(const RunState& state);
+  void vertex(double x, double y, double u, double v, Rgba colour);
+  void textured_quad(const TextureSpot& spot, const TexturedQuad& quad, Rgba colour, bool blending);
+  bool meets_texel_edges(const TexturedQuad& quad) const;
+  void untextured_quad(double left, double top, double right, double bottom, Rgba colour);
+  void send();
+  void apply(const RunState& state);
 
   int window_width_, window_height_;
-  std::vector<Texture> textures_;
-  int bound_ = -2;  // texture handle in use, -1 none, -2 unknown
+  Batching batching_;
+  TexturePages pictures_;
   int blend_mode_ = 0;
+  // The current view: room point (x, y) is window point
+  // (port_x + (x - view_x) * scale_x, port_y + (y - view_y) * scale_y).
+  struct ViewMapping {
+    int port_x = 0, port_y = 0, port_w = 1, port_h = 1;
+    double view_x = 0, view_y = 0, scale_x = 1, scale_y = 1;
+  } view_;
+
+  RunState run_;
+  std::vector<float> positions_, texels_;
+  std::vector<Rgba> colours_;
+  std::vector<TexturedQuad> pieces_;
+
+  // What GL was last told; texture ~0u when unknown.
+  unsigned bound_ = ~0u;
+  bool texturing_ = false;
   bool blending_ = true;
+  FrameCounts frame_, last_frame_;
 };
 
 }  // namespace engine
