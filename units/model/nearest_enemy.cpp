@@ -32,10 +32,14 @@ double distance_to(double x, double y, const object_locals& unit) {
 }
 
 // What the grid search needs to know of the registry, learnt entry by entry
-// as it grows: each id's first place, and the entries the grid cannot
-// stand for (gone when read, or naming an instance that is not a unit),
-// which are asked by hand. It starts again when the registry may have been
-// replaced: a list destroyed, a room entered, the instances reset.
+// as it grows: each id's first place; the places not known to be gone for
+// good, in order, for the first and the last enemy; and the entries the
+// grid cannot stand for (gone when read, or naming an instance that is not
+// a unit), which are asked by hand. An entry is gone for good when its
+// instance is gone and its id was given during play: such ids are never
+// given again (placed ids come back when a room is entered again). The
+// index starts again when the registry may have been replaced: a list
+// destroyed, a room entered, the instances reset.
 class RegistryIndex {
  public:
   // False when an entry is anything but a whole-number id.
@@ -48,6 +52,8 @@ class RegistryIndex {
       read_ = 0;
       ids_only_ = true;
       places_.clear();
+      open_.clear();
+      front_ = 0;
       by_hand_.clear();
     }
     maxid_ = store.maxid;
@@ -61,15 +67,42 @@ class RegistryIndex {
   }
   const std::vector<int>& by_hand() const { return by_hand_; }
 
+  // The place of the first or the last enemy of `team` in the registry, or
+  // -1, with the unit; the places gone for good at either end are dropped
+  // on the way.
+  int first_enemy(const std::vector<variant>& entries, const variant& team,
+                  const object_locals*& enemy) {
+    for (std::size_t k = front_; k < open_.size(); ++k) {
+      const int id = entries[open_[k]].to_int();
+      object_basic* unit = registered_unit(id);
+      if (!unit && k == front_ && gone_for_good(id)) ++front_;
+      if ((enemy = enemy_of(unit, team))) return open_[k];
+    }
+    return -1;
+  }
+  int last_enemy(const std::vector<variant>& entries, const variant& team,
+                 const object_locals*& enemy) {
+    for (std::size_t k = open_.size(); k-- > front_;) {
+      const int id = entries[open_[k]].to_int();
+      object_basic* unit = registered_unit(id);
+      if (!unit && k + 1 == open_.size() && gone_for_good(id)) open_.pop_back();
+      if ((enemy = enemy_of(unit, team))) return open_[k];
+    }
+    return -1;
+  }
+
  private:
+  static bool gone_for_good(int id) { return id >= first_runtime_id && id < instances().maxid; }
   void learn(const variant& entry, int place) {
     const int id = entry.to_int();
     if (!entry.is_real() || entry.real() != id || id < 100000) {
       ids_only_ = false;
       return;
     }
-    if (!places_.emplace(id, place).second) return;  // the first place counts
     const object_basic* unit = registered_unit(id);
+    if (!unit && gone_for_good(id)) return;
+    open_.push_back(place);                          // a second place may be the last enemy's
+    if (!places_.emplace(id, place).second) return;  // the first place is the one that counts
     if (!unit || !instances().is_a[unit->object_index][obj_unit]) by_hand_.push_back(place);
   }
 
@@ -78,6 +111,8 @@ class RegistryIndex {
   std::size_t read_ = 0;
   bool ids_only_ = true;
   std::unordered_map<int, int> places_;
+  std::vector<int> open_;     // places, in order
+  std::size_t front_ = 0;     // open_ before it: gone for good
   std::vector<int> by_hand_;  // places
 };
 
@@ -134,20 +169,13 @@ bool nearest_enemy_by_grid(double x, double y, const variant& team, NearestEnemy
   SpatialIndex& grid = spatial_index();
   if (grid.filed_count(obj_unit) != instance_number(obj_unit)) return false;
 
-  int first = 0;
   const object_locals* first_enemy = nullptr;
-  for (; first < size && !first_enemy; ++first)
-    first_enemy = enemy_named(entries[first].to_int(), team);
-  if (!first_enemy) return true;  // no enemy at all
-  --first;
-  int last = size - 1;
-  for (;; --last) {
-    if (const object_locals* enemy = enemy_named(entries[last].to_int(), team)) {
-      found.examined = true;
-      found.last_distance = distance_to(x, y, *enemy);
-      break;
-    }
-  }
+  const int first = index.first_enemy(entries, team, first_enemy);
+  if (first < 0) return true;  // no enemy at all
+  const object_locals* last_enemy = nullptr;
+  const int last = index.last_enemy(entries, team, last_enemy);
+  found.examined = true;
+  found.last_distance = distance_to(x, y, *last_enemy);
   Best best{distance_to(x, y, *first_enemy), first};
   if (std::isnan(best.distance)) {
     found.best = entries[first].real();
@@ -166,9 +194,15 @@ bool nearest_enemy_by_grid(double x, double y, const variant& team, NearestEnemy
   grid.for_each_widening(
       x, y,
       [&](const CellEntry& entry) {
+        // The cheap questions first: most units met are friends or farther
+        // than the best; only one that would do is looked up by its entry.
         if (!instances().is_a[entry.object_index][obj_unit]) return;
+        const object_locals* unit = enemy_of(entry.instance, team);
+        if (!unit) return;
+        const double distance = distance_to(x, y, *unit);
+        if (!(distance <= best.distance)) return;
         const int place = index.place_of(entry.id);
-        if (place >= 0 && place != best.place) offer_place(place);
+        if (place >= 0 && registered_unit(entry.id) == entry.instance) best.offer(distance, place);
       },
       [&](double radius) {
         // Rounding aside: a unit beyond the radius is farther than it.
