@@ -36,9 +36,8 @@ CellEntry* entry_of(std::vector<CellEntry>& cell, const object_collisions* insta
     if (entry.instance == instance) return &entry;
   return nullptr;
 }
-}  // namespace
 
-namespace {
+// The counters' place of an object index.
 static_assert(object_index_limit < 128);
 int object_slot(int object_index) {
   return object_index >= 0 && object_index < object_index_limit ? object_index : 127;
