@@ -7,7 +7,7 @@
 namespace engine {
 
 constexpr int object_index_of(std::string_view name) {
-#define TAMBERLOW_OBJECT(index, object_name, parent) \
+#define TAMBERLOW_OBJECT(index, object_name) \
   if (name == #object_name) return index;
 #include "runtime/object_index.def"
 #undef TAMBERLOW_OBJECT
