@@ -12,6 +12,7 @@
 #include "runtime/objects/obj_energy_orb_fire.h"
 #include "runtime/objects/obj_fire1.h"
 #include "runtime/sprite_ids.h"
+#include "units/model/damage.h"
 
 namespace engine {
 
@@ -53,11 +54,7 @@ variant orb_begin_step(Orb& self, const OrbFacts& facts) {
 template <class Orb>
 variant orb_hit(Orb& self, const OrbFacts& facts) {
   if (varaccess_team(-2) == self.team.value()) return 0;
-  with(-2, [&] {
-    var& health = varaccess_health_current(-1);
-    health -= facts.blow;
-    if (health <= variant(0)) instance_destroy();
-  });
+  with(-2, [&] { lower_health(-1, facts.blow); });
   if (facts.spent_by_a_hit) instance_destroy();
   if (facts.sparks && random(5) < 1)
     instance_create(to_int(self.x), to_int(self.y), OBJ_obj_fire1::object);

@@ -15,6 +15,7 @@
 #include "runtime/objects/obj_spikes_ice_ball.h"
 #include "runtime/objects/obj_spikes_ice_base.h"
 #include "runtime/sprite_ids.h"
+#include "units/model/damage.h"
 #include "units/model/vitals.h"
 
 namespace engine {
@@ -83,13 +84,13 @@ int sprout_spike(Field& self) {
 }
 
 // Once for every unit on the field, in its scope, whatever its side; the
-// ice field also slows it for at least 100 more steps.
+// ice field also slows it for at least 100 more steps, after the blow and
+// before a death.
 inline variant hurt_unit(double amount, bool frost) {
   with(-2, [&] {
-    var& health = varaccess_health_current(-1);
-    health -= amount;
-    if (frost) slow_by_frost(-1, 100);
-    if (health <= variant(0)) instance_destroy();
+    lower_health(-1, amount, [&] {
+      if (frost) slow_by_frost(-1, 100);
+    });
   });
   return 0;
 }
