@@ -141,19 +141,15 @@ variant OBJ_obj_player::myevent_collision_43() {
 // team mark under the wizard, its layers, the bars and the summon count.
 // The real position keeps its fractions.
 variant OBJ_obj_player::myevent_draw_body() {
-  x_saved = variant(x.get());
-  y_saved = variant(y.get());
-  x = round(x);
-  y = round(y);
-  scr_set_drawing_state();
-  scr_draw_team(*this, 1);
-  facing = scr_get_direction_name(direction());
-  scr_draw_character(*this, x.get(), y - 25, ani_state, facing, image_index.get());
-  scr_draw_health(*this, 32, 20, 1);
-  scr_draw_mana(*this, 32, 32);
-  scr_draw_unit_control_count(*this, 18, 14, monsters_current, monsters_maximum);
-  x = x_saved.real();
-  y = y_saved.real();
+  draw_at_whole_pixels(*this, [this] {
+    scr_set_drawing_state();
+    scr_draw_team(*this, 1);
+    facing = scr_get_direction_name(direction());
+    scr_draw_character(*this, x.get(), y - 25, ani_state, facing, image_index.get());
+    scr_draw_health(*this, 32, 20, 1);
+    scr_draw_mana(*this, 32, 32);
+    scr_draw_unit_control_count(*this, 18, 14, monsters_current, monsters_maximum);
+  });
   return 0;
 }
 
