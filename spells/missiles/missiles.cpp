@@ -40,6 +40,18 @@ void missile_create(Missile& self, const MissileFacts& facts) {
   self.set_speed(facts.speed);
 }
 
+template <class Missile>
+variant missile_step(Missile& self) {
+  self.set_depth(-self.y);
+  return 0;
+}
+
+// Its lifetime is over (alarm 0).
+inline variant missile_end() {
+  instance_destroy();
+  return 0;
+}
+
 // Once for every unit touched, `other` being that unit. Its own end does not
 // stop the dispatch: every enemy touched in this step is hit, each once.
 template <class Missile>
@@ -64,20 +76,17 @@ variant bolt_draw(Missile& self, Colour colour) {
 
 // What every missile does alike: depth by its height on the screen, death of
 // age, the hit.
-#define TAMBERLOW_MISSILE_EVENTS(object)    \
-  variant OBJ_##object::myevent_step() {    \
-    set_depth(-y);                          \
-    return 0;                               \
-  }                                         \
-  variant OBJ_##object::myevent_alarm_0() { \
-    instance_destroy();                     \
-    return 0;                               \
-  }                                         \
-  variant OBJ_##object::myevent_collision_10() { return missile_hit(*this); }
-TAMBERLOW_MISSILE_EVENTS(obj_simple_bolt)
-TAMBERLOW_MISSILE_EVENTS(obj_shot_slime)
-TAMBERLOW_MISSILE_EVENTS(obj_seeking_bolt)
-#undef TAMBERLOW_MISSILE_EVENTS
+variant OBJ_obj_simple_bolt::myevent_step() { return missile_step(*this); }
+variant OBJ_obj_simple_bolt::myevent_alarm_0() { return missile_end(); }
+variant OBJ_obj_simple_bolt::myevent_collision_10() { return missile_hit(*this); }
+
+variant OBJ_obj_shot_slime::myevent_step() { return missile_step(*this); }
+variant OBJ_obj_shot_slime::myevent_alarm_0() { return missile_end(); }
+variant OBJ_obj_shot_slime::myevent_collision_10() { return missile_hit(*this); }
+
+variant OBJ_obj_seeking_bolt::myevent_step() { return missile_step(*this); }
+variant OBJ_obj_seeking_bolt::myevent_alarm_0() { return missile_end(); }
+variant OBJ_obj_seeking_bolt::myevent_collision_10() { return missile_hit(*this); }
 
 variant OBJ_obj_simple_bolt::myevent_create() {
   missile_create(*this, simple_bolt);

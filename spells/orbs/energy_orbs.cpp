@@ -49,6 +49,19 @@ variant orb_begin_step(Orb& self, const OrbFacts& facts) {
   return 0;
 }
 
+// Drawn by its height on the screen.
+template <class Orb>
+variant orb_step(Orb& self) {
+  self.set_depth(-self.y);
+  return 0;
+}
+
+// The lifetime is over (alarm 0).
+inline variant orb_end() {
+  instance_destroy();
+  return 0;
+}
+
 // Once for every unit the orb touches, `other` being that unit. The orb's
 // own end does not stop the dispatch: every enemy touched in the step is hit.
 template <class Orb>
@@ -74,21 +87,21 @@ variant orb_draw(const Orb& self, const OrbFacts& facts) {
 
 }  // namespace
 
-#define TAMBERLOW_ORB_EVENTS(object, facts)                                               \
-  variant OBJ_##object::myevent_create() { return orb_create(*this, facts); }             \
-  variant OBJ_##object::myevent_beginstep_body() { return orb_begin_step(*this, facts); } \
-  variant OBJ_##object::myevent_step() {                                                  \
-    set_depth(-y);                                                                        \
-    return 0;                                                                             \
-  }                                                                                       \
-  variant OBJ_##object::myevent_alarm_0() {                                               \
-    instance_destroy();                                                                   \
-    return 0;                                                                             \
-  }                                                                                       \
-  variant OBJ_##object::myevent_collision_10() { return orb_hit(*this, facts); }          \
-  variant OBJ_##object::myevent_draw_body() { return orb_draw(*this, facts); }
-TAMBERLOW_ORB_EVENTS(obj_energy_orb, energy_orb)
-TAMBERLOW_ORB_EVENTS(obj_energy_orb_fire, fire_orb)
-#undef TAMBERLOW_ORB_EVENTS
+// Each orb's events: the shared bodies with its own row of facts.
+variant OBJ_obj_energy_orb::myevent_create() { return orb_create(*this, energy_orb); }
+variant OBJ_obj_energy_orb::myevent_beginstep_body() { return orb_begin_step(*this, energy_orb); }
+variant OBJ_obj_energy_orb::myevent_step() { return orb_step(*this); }
+variant OBJ_obj_energy_orb::myevent_alarm_0() { return orb_end(); }
+variant OBJ_obj_energy_orb::myevent_collision_10() { return orb_hit(*this, energy_orb); }
+variant OBJ_obj_energy_orb::myevent_draw_body() { return orb_draw(*this, energy_orb); }
+
+variant OBJ_obj_energy_orb_fire::myevent_create() { return orb_create(*this, fire_orb); }
+variant OBJ_obj_energy_orb_fire::myevent_beginstep_body() {
+  return orb_begin_step(*this, fire_orb);
+}
+variant OBJ_obj_energy_orb_fire::myevent_step() { return orb_step(*this); }
+variant OBJ_obj_energy_orb_fire::myevent_alarm_0() { return orb_end(); }
+variant OBJ_obj_energy_orb_fire::myevent_collision_10() { return orb_hit(*this, fire_orb); }
+variant OBJ_obj_energy_orb_fire::myevent_draw_body() { return orb_draw(*this, fire_orb); }
 
 }  // namespace engine

@@ -37,6 +37,14 @@ variant ball_create(Ball& self) {
   return 0;
 }
 
+// The flight is over (alarm 0): a field where the ball is.
+template <class Ball>
+variant ball_end(const Ball& self, int field) {
+  become_field(self, field);
+  instance_destroy();
+  return 0;
+}
+
 // Once for every obstacle touched, `other` being it: anything but the
 // caster stops the ball. The dispatch goes on after the ball has ended, so
 // two obstacles met in one step make two fields on one spot.
@@ -63,6 +71,12 @@ variant field_create(Field& self) {
   self.alarm[0] = 150;
   self.count = variant(0);
   self.effect_delay = variant(4);
+  return 0;
+}
+
+// The field is over (alarm 0).
+inline variant field_end() {
+  instance_destroy();
   return 0;
 }
 
@@ -97,30 +111,36 @@ inline variant hurt_unit(double amount, bool frost) {
 
 }  // namespace
 
-#define TAMBERLOW_BALL_EVENTS(object, field, colour)                              \
-  variant OBJ_##object::myevent_create() { return ball_create(*this); }           \
-  variant OBJ_##object::myevent_alarm_0() {                                       \
-    become_field(*this, field);                                                   \
-    instance_destroy();                                                           \
-    return 0;                                                                     \
-  }                                                                               \
-  variant OBJ_##object::myevent_collision_13() { return ball_hit(*this, field); } \
-  variant OBJ_##object::myevent_draw_body() { return ball_draw(x, y, colour); }
-TAMBERLOW_BALL_EVENTS(obj_spikes_ball, OBJ_obj_spikes_base::object,
-                      ENGINE_global_instance().c_brown.real())
-TAMBERLOW_BALL_EVENTS(obj_spikes_ice_ball, OBJ_obj_spikes_ice_base::object, blue)
-#undef TAMBERLOW_BALL_EVENTS
+// Each ball's events: the shared bodies with the field it becomes and its
+// glow's colour.
+variant OBJ_obj_spikes_ball::myevent_create() { return ball_create(*this); }
+variant OBJ_obj_spikes_ball::myevent_alarm_0() {
+  return ball_end(*this, OBJ_obj_spikes_base::object);
+}
+variant OBJ_obj_spikes_ball::myevent_collision_13() {
+  return ball_hit(*this, OBJ_obj_spikes_base::object);
+}
+variant OBJ_obj_spikes_ball::myevent_draw_body() {
+  return ball_draw(x, y, ENGINE_global_instance().c_brown.real());
+}
 
-#define TAMBERLOW_FIELD_EVENTS(object, amount, frost)                    \
-  variant OBJ_##object::myevent_create() { return field_create(*this); } \
-  variant OBJ_##object::myevent_alarm_0() {                              \
-    instance_destroy();                                                  \
-    return 0;                                                            \
-  }                                                                      \
-  variant OBJ_##object::myevent_collision_10() { return hurt_unit(amount, frost); }
-TAMBERLOW_FIELD_EVENTS(obj_spikes_base, 5, false)
-TAMBERLOW_FIELD_EVENTS(obj_spikes_ice_base, 1, true)
-#undef TAMBERLOW_FIELD_EVENTS
+variant OBJ_obj_spikes_ice_ball::myevent_create() { return ball_create(*this); }
+variant OBJ_obj_spikes_ice_ball::myevent_alarm_0() {
+  return ball_end(*this, OBJ_obj_spikes_ice_base::object);
+}
+variant OBJ_obj_spikes_ice_ball::myevent_collision_13() {
+  return ball_hit(*this, OBJ_obj_spikes_ice_base::object);
+}
+variant OBJ_obj_spikes_ice_ball::myevent_draw_body() { return ball_draw(x, y, blue); }
+
+// Each field's events: the shared bodies with its blow and frost.
+variant OBJ_obj_spikes_base::myevent_create() { return field_create(*this); }
+variant OBJ_obj_spikes_base::myevent_alarm_0() { return field_end(); }
+variant OBJ_obj_spikes_base::myevent_collision_10() { return hurt_unit(5, false); }
+
+variant OBJ_obj_spikes_ice_base::myevent_create() { return field_create(*this); }
+variant OBJ_obj_spikes_ice_base::myevent_alarm_0() { return field_end(); }
+variant OBJ_obj_spikes_ice_base::myevent_collision_10() { return hurt_unit(1, true); }
 
 variant OBJ_obj_spikes_base::myevent_step() {
   sprout_spike(*this);
