@@ -41,7 +41,7 @@ void apply_settings(const roomstruct& r) {
   s.tile_layers.clear();
   for (int k = 0; k < r.tile_count; ++k) {
     const TileRecord& tile = r.tiles[k];
-    const int depth = tile[4];
+    const int depth = tile.depth;
     auto layer = std::find_if(s.tile_layers.begin(), s.tile_layers.end(),
                               [depth](const TileLayer& l) { return l.depth == depth; });
     if (layer == s.tile_layers.end()) {
@@ -49,7 +49,7 @@ void apply_settings(const roomstruct& r) {
       layer = s.tile_layers.end() - 1;
     }
     layer->tiles.push_back(&tile);
-    const int background = tile[1];
+    const int background = tile.background;
     if (std::find(layer->backgrounds.begin(), layer->backgrounds.end(), background) ==
         layer->backgrounds.end())
       layer->backgrounds.push_back(background);

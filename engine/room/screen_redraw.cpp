@@ -15,7 +15,7 @@ namespace {
 
 // A tile is skipped when it lies wholly outside the view's area.
 bool tile_outside(const TileRecord& t, double vx, double vy, double vw, double vh) {
-  const double x = t[7], y = t[8], w = t[6], h = t[5];
+  const double x = t.x, y = t.y, w = t.width, h = t.height;
   return x + w < vx || y + h < vy || x > vx + vw || y > vy + vh;
 }
 
@@ -41,14 +41,15 @@ void draw_tile_layer(TileLayer& layer, double vx, double vy, double vw, double v
     for (const TileRecord* tile : layer.tiles) {
       const TileRecord& t = *tile;
       if (!tile_outside(t, vx, vy, vw, vh))
-        draw_background_part(t[1], t[2], t[3], t[6], t[5], t[7], t[8]);
+        draw_background_part(t.background, t.left, t.top, t.width, t.height, t.x, t.y);
     }
     return;
   }
   BackgroundParts parts;
   for (const int k : *near) {
     const TileRecord& t = *layer.tiles[static_cast<std::size_t>(k)];
-    if (!tile_outside(t, vx, vy, vw, vh)) parts.draw(t[1], t[2], t[3], t[6], t[5], t[7], t[8]);
+    if (!tile_outside(t, vx, vy, vw, vh))
+      parts.draw(t.background, t.left, t.top, t.width, t.height, t.x, t.y);
   }
 }
 

@@ -30,8 +30,8 @@ mapc::RoomData read_back(const mapc::Room& room, const mapc::Map& map) {
         {t.instances[i][0], t.instances[i][1], t.instances[i][2], t.instances[i][3]});
   for (int i = 0; i < t.tile_count; ++i) {
     mapc::Tile tile;
-    tile.id = t.tiles[i][0], tile.background = t.tiles[i][1], tile.depth = t.tiles[i][4];
-    tile.c = t.tiles[i][7] / 32, tile.r = t.tiles[i][8] / 32;
+    tile.id = t.tiles[i].id, tile.background = t.tiles[i].background, tile.depth = t.tiles[i].depth;
+    tile.c = t.tiles[i].x / 32, tile.r = t.tiles[i].y / 32;
     data.tiles.push_back(tile);
   }
   return data;
