@@ -13,6 +13,7 @@
 #include "runtime/objects/obj_seeking_bolt.h"
 #include "runtime/objects/obj_shot_slime.h"
 #include "runtime/objects/obj_simple_bolt.h"
+#include "spells/spell_objects.h"
 #include "units/model/unit_scripts.h"
 
 namespace engine {
@@ -40,18 +41,6 @@ void missile_create(Missile& self, const MissileFacts& facts) {
   self.set_speed(facts.speed);
 }
 
-template <class Missile>
-variant missile_step(Missile& self) {
-  self.set_depth(-self.y);
-  return 0;
-}
-
-// Its lifetime is over (alarm 0).
-inline variant missile_end() {
-  instance_destroy();
-  return 0;
-}
-
 // Once for every unit touched, `other` being that unit. Its own end does not
 // stop the dispatch: every enemy touched in this step is hit, each once.
 template <class Missile>
@@ -76,16 +65,16 @@ variant bolt_draw(Missile& self, Colour colour) {
 
 // What every missile does alike: depth by its height on the screen, death of
 // age, the hit.
-variant OBJ_obj_simple_bolt::myevent_step() { return missile_step(*this); }
-variant OBJ_obj_simple_bolt::myevent_alarm_0() { return missile_end(); }
+variant OBJ_obj_simple_bolt::myevent_step() { return draw_by_height(*this); }
+variant OBJ_obj_simple_bolt::myevent_alarm_0() { return end_of_life(); }
 variant OBJ_obj_simple_bolt::myevent_collision_10() { return missile_hit(*this); }
 
-variant OBJ_obj_shot_slime::myevent_step() { return missile_step(*this); }
-variant OBJ_obj_shot_slime::myevent_alarm_0() { return missile_end(); }
+variant OBJ_obj_shot_slime::myevent_step() { return draw_by_height(*this); }
+variant OBJ_obj_shot_slime::myevent_alarm_0() { return end_of_life(); }
 variant OBJ_obj_shot_slime::myevent_collision_10() { return missile_hit(*this); }
 
-variant OBJ_obj_seeking_bolt::myevent_step() { return missile_step(*this); }
-variant OBJ_obj_seeking_bolt::myevent_alarm_0() { return missile_end(); }
+variant OBJ_obj_seeking_bolt::myevent_step() { return draw_by_height(*this); }
+variant OBJ_obj_seeking_bolt::myevent_alarm_0() { return end_of_life(); }
 variant OBJ_obj_seeking_bolt::myevent_collision_10() { return missile_hit(*this); }
 
 variant OBJ_obj_simple_bolt::myevent_create() {
@@ -102,10 +91,7 @@ variant OBJ_obj_shot_slime::myevent_create() {
 
 // High scenery stops the shot; a unit touched in the same step was already
 // hit, since units are dispatched first.
-variant OBJ_obj_shot_slime::myevent_collision_62() {
-  instance_destroy();
-  return 0;
-}
+variant OBJ_obj_shot_slime::myevent_collision_62() { return end_of_life(); }
 
 variant OBJ_obj_shot_slime::myevent_draw_body() {
   if (!scr_drawing_is_inside_view(*this, 64)) return 0;

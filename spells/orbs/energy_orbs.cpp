@@ -12,6 +12,7 @@
 #include "runtime/objects/obj_energy_orb_fire.h"
 #include "runtime/objects/obj_fire1.h"
 #include "runtime/sprite_ids.h"
+#include "spells/spell_objects.h"
 #include "units/model/damage.h"
 
 namespace engine {
@@ -49,19 +50,6 @@ variant orb_begin_step(Orb& self, const OrbFacts& facts) {
   return 0;
 }
 
-// Drawn by its height on the screen.
-template <class Orb>
-variant orb_step(Orb& self) {
-  self.set_depth(-self.y);
-  return 0;
-}
-
-// The lifetime is over (alarm 0).
-inline variant orb_end() {
-  instance_destroy();
-  return 0;
-}
-
 // Once for every unit the orb touches, `other` being that unit. The orb's
 // own end does not stop the dispatch: every enemy touched in the step is hit.
 template <class Orb>
@@ -90,8 +78,8 @@ variant orb_draw(const Orb& self, const OrbFacts& facts) {
 // Each orb's events: the shared bodies with its own row of facts.
 variant OBJ_obj_energy_orb::myevent_create() { return orb_create(*this, energy_orb); }
 variant OBJ_obj_energy_orb::myevent_beginstep_body() { return orb_begin_step(*this, energy_orb); }
-variant OBJ_obj_energy_orb::myevent_step() { return orb_step(*this); }
-variant OBJ_obj_energy_orb::myevent_alarm_0() { return orb_end(); }
+variant OBJ_obj_energy_orb::myevent_step() { return draw_by_height(*this); }
+variant OBJ_obj_energy_orb::myevent_alarm_0() { return end_of_life(); }
 variant OBJ_obj_energy_orb::myevent_collision_10() { return orb_hit(*this, energy_orb); }
 variant OBJ_obj_energy_orb::myevent_draw_body() { return orb_draw(*this, energy_orb); }
 
@@ -99,8 +87,8 @@ variant OBJ_obj_energy_orb_fire::myevent_create() { return orb_create(*this, fir
 variant OBJ_obj_energy_orb_fire::myevent_beginstep_body() {
   return orb_begin_step(*this, fire_orb);
 }
-variant OBJ_obj_energy_orb_fire::myevent_step() { return orb_step(*this); }
-variant OBJ_obj_energy_orb_fire::myevent_alarm_0() { return orb_end(); }
+variant OBJ_obj_energy_orb_fire::myevent_step() { return draw_by_height(*this); }
+variant OBJ_obj_energy_orb_fire::myevent_alarm_0() { return end_of_life(); }
 variant OBJ_obj_energy_orb_fire::myevent_collision_10() { return orb_hit(*this, fire_orb); }
 variant OBJ_obj_energy_orb_fire::myevent_draw_body() { return orb_draw(*this, fire_orb); }
 

@@ -15,6 +15,7 @@
 #include "runtime/objects/obj_spikes_ice_ball.h"
 #include "runtime/objects/obj_spikes_ice_base.h"
 #include "runtime/sprite_ids.h"
+#include "spells/spell_objects.h"
 #include "units/model/damage.h"
 #include "units/model/vitals.h"
 
@@ -74,12 +75,6 @@ variant field_create(Field& self) {
   return 0;
 }
 
-// The field is over (alarm 0).
-inline variant field_end() {
-  instance_destroy();
-  return 0;
-}
-
 // Every 5th step a spike within 21 pixels left or right and 30 up or down of
 // the centre: the first draw places it vertically, the second horizontally.
 // The spike's id, or -1 in the other steps.
@@ -135,11 +130,11 @@ variant OBJ_obj_spikes_ice_ball::myevent_draw_body() { return ball_draw(x, y, bl
 
 // Each field's events: the shared bodies with its blow and frost.
 variant OBJ_obj_spikes_base::myevent_create() { return field_create(*this); }
-variant OBJ_obj_spikes_base::myevent_alarm_0() { return field_end(); }
+variant OBJ_obj_spikes_base::myevent_alarm_0() { return end_of_life(); }
 variant OBJ_obj_spikes_base::myevent_collision_10() { return hurt_unit(5, false); }
 
 variant OBJ_obj_spikes_ice_base::myevent_create() { return field_create(*this); }
-variant OBJ_obj_spikes_ice_base::myevent_alarm_0() { return field_end(); }
+variant OBJ_obj_spikes_ice_base::myevent_alarm_0() { return end_of_life(); }
 variant OBJ_obj_spikes_ice_base::myevent_collision_10() { return hurt_unit(1, true); }
 
 variant OBJ_obj_spikes_base::myevent_step() {
@@ -164,9 +159,6 @@ variant OBJ_obj_spikes_effect::myevent_create() {
   return 0;
 }
 
-variant OBJ_obj_spikes_effect::myevent_alarm_0() {
-  instance_destroy();
-  return 0;
-}
+variant OBJ_obj_spikes_effect::myevent_alarm_0() { return end_of_life(); }
 
 }  // namespace engine
