@@ -5,12 +5,11 @@
 # fails the build before the library compiles. The folders add their own
 # sources with target_sources(tamberlow_<folder> PRIVATE ...).
 #
-# tamberlow_add_layers also sets, for the folders added after it:
-#   TAMBERLOW_LAYERS        the layer folders, lowest first;
-#   TAMBERLOW_OBJECT_FACTS  every objects.txt in them, the facts of the
-#                           objects each folder owns (the object generator
-#                           reads them; the include check learns from them
-#                           which layer owns each object class).
+# tamberlow_add_layers also sets TAMBERLOW_OBJECT_FACTS for the folders
+# added after it: every objects.txt in the layer folders, the facts of the
+# objects each folder owns (the object generator reads them; the include
+# check learns from them which layer owns each object class, so a change to
+# any of them checks every layer again).
 set(TAMBERLOW_LAYER_TABLE ${CMAKE_SOURCE_DIR}/cmake/layers.txt)
 
 function(tamberlow_layer_library layer out)
@@ -18,7 +17,8 @@ function(tamberlow_layer_library layer out)
   set(${out} tamberlow_${name} PARENT_SCOPE)
 endfunction()
 
-# The table's lines as lists: the layer, then the layers it uses.
+# The table's lines, each its words joined by commas: the layer, then the
+# layers it uses.
 function(tamberlow_layer_lines out)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TAMBERLOW_LAYER_TABLE})
   file(STRINGS ${TAMBERLOW_LAYER_TABLE} lines)
@@ -36,17 +36,14 @@ endfunction()
 
 function(tamberlow_add_layers)
   tamberlow_layer_lines(lines)
-  set(layers "")
   set(facts "")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE ",.*" "" layer "${line}")
-    list(APPEND layers ${layer})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${layer}/objects.txt)
     list(APPEND facts ${found})
   endforeach()
   list(REMOVE_DUPLICATES facts)
   list(SORT facts)
-  set(TAMBERLOW_LAYERS ${layers} PARENT_SCOPE)
   set(TAMBERLOW_OBJECT_FACTS ${facts} PARENT_SCOPE)
   foreach(line IN LISTS lines)
     string(REPLACE "," ";" words "${line}")
