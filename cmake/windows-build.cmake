@@ -23,6 +23,8 @@ else()
 endif()
 
 set(TAMBERLOW_WIN_DIR ${CMAKE_BINARY_DIR}/win)
+# The Wine prefix the tests run the Windows programs in; the first run makes it.
+set(TAMBERLOW_WINE_PREFIX ${CMAKE_BINARY_DIR}/wineprefix)
 
 # Writes, at generate time, a file that imports every executable of the
 # given folders (and their subfolders) under its own name.
