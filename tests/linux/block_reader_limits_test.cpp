@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -23,68 +21,14 @@
 #include "engine/resources/block_format.h"
 #include "engine/resources/block_reader.h"
 #include "tests/linux/block_fixture.h"
+#include "tests/support/child_run.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-struct ChildRun {
-  bool exited = false;  // normally, rather than by a signal
-  int status = -1;
-  std::string output;        // what the work returned
-  long peak_growth_mb = -1;  // of the resident memory while it ran
-};
-
-long peak_resident_kb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
-
-long address_space_bytes() {
-  long pages = 0;
-  std::ifstream("/proc/self/statm") >> pages;
-  return pages * sysconf(_SC_PAGESIZE);
-}
-
-// Runs `work` in a child process, with its address space limited to
-// `headroom` bytes above what it takes at the start when given.
-ChildRun in_child(const std::function<std::string()>& work,
-                  std::optional<long> headroom = std::nullopt) {
-  ChildRun run;
-  int out[2];
-  if (pipe(out) != 0) return run;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(out[0]);
-    const long before = peak_resident_kb();
-    if (headroom) {
-      const rlim_t limit = static_cast<rlim_t>(address_space_bytes() + *headroom);
-      const rlimit tight{limit, limit};
-      setrlimit(RLIMIT_AS, &tight);
-    }
-    const std::string said = work();
-    const std::string text = std::to_string((peak_resident_kb() - before) / 1024) + "\n" + said;
-    if (write(out[1], text.data(), text.size()) < 0) _exit(3);
-    _exit(0);
-  }
-  close(out[1]);
-  char buffer[4096];
-  std::string text;
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-    text.append(buffer, static_cast<std::size_t>(n));
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.exited = WIFEXITED(status);
-  run.status = run.exited ? WEXITSTATUS(status) : -1;
-  const auto line = text.find('\n');
-  if (line != std::string::npos) {
-    run.peak_growth_mb = std::stol(text.substr(0, line));
-    run.output = text.substr(line + 1);
-  }
-  return run;
-}
+using test_support::ChildRun;
+using test_support::in_child;
 
 // Every message of reading the file at `path`, one a line.
 std::string messages_of_file(const std::string& path) {
@@ -225,14 +169,15 @@ TEST(BlockReaderLimits, FontsCountTheirCoverageAndTheirRgba) {
   EXPECT_LT(run.peak_growth_mb, 4 * 20 + 24);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool under_sanitizer = true;
-#else
-constexpr bool under_sanitizer = false;
-#endif
+// What a child under a limit says when the limit cannot be felt: memory or
+// thread stacks an earlier test of the same process freed stay at hand
+// (ctest runs every test in a process of its own).
+constexpr const char* limit_not_felt = "limit not felt\n";
+constexpr const char* sanitizers_need_the_room =
+    "the sanitizers need the address space a limit takes away";
 
 TEST(BlockReaderLimits, AShortageOfMemoryIsReportedAsABlockTooLarge) {
-  if (under_sanitizer) GTEST_SKIP() << "the sanitizers need the address space limits take away";
+  if (test_support::under_address_sanitizer()) GTEST_SKIP() << sanitizers_need_the_room;
   // A sprite record of 60 MiB of bytes, which the reader would keep, with
   // 32 MiB to spare.
   Out sprite;
@@ -244,10 +189,16 @@ TEST(BlockReaderLimits, AShortageOfMemoryIsReportedAsABlockTooLarge) {
       engine::block::with_trailer(engine::block::block_of_records({1, 0, 0}, {sprite.bytes}), 0);
   const ChildRun run = in_child(
       [&] {
+        try {
+          Bytes probe(60u << 20);
+          return std::string(limit_not_felt);
+        } catch (const std::bad_alloc&) {
+        }
         engine::ResourceStore store;
         return messages_of_image(image, store);
       },
       32l << 20);
+  if (run.output == limit_not_felt) GTEST_SKIP() << run.output;
   ASSERT_TRUE(run.exited) << "the reader aborted";
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.output,
@@ -257,16 +208,16 @@ TEST(BlockReaderLimits, AShortageOfMemoryIsReportedAsABlockTooLarge) {
 }
 
 TEST(BlockReaderLimits, PicturesAreCheckedWhenNoHelperThreadCanStart) {
-  if (under_sanitizer) GTEST_SKIP() << "the sanitizers need the address space limits take away";
+  if (test_support::under_address_sanitizer()) GTEST_SKIP() << sanitizers_need_the_room;
   const Bytes image = tamberlow_test::sample_image(tamberlow_test::sample_contents());
   const ChildRun run = in_child(
       [&] {
-        std::string said;
         try {
           std::thread([] {}).join();
-          said += "a thread started\n";
+          return std::string(limit_not_felt);
         } catch (const std::system_error&) {
         }
+        std::string said;
         engine::ResourceStore store;
         said += messages_of_image(image, store);
         if (!store.sprites[2].exists || !store.sprites[7].exists || !store.backgrounds[3].exists)
@@ -274,6 +225,7 @@ TEST(BlockReaderLimits, PicturesAreCheckedWhenNoHelperThreadCanStart) {
         return said;
       },
       2l << 20);
+  if (run.output == limit_not_felt) GTEST_SKIP() << run.output;
   ASSERT_TRUE(run.exited) << "the reader aborted";
   EXPECT_EQ(run.output, "");
 }
