@@ -157,6 +157,7 @@ TEST_P(HeadlessInputBadFile, IsRefusedWithoutWaiting) {
   std::string problem;
   EXPECT_FALSE(engine::read_input_file(path, problem));
   EXPECT_EQ(problem, "--input \"" + path + "\"" + GetParam().problem);
+  if (std::filesystem::is_fifo(path)) std::filesystem::remove(path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeadlessInputBadFile, ::testing::ValuesIn(bad_files),

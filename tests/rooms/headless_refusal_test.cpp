@@ -26,11 +26,14 @@ using tamberlow_test::Bytes;
 
 std::string headless() { return TAMBERLOW_HEADLESS; }
 
+std::filesystem::path scratch_folder() {
+  return std::filesystem::temp_directory_path() /
+         ("headless_refusal_" + std::to_string(::getpid()));
+}
+
 std::string scratch(const std::string& name) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("headless_refusal_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
+  std::filesystem::create_directories(scratch_folder());
+  return (scratch_folder() / name).string();
 }
 
 std::string write_file(const std::string& name, const std::string& bytes) {
@@ -162,6 +165,7 @@ TEST_P(HeadlessRefusal, IsOneLineOnStandardErrorAndStatusTwoBeforeAnyStep) {
   const std::string line = "tamberlow-headless: " + c.line();
   EXPECT_EQ(run.errors.substr(0, line.size()), line);
   EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
+  std::filesystem::remove_all(scratch_folder());  // the game's copies are large
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeadlessRefusal, testing::ValuesIn(refusals),
