@@ -42,6 +42,19 @@ std::uint32_t block_offset(const Bytes& program) {
          (static_cast<std::uint32_t>(program[t + 3]) << 24);
 }
 
+std::uint32_t u32_at(const Bytes& b, std::size_t at) {
+  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
+         (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+
+// Where the block's records start: after its header and its table.
+std::size_t first_record(const Bytes& program) {
+  const std::size_t start = block_offset(program);
+  const std::size_t records = std::size_t{u32_at(program, start + 8)} +
+                              u32_at(program, start + 12) + u32_at(program, start + 16);
+  return start + engine::block::header_size + engine::block::table_size(records);
+}
+
 struct ProcessRun {
   pid_t pid = -1;
   bool window_opened = false;
@@ -165,15 +178,24 @@ const ProgramCase cases[] = {
        return cut;
      },
      "cut short"},
+    {"damaged table",
+     [](const Bytes& p) {
+       Bytes damaged = p;
+       damaged[block_offset(p) + engine::block::header_size + 5] ^= 0x10;
+       return damaged;
+     },
+     "ERROR in some action of some event for object -5, instance id -5: the resource block's "
+     "table is damaged; no pictures or fonts were loaded"},
     {"damaged pictures",
      [](const Bytes& p) {
        Bytes damaged = p;
-       std::size_t start = block_offset(p);
+       std::size_t start = first_record(p);
        for (std::size_t i = start + 200; i < start + 20000 && i < p.size() - 16; i += 97)
          damaged[i] ^= 0xa5;
        return damaged;
      },
-     "ERROR in some action of some event for object -5, instance id -5: "},
+     "ERROR in some action of some event for object -5, instance id -5: sprite record 1 is "
+     "damaged (its check fails); skipped"},
 };
 
 class GameProcess : public testing::TestWithParam<ProgramCase> {};
