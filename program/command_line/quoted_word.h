@@ -15,8 +15,9 @@ inline constexpr std::size_t max_quoted_bytes = 60;
 
 std::string quoted_word(std::string_view word);
 
-// The text with the same escapes, whole and without quotes (a file's name
-// before its line number).
+// The text whole and without quotes, its bytes outside printable ASCII
+// escaped the same way (a file's name before its line number, a message of
+// the resource block's reader).
 std::string escaped(std::string_view text);
 
 }  // namespace engine::command_line

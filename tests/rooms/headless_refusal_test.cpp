@@ -122,7 +122,7 @@ const Refusal refusals[] = {
      [] { return "--resources " + write_file("no_block", "#!/bin/sh\nexit 0\n"); },
      [] {
        return "--resources \"" + scratch("no_block") +
-              "\": the program file has no resource block (no \\\"res0\\\" trailer at its end); "
+              "\": the program file has no resource block (no \"res0\" trailer at its end); "
               "no pictures or fonts";
      }},
     {"resources with the mask one bit off",
