@@ -8,6 +8,7 @@
 #include "engine/loop/frame_pacing.h"
 #include "engine/math/numbers.h"
 #include "engine/room/room.h"
+#include "levels/player_object.h"
 #include "runtime/objects/obj_camera.h"
 #include "runtime/objects/obj_fps.h"
 #include "runtime/objects/obj_minimap.h"
@@ -18,8 +19,6 @@
 
 namespace engine {
 namespace {
-
-constexpr int player_object = 0;  // obj_player; designator 0 is its first instance
 
 constexpr Colour white = 16777215;
 const Colour map_black = make_color_rgb(0, 0, 0);

@@ -110,18 +110,6 @@ TEST_F(LayerTables, SkeletonAndLichLordAppearances) {
     }
 }
 
-TEST_F(LayerTables, ColoursAreStoredAsGivenInSlotOrder) {
-  auto& lich = construct<engine::OBJ_obj_lichlord>(100102);
-  engine::scr_initialize_character_sprites_color(lich, 16777215, 32768, 32768, 32768, 32768,
-                                                 engine::make_color_rgb(255, 32, 32), 16777215,
-                                                 16777215);
-  const double want[] = {16777215, 32768, 32768, 32768, 32768, 2105599, 16777215, 16777215};
-  const var* slots[] = {&lich.ani_body_color, &lich.ani_feet_color, &lich.ani_torso_color,
-                        &lich.ani_legs_color, &lich.ani_head_color, &lich.ani_belt_color,
-                        &lich.ani_eyes_color, &lich.ani_hands_color};
-  for (int k = 0; k < 8; ++k) EXPECT_EQ(slots[k]->real(), want[k]) << k;
-}
-
 TEST_F(LayerTables, TheNumberedFormFillsTheCurrentInstancesTables) {
   auto& player = construct<engine::OBJ_obj_player>(100100);
   engine::script_arguments args{};  // arguments not given read as real 0: no text
@@ -181,9 +169,13 @@ TEST_F(CharacterDrawing, EightLayersBackToFrontAtOnePointAndFrame) {
   }
 }
 
+// The lich lord's colours, given in slot order (body, feet, torso, legs,
+// head, belt, eyes, hands), tint the layers drawn in that order.
 TEST_F(CharacterDrawing, TheColourFormBlendsEachLayerWithItsSlotsColour) {
+  engine::scr_initialize_character_sprites_color(layers, 16777215, 32768, 32768, 32768, 32768,
+                                                 engine::make_color_rgb(255, 32, 32), 16777215,
+                                                 16777215);
   const double colours[8] = {16777215, 32768, 32768, 32768, 32768, 2105599, 16777215, 16777215};
-  for (int k = 0; k < 8; ++k) *layers.colours[k] = variant(colours[k]);
   engine::draw_set_alpha(0.3);
   engine::scr_draw_character_color(layers, 100, 75, 1, 2, 9);  // frame 9 of 8 is frame 1
   const auto coloured = drawn();

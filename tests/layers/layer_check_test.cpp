@@ -33,10 +33,22 @@ const Case kCases[] = {
     {"runtime",
      "layercheck: runtime/harness.h:2: \"tests/support/runtime_harness.h\" is in no layer of the game "
      "(runtime may include: runtime engine)\n"},
-    // The levels use the unit scripts but not the fighters; a comment is no include.
+    // The levels use the unit scripts but not the fighters, nor their classes; a
+    // comment is no include.
     {"levels",
      "layercheck: levels/fighters.cpp:4: \"units/player.h\" is in layer units, which levels does not use "
+     "(levels may include: levels spells units/model appearance runtime engine)\n"
+     "layercheck: levels/fighters.cpp:6: \"runtime/objects/obj_slime.h\" is the class of obj_slime, owned by "
+     "units/slimes/objects.txt in layer units, which levels does not use "
      "(levels may include: levels spells units/model appearance runtime engine)\n"},
+    // An object class belongs to the layer of the folder whose objects.txt
+    // names it, whatever folder the generator writes it to.
+    {"spells",
+     "layercheck: spells/casting.h:4: \"runtime/objects/obj_slime.h\" is the class of obj_slime, owned by "
+     "units/slimes/objects.txt in layer units, which spells does not use "
+     "(spells may include: spells units/model appearance runtime engine)\n"
+     "layercheck: spells/casting.h:5: \"runtime/objects/obj_gone.h\" is the class of obj_gone, which no "
+     "objects.txt names (spells may include: spells units/model appearance runtime engine)\n"},
     // units/model is a layer of its own below units: each is checked alone.
     {"units/model",
      "layercheck: units/model/registry.h:2: \"units/player.h\" is in layer units, which units/model does not use "

@@ -1,8 +1,16 @@
 #include "tests/linux/block_fixture.h"
 
+#include "engine/resources/block_format.h"
+
 namespace tamberlow_test {
 
 namespace {
+
+std::uint32_t u32_at(const Bytes& b, std::size_t at) {
+  return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
+         (static_cast<std::uint32_t>(b[at + 2]) << 16) |
+         (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
 
 engine::Picture pattern(int width, int height, int seed) {
   engine::Picture p;
@@ -52,12 +60,65 @@ engine::block::BlockContents sample_contents(int fonts) {
   return c;
 }
 
-std::vector<std::uint8_t> sample_image(const engine::block::BlockContents& contents,
-                                       std::size_t program) {
-  std::vector<std::uint8_t> image(program, 0x90);
+Bytes sample_image(const engine::block::BlockContents& contents, std::size_t program) {
+  Bytes image(program, 0x90);
   auto block = engine::block::with_trailer(engine::block::write_block(contents), program);
   image.insert(image.end(), block.begin(), block.end());
   return image;
+}
+
+std::optional<BlockParts> parts_of(const Bytes& image) {
+  using namespace engine::block;
+  if (image.size() < trailer_size) return std::nullopt;
+  const std::size_t end = image.size() - trailer_size;
+  BlockParts parts;
+  parts.start = u32_at(image, end + 4);
+  if (parts.start > end || end - parts.start < header_size) return std::nullopt;
+  parts.counts = {u32_at(image, parts.start + 8), u32_at(image, parts.start + 12),
+                  u32_at(image, parts.start + 16)};
+  const std::uint64_t records =
+      std::uint64_t{parts.counts.sprites} + parts.counts.backgrounds + parts.counts.fonts;
+  std::size_t at = parts.start + header_size;
+  if (records > max_sprites + max_backgrounds + max_fonts || end - at < table_size(records))
+    return std::nullopt;
+  std::size_t next = at + table_size(records);
+  for (std::size_t i = 0; i < records; ++i, at += table_entry_size) {
+    const std::uint32_t length = u32_at(image, at);
+    if (length > end - next) return std::nullopt;
+    parts.records.emplace_back(image.begin() + static_cast<long>(next),
+                               image.begin() + static_cast<long>(next + length));
+    next += length;
+  }
+  parts.after.assign(image.begin() + static_cast<long>(next),
+                     image.begin() + static_cast<long>(end));
+  return parts;
+}
+
+Bytes image_of(const Bytes& image, const BlockParts& parts) {
+  Bytes out(image.begin(), image.begin() + static_cast<long>(parts.start));
+  Bytes block = engine::block::block_of_records(parts.counts, parts.records);
+  block.insert(block.end(), parts.after.begin(), parts.after.end());
+  block = engine::block::with_trailer(std::move(block), parts.start);
+  out.insert(out.end(), block.begin(), block.end());
+  return out;
+}
+
+bool reseal(Bytes& image) {
+  const auto parts = parts_of(image);
+  if (!parts) return false;
+  image = image_of(image, *parts);
+  return true;
+}
+
+std::size_t record_start(const Bytes& image, std::size_t index) {
+  using namespace engine::block;
+  const std::size_t start = u32_at(image, image.size() - 4);
+  const std::size_t records =
+      std::size_t{u32_at(image, start + 8)} + u32_at(image, start + 12) + u32_at(image, start + 16);
+  std::size_t at = start + header_size + table_size(records);
+  for (std::size_t i = 0; i < index; ++i)
+    at += u32_at(image, start + header_size + table_entry_size * i);
+  return at;
 }
 
 }  // namespace tamberlow_test

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
 
 #include "engine/resources/block_format.h"
 #include "tests/linux/block_fixture.h"
@@ -58,8 +63,65 @@ Bytes unpacked(engine::Picture picture) {
 }
 
 // Where the first sprite record's fields sit in the sample image.
-std::size_t first_sprite_width() { return program + engine::block::header_size + 4 + 2 + 7; }
-std::size_t first_sprite_pixels() { return first_sprite_width() + 9 * 4 + 4; }
+std::size_t first_sprite() {
+  static const std::size_t at = tamberlow_test::record_start(
+      tamberlow_test::sample_image(tamberlow_test::sample_contents(), program), 0);
+  return at;
+}
+std::size_t first_sprite_width() { return first_sprite() + 4 + 2 + 7; }
+std::size_t first_sprite_bbox_right() { return first_sprite_width() + 6 * 4; }
+std::size_t first_sprite_pixels() { return first_sprite_width() + 9 * 4; }
+std::size_t table_start() { return program + engine::block::header_size; }
+
+// A change inside a record, with the block's checks written anew after it,
+// so the reader's field checks see it.
+template <class Change>
+std::function<Bytes(Bytes)> resealed(Change change) {
+  return [change](Bytes b) {
+    change(b);
+    EXPECT_TRUE(tamberlow_test::reseal(b));
+    return b;
+  };
+}
+
+// The sample block with its table's check written anew after a change to
+// the table (resealing would take the records by the changed lengths).
+void seal_table(Bytes& b) {
+  const std::size_t check = table_start() + engine::block::table_size(7) - 4;
+  put_u32(
+      b, check,
+      static_cast<std::uint32_t>(crc32(0, b.data() + program, static_cast<uInt>(check - program))));
+}
+
+// The sample contents with sprite 2 as the game's 24 x 16 mask, its box the
+// whole picture.
+Contents with_mask() {
+  Contents c = tamberlow_test::sample_contents();
+  engine::Sprite& s = c.sprites[0].sprite;
+  s.width = 24;
+  s.height = 16;
+  s.xorigin = 12;
+  s.yorigin = 8;
+  s.bbox_left = s.bbox_top = 0;
+  s.bbox_right = 23;
+  s.bbox_bottom = 15;
+  engine::Picture frame;
+  frame.width = 24;
+  frame.height = 16;
+  frame.rgba.assign(24 * 16 * 4, 200);
+  s.frames.assign(1, frame);
+  return c;
+}
+
+// The mask's right edge with one bit flipped: 23 becomes 279.
+Bytes mask_one_bit_off(bool reseal) {
+  Bytes b = tamberlow_test::sample_image(with_mask(), program);
+  b[first_sprite_bbox_right() + 1] ^= 1;
+  if (reseal) {
+    EXPECT_TRUE(tamberlow_test::reseal(b));
+  }
+  return b;
+}
 
 TEST(BlockReader, ReadsBackWhatWasWritten) {
   auto contents = tamberlow_test::sample_contents();
@@ -114,6 +176,7 @@ struct Damage {
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 const Damage damages[] = {
+    // The trailer, the header and the table: nothing reads.
     {"empty file", [](Bytes) { return Bytes{}; }, "too short", false, false, false},
     {"no trailer",
      [](Bytes b) {
@@ -139,6 +202,12 @@ const Damage damages[] = {
        return b;
      },
      "points past the end", false, false, false},
+    {"block shorter than a header",
+     [](Bytes b) {
+       put_u32(b, b.size() - 4, static_cast<std::uint32_t>(b.size() - 8 - 10));
+       return b;
+     },
+     "cut short in its header", false, false, false},
     {"bad header",
      [](Bytes b) {
        b[program] = 'X';
@@ -150,7 +219,40 @@ const Damage damages[] = {
        put_u32(b, program + 4, 99);
        return b;
      },
-     "version 99", false, false, false},
+     "version 99, expected 2", false, false, false},
+    {"absurd counts",
+     [](Bytes b) {
+       put_u32(b, program + 8, 0xffffffffu);
+       return b;
+     },
+     "absurd counts", false, false, false},
+    {"count one more, within the limits",
+     [](Bytes b) {
+       put_u32(b, program + 8, 3);
+       return b;
+     },
+     "the resource block's table is damaged", false, false, false},
+    {"one bit of a length in the table",
+     [](Bytes b) {
+       b[table_start() + 2 * 8] ^= 4;
+       return b;
+     },
+     "the resource block's table is damaged", false, false, false},
+    {"block cut short in its table",
+     [](Bytes b) {
+       Bytes cut(b.begin(), b.begin() + static_cast<long>(table_start() + 9));
+       cut.insert(cut.end(), b.end() - static_cast<long>(engine::block::trailer_size), b.end());
+       return cut;
+     },
+     "cut short in its table", false, false, false},
+    {"record longer than a record may have",
+     [](Bytes b) {
+       put_u32(b, table_start(), 0x7fffffffu);
+       seal_table(b);
+       return b;
+     },
+     "gives sprite record 0 2147483647 bytes, more than a record may have", false, false, false},
+    // Records: the damaged one is dropped, the rest reads.
     {"truncated in the first sprite",
      [](Bytes b) {
        // Keep the program, the header and part of the first record, then the trailer.
@@ -158,63 +260,14 @@ const Damage damages[] = {
        cut.insert(cut.end(), b.end() - static_cast<long>(engine::block::trailer_size), b.end());
        return cut;
      },
-     "cut short in sprite record 0", false, false, false},
+     "cut short in sprite record 0; the records after it are lost", false, false, false},
     {"truncated in the fonts",
      [](Bytes b) {
        Bytes cut(b.begin(), b.end() - 40);
        cut.insert(cut.end(), b.end() - static_cast<long>(engine::block::trailer_size), b.end());
        return cut;
      },
-     "cut short in font record 3", true, true, false},
-    {"corrupted zlib stream",
-     [](Bytes b) {
-       for (std::size_t i = 2; i < 10; ++i) b[first_sprite_pixels() + i] ^= 0x5a;
-       return b;
-     },
-     "damaged picture data", false, true, true},
-    {"packed length past the end",
-     [](Bytes b) {
-       put_u32(b, first_sprite_pixels() - 4, 0x7fffffffu);
-       return b;
-     },
-     "cut short in sprite record 0", false, false, false},
-    {"absurd width",
-     [](Bytes b) {
-       put_u32(b, first_sprite_width(), 0x7fffffffu);
-       return b;
-     },
-     "absurd sizes", false, true, true},
-    {"zero frames",
-     [](Bytes b) {
-       put_u32(b, first_sprite_width() + 8 * 4, 0);
-       return b;
-     },
-     "absurd sizes", false, true, true},
-    {"declared size larger than the pixels",
-     [](Bytes b) {
-       put_u32(b, first_sprite_width() + 4, 4);  // height 3 -> 4
-       return b;
-     },
-     "damaged picture data", false, true, true},
-    {"sprite id outside the table",
-     [](Bytes b) {
-       put_u32(b, program + engine::block::header_size, 5000);
-       return b;
-     },
-     "outside the sprite table", false, true, true},
-    {"absurd counts",
-     [](Bytes b) {
-       put_u32(b, program + 8, 0xffffffffu);
-       return b;
-     },
-     "absurd counts", false, false, false},
-    // Blocks written whole from contents with one thing wrong.
-    {"second sprite repeats the first one's id",
-     [](Bytes) { return written([](Contents& c) { c.sprites[1].id = 2; }); },
-     "sprite record 1 (id 2) repeats an id already read", true, false, true},
-    {"second background repeats an id",
-     [](Bytes) { return written([](Contents& c) { c.backgrounds.push_back(c.backgrounds[0]); }); },
-     "background record 1 (id 3) repeats an id already read", true, true, true},
+     "cut short in font record 3; no font was loaded", true, true, false},
     {"bytes after the last font",
      [](Bytes b) {
        const long trailer = static_cast<long>(engine::block::trailer_size);
@@ -222,14 +275,96 @@ const Damage damages[] = {
        return b;
      },
      "has 5 unexplained bytes at its end", true, true, true},
-    {"absurd origin",
-     [](Bytes) { return written([](Contents& c) { c.sprites[0].sprite.xorigin = 1 << 20; }); },
-     "sprite record 0 (id 2) has an absurd origin or bounding box", false, true, true},
-    {"absurd bounding box",
+    {"one bit of the first sprite's pixels",
+     [](Bytes b) {
+       b[first_sprite_pixels() + 6] ^= 0x10;
+       return b;
+     },
+     "sprite record 0 is damaged (its check fails); skipped", false, true, true},
+    {"one bit of the first sprite's name",
+     [](Bytes b) {
+       b[first_sprite() + 7] ^= 1;
+       return b;
+     },
+     "sprite record 0 is damaged (its check fails); skipped", false, true, true},
+    {"one bit of a font",
+     [](Bytes b) {
+       b[tamberlow_test::record_start(b, 4) + 30] ^= 0x80;
+       return b;
+     },
+     "font record 1 is damaged (its check fails); no font was loaded", true, true, false},
+    {"mask's right edge one bit off", [](Bytes) { return mask_one_bit_off(false); },
+     "sprite record 0 is damaged (its check fails); skipped", false, true, true},
+    // Records whose checks were written anew after the damage: the fields
+    // and pictures are checked on their own.
+    {"mask's right edge one bit off, checks written anew",
+     [](Bytes) { return mask_one_bit_off(true); },
+     "sprite record 0 (id 2) has a bounding box (0, 0, 279, 15) outside its 24 x 16 picture", false,
+     true, true},
+    {"corrupted zlib stream", resealed([](Bytes& b) {
+       for (std::size_t i = 2; i < 10; ++i) b[first_sprite_pixels() + i] ^= 0x5a;
+     }),
+     "sprite record 0 (id 2) has damaged picture data; skipped", false, true, true},
+    {"absurd width", resealed([](Bytes& b) { put_u32(b, first_sprite_width(), 0x7fffffffu); }),
+     "absurd sizes", false, true, true},
+    {"zero frames", resealed([](Bytes& b) { put_u32(b, first_sprite_width() + 8 * 4, 0); }),
+     "absurd sizes", false, true, true},
+    {"declared size larger than the pixels",
+     resealed([](Bytes& b) { put_u32(b, first_sprite_width() + 4, 4); }),  // height 3 -> 4
+     "damaged picture data", false, true, true},
+    {"sprite id outside the table", resealed([](Bytes& b) { put_u32(b, first_sprite(), 5000); }),
+     "outside the sprite table", false, true, true},
+    {"record too short for its fields",
+     [](Bytes b) {
+       auto parts = tamberlow_test::parts_of(b);
+       EXPECT_TRUE(parts);
+       parts->records[0].resize(10);
+       return tamberlow_test::image_of(b, *parts);
+     },
+     "sprite record 0 is too short for its fields; skipped", false, true, true},
+    // Blocks written whole from contents with one thing wrong.
+    {"second sprite repeats the first one's id",
+     [](Bytes) { return written([](Contents& c) { c.sprites[1].id = 2; }); },
+     "sprite record 1 (id 2) repeats an id already read", true, false, true},
+    {"second background repeats an id",
+     [](Bytes) { return written([](Contents& c) { c.backgrounds.push_back(c.backgrounds[0]); }); },
+     "background record 1 (id 3) repeats an id already read", true, true, true},
+    // The box of the 5 x 3 sample sprite is (1, 0, 3, 2).
+    {"box's right edge on the picture's width",
+     [](Bytes) { return written([](Contents& c) { c.sprites[0].sprite.bbox_right = 5; }); },
+     "sprite record 0 (id 2) has a bounding box (1, 0, 5, 2) outside its 5 x 3 picture", false,
+     true, true},
+    {"box's left edge right of its right edge",
+     [](Bytes) { return written([](Contents& c) { c.sprites[0].sprite.bbox_left = 4; }); },
+     "has a bounding box (4, 0, 3, 2) outside its 5 x 3 picture", false, true, true},
+    {"box's left edge left of the picture",
+     [](Bytes) { return written([](Contents& c) { c.sprites[0].sprite.bbox_left = -1; }); },
+     "has a bounding box (-1, 0, 3, 2) outside its 5 x 3 picture", false, true, true},
+    {"box's top edge above the picture",
+     [](Bytes) { return written([](Contents& c) { c.sprites[0].sprite.bbox_top = -1; }); },
+     "has a bounding box (1, -1, 3, 2) outside its 5 x 3 picture", false, true, true},
+    {"box's bottom edge on the picture's height",
+     [](Bytes) { return written([](Contents& c) { c.sprites[0].sprite.bbox_bottom = 3; }); },
+     "has a bounding box (1, 0, 3, 3) outside its 5 x 3 picture", false, true, true},
+    {"box's bottom edge far above the picture",
      [](Bytes) {
        return written([](Contents& c) { c.sprites[0].sprite.bbox_bottom = -(1 << 20); });
      },
-     "absurd origin or bounding box", false, true, true},
+     "has a bounding box (1, 0, 3, -1048576) outside its 5 x 3 picture", false, true, true},
+    // Its origin (2, 1) may lie up to a picture side beyond each edge.
+    {"origin far right",
+     [](Bytes) { return written([](Contents& c) { c.sprites[0].sprite.xorigin = 1 << 20; }); },
+     "sprite record 0 (id 2) has its origin (1048576, 1) far outside its picture", false, true,
+     true},
+    {"origin more than a width left of the picture",
+     [](Bytes) { return written([](Contents& c) { c.sprites[0].sprite.xorigin = -6; }); },
+     "has its origin (-6, 1) far outside its picture", false, true, true},
+    {"origin more than a width right of the picture",
+     [](Bytes) { return written([](Contents& c) { c.sprites[0].sprite.xorigin = 11; }); },
+     "has its origin (11, 1) far outside its picture", false, true, true},
+    {"origin more than a height below the picture",
+     [](Bytes) { return written([](Contents& c) { c.sprites[0].sprite.yorigin = 7; }); },
+     "has its origin (2, 7) far outside its picture", false, true, true},
     {"glyph outside its atlas",
      [](Bytes) { return written([](Contents& c) { c.fonts[2].glyphs[10].x = 14; }); },
      "font record 2 has absurd sizes or glyph metrics", true, true, false},
@@ -245,6 +380,12 @@ const Damage damages[] = {
        });
      },
      "sprite record 0 (id 2) asks for 134217728 bytes of pixels; skipped", false, true, true},
+    {"font whose coverage and RGBA pass the budget of one record",
+     [](Bytes) {
+       // 3700 x 3700: 54.8 MB of RGBA, and its 13.7 MB of coverage besides.
+       return written([](Contents& c) { c.fonts[1].atlas.width = c.fonts[1].atlas.height = 3700; });
+     },
+     "font record 1 asks for 68450000 bytes of pixels; skipped", true, true, false},
 };
 
 class DamagedBlock : public testing::TestWithParam<Damage> {};
@@ -318,5 +459,72 @@ TEST(BlockReader, ReadsAProgramFileAndReportsAMissingOne) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("cannot be opened"), std::string::npos);
 }
+
+// Whatever bit of the block or its trailer is flipped, the reader says so.
+TEST(BlockReader, NoticesEverySingleBitFlipped) {
+  const Bytes image = tamberlow_test::sample_image(tamberlow_test::sample_contents(), program);
+  int unnoticed = 0;
+  for (std::size_t at = program; at < image.size(); ++at) {
+    Bytes damaged = image;
+    damaged[at] ^= static_cast<std::uint8_t>(1u << (at % 8));
+    Reading r = read(damaged);
+    if (r.clean || r.messages.empty()) {
+      ++unnoticed;
+      ADD_FAILURE() << "byte " << at << " bit " << at % 8 << " passed unnoticed";
+    }
+    if (unnoticed > 5) break;
+  }
+}
+
+struct FileCase {
+  const char* name;
+  std::function<std::string()> make;  // the path to read
+  const char* message;
+};
+
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+
+std::string scratch_path(const char* name) {
+  return testing::TempDir() + "tamberlow_block_reader_" + std::to_string(getpid()) + "_" + name;
+}
+
+const FileCase file_cases[] = {
+    {"missing file", [] { return std::string("/nonexistent/tamberlow"); },
+     "the program file /nonexistent/tamberlow cannot be opened to read its resource block"},
+    {"directory", [] { return testing::TempDir(); }, "is not a regular file"},
+    {"endless device", [] { return std::string("/dev/zero"); },
+     "the program file /dev/zero is not a regular file"},
+    {"pipe",
+     [] {
+       const std::string path = scratch_path("fifo");
+       unlink(path.c_str());
+       EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+       return path;
+     },
+     "is not a regular file"},
+    {"empty file",
+     [] {
+       const std::string path = scratch_path("empty");
+       std::fclose(std::fopen(path.c_str(), "wb"));
+       return path;
+     },
+     "too short to hold a resource block"},
+};
+
+class ProgramFile : public testing::TestWithParam<FileCase> {};
+
+TEST_P(ProgramFile, ThatCannotHoldABlockIsReportedWithoutWaiting) {
+  const std::string path = GetParam().make();
+  std::vector<std::string> messages;
+  engine::ResourceStore store;
+  EXPECT_FALSE(
+      engine::block::read_file(path, store, [&](const std::string& m) { messages.push_back(m); }));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(GetParam().message), std::string::npos) << messages[0];
+  if (path.rfind(testing::TempDir() + "tamberlow_block_reader_", 0) == 0) unlink(path.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProgramFile, testing::ValuesIn(file_cases),
+                         test_support::case_name);
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "engine/resources/block_format.h"
 #include "tests/linux/xvfb_display.h"
 #include "tests/support/case_name.h"
+#include "tests/support/command_output.h"
 
 namespace {
 
@@ -41,12 +42,26 @@ std::uint32_t block_offset(const Bytes& program) {
          (static_cast<std::uint32_t>(program[t + 3]) << 24);
 }
 
+std::uint32_t u32_at(const Bytes& b, std::size_t at) {
+  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
+         (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+
+// Where the block's records start: after its header and its table.
+std::size_t first_record(const Bytes& program) {
+  const std::size_t start = block_offset(program);
+  const std::size_t records = std::size_t{u32_at(program, start + 8)} +
+                              u32_at(program, start + 12) + u32_at(program, start + 16);
+  return start + engine::block::header_size + engine::block::table_size(records);
+}
+
 struct ProcessRun {
   pid_t pid = -1;
   bool window_opened = false;
   engine::x11::TopWindow window;  // as a window manager reads it
   int frames = 0;                 // of those waited for, how many came
   int drawing_threads = 0;        // Mesa's software renderer's, while it ran
+  bool running_at_close = false;  // when the close request was sent
   bool exited = false;
   int status = -1;
   std::string output;
@@ -69,11 +84,18 @@ int llvmpipe_threads(pid_t pid) {
   return count;
 }
 
+// A client message by its type and first datum, both atom names.
+struct ClientMessage {
+  const char* type;
+  const char* datum;
+};
+
 // Starts the program (with LP_NUM_THREADS set as given, or unset), waits for
-// its window and for a few frames, closes it like a window manager and
-// collects its exit status and standard output.
+// its window, sends it `first` when given, waits for a few frames, closes it
+// like a window manager and collects its exit status and standard output.
 ProcessRun run_and_close(const std::string& program,
-                         const std::optional<std::string>& lp_num_threads = std::nullopt) {
+                         const std::optional<std::string>& lp_num_threads = std::nullopt,
+                         const std::optional<ClientMessage>& first = std::nullopt) {
   ProcessRun run;
   int out[2];
   if (pipe(out) != 0) return run;
@@ -107,12 +129,15 @@ ProcessRun run_and_close(const std::string& program,
     else
       usleep(20'000);
   }
+  if (first && run.window_opened)
+    engine::x11::send_client_message_to_top_windows(first->type, first->datum);
   // Steps run: each presents a frame over whatever the window showed.
   for (int frame = 0; frame < frames_to_wait_for && run.window_opened; ++frame)
     run.frames += engine::x11::wait_for_next_frame(run.window.id, 5000);
   run.drawing_threads = llvmpipe_threads(pid);
-  engine::x11::request_close_of_top_windows();
   int status = 0;
+  run.running_at_close = waitpid(pid, &status, WNOHANG) == 0;
+  engine::x11::request_close_of_top_windows();
   for (int waited = 0; waited < 10000; waited += 20) {
     collect();
     if (waitpid(pid, &status, WNOHANG) == pid) {
@@ -153,15 +178,24 @@ const ProgramCase cases[] = {
        return cut;
      },
      "cut short"},
+    {"damaged table",
+     [](const Bytes& p) {
+       Bytes damaged = p;
+       damaged[block_offset(p) + engine::block::header_size + 5] ^= 0x10;
+       return damaged;
+     },
+     "ERROR in some action of some event for object -5, instance id -5: the resource block's "
+     "table is damaged; no pictures or fonts were loaded"},
     {"damaged pictures",
      [](const Bytes& p) {
        Bytes damaged = p;
-       std::size_t start = block_offset(p);
+       std::size_t start = first_record(p);
        for (std::size_t i = start + 200; i < start + 20000 && i < p.size() - 16; i += 97)
          damaged[i] ^= 0xa5;
        return damaged;
      },
-     "ERROR in some action of some event for object -5, instance id -5: "},
+     "ERROR in some action of some event for object -5, instance id -5: sprite record 1 is "
+     "damaged (its check fails); skipped"},
 };
 
 class GameProcess : public testing::TestWithParam<ProgramCase> {};
@@ -199,14 +233,14 @@ TEST_P(GameProcess, OpensItsWindowAndExitsZeroWhenClosed) {
 INSTANTIATE_TEST_SUITE_P(Cases, GameProcess, testing::ValuesIn(cases), test_support::case_name);
 
 // Under software GL the game keeps to one drawing thread unless the player
-// asked for a number.
+// asked for a number (an empty setting asks for none).
 TEST(GameProcessThreads, OneSoftwareDrawingThreadUnlessThePlayerSetsTheCount) {
   tamberlow_test::XvfbDisplay display;
   ASSERT_TRUE(display.ok()) << display.failure();
   const struct {
     std::optional<std::string> setting;
     int threads;
-  } cases[] = {{std::nullopt, 1}, {"3", 3}};
+  } cases[] = {{std::nullopt, 1}, {"", 1}, {"3", 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.setting.value_or("unset"));
     ProcessRun run = run_and_close(TAMBERLOW_PACKED_GAME, c.setting);
@@ -215,5 +249,50 @@ TEST(GameProcessThreads, OneSoftwareDrawingThreadUnlessThePlayerSetsTheCount) {
     EXPECT_EQ(run.status, 0) << run.output;
   }
 }
+
+// A client message of another type that carries the close atom, or another
+// protocol, leaves the game running; only the window manager's close
+// request ends it.
+TEST(GameProcessMessages, OnlyTheCloseRequestEndsTheGame) {
+  tamberlow_test::XvfbDisplay display;
+  ASSERT_TRUE(display.ok()) << display.failure();
+  for (const ClientMessage message : {ClientMessage{"_TAMBERLOW_NOTE", "WM_DELETE_WINDOW"},
+                                      ClientMessage{"WM_PROTOCOLS", "WM_TAKE_FOCUS"}}) {
+    SCOPED_TRACE(std::string(message.type) + " " + message.datum);
+    ProcessRun run = run_and_close(TAMBERLOW_PACKED_GAME, std::nullopt, message);
+    ASSERT_TRUE(run.window_opened) << run.output;
+    EXPECT_EQ(run.frames, frames_to_wait_for) << run.output;
+    EXPECT_TRUE(run.running_at_close);
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0) << run.output;
+  }
+}
+
+struct DisplayCase {
+  const char* name;
+  const char* environment;  // for env(1)
+  const char* line;
+};
+
+void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.name; }
+
+const DisplayCase display_cases[] = {
+    {"no server", "DISPLAY=:12345", "engine: cannot connect to the X display \":12345\"\n"},
+    {"no display set", "-u DISPLAY",
+     "engine: cannot connect to the X display (DISPLAY is not set)\n"},
+};
+
+class GameDisplay : public testing::TestWithParam<DisplayCase> {};
+
+TEST_P(GameDisplay, ThatCannotBeOpenedIsNamedAndTheGameEndsWithStatusOne) {
+  const auto run = test_support::run_command(std::string("env ") + GetParam().environment + " " +
+                                             TAMBERLOW_PACKED_GAME);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output.substr(0, std::string(GetParam().line).size()), GetParam().line)
+      << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameDisplay, testing::ValuesIn(display_cases),
+                         test_support::case_name);
 
 }  // namespace

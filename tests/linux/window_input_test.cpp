@@ -208,6 +208,28 @@ TEST_F(Window, PointerComesFromTheWindowsEventsWithoutAskingTheServer) {
   }
 }
 
+// Only the window manager's close request closes the window: a message of
+// another type that carries the close atom, or another protocol, does not.
+TEST_F(Window, OnlyTheCloseProtocolClosesTheWindow) {
+  drain(window(), 0);
+  const struct {
+    const char* type;
+    const char* datum;
+    bool closes;
+  } messages[] = {
+      {"_TAMBERLOW_NOTE", "WM_DELETE_WINDOW", false},
+      {"WM_CHANGE_STATE", "WM_DELETE_WINDOW", false},
+      {"WM_PROTOCOLS", "WM_TAKE_FOCUS", false},
+      {"WM_PROTOCOLS", "WM_DELETE_WINDOW", true},
+  };
+  for (const auto& m : messages) {
+    window().synthesize_client_message(m.type, m.datum);
+    const auto events = drain(window());
+    const bool closed = !events.empty() && events.back().kind == WindowEventKind::close;
+    EXPECT_EQ(closed, m.closes) << m.type << " " << m.datum << ": " << show(events);
+  }
+}
+
 TEST_F(Window, MainLoopSeesInputBeforeTheStepAndEndsOnClose) {
   drain(window(), 0);
   std::array<bool, 256> held{};

@@ -14,6 +14,7 @@
 #include "runtime/objects/obj_spikes_ball.h"
 #include "runtime/objects/obj_spikes_ice_ball.h"
 #include "runtime/objects/obj_summoning_spell.h"
+#include "tests/support/case_name.h"
 #include "units/model/damage.h"
 
 namespace player_test {
@@ -118,39 +119,39 @@ TEST_F(Casting, TheSecondCastStartsInTheStepTheFirstEnds) {
 }
 
 struct Price {
-  const char* what;
+  const char* name;
   double mana;
   int button;
   double after_buttons, after_step;
   bool starts;
 };
 
-TEST_F(Casting, AnExactPriceIsPaidOnePointLessIsRefused) {
-  const Price cases[] = {
-      {"left, mana 45: the last point spent", 45, left_button, 0, 1, true},
-      {"left, mana 44", 44, left_button, 44, 45, false},
-      {"right, mana 35", 35, right_button, 0, 1, true},
-      {"right, mana 34", 34, right_button, 34, 35, false},
-  };
-  for (const Price& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    enter();
-    hold({key_0});
-    steps(1);
-    player().mana_current = engine::variant(c.mana);
-    double after_buttons = -1;
-    observe([&] { after_buttons = player().mana_current.real(); });
-    press(c.button);
-    steps(1);
-    EXPECT_EQ(after_buttons, c.after_buttons);
-    EXPECT_EQ(player().mana_current.real(), c.after_step);
-    EXPECT_EQ(player().spellcasting_ani.real(), c.starts ? 1 : 0);
-    EXPECT_EQ(player().spellcasting_ready.is_unassigned(), !c.starts);
-    EXPECT_EQ(player().alarm[1], c.starts ? 12 : -1);
-    TearDown();
-  }
+class APrice : public PlayerTest, public testing::WithParamInterface<Price> {};
+
+TEST_P(APrice, IsPaidExactlyOnePointLessIsRefused) {
+  const Price& c = GetParam();
+  enter();
+  hold({key_0});
+  steps(1);
+  player().mana_current = engine::variant(c.mana);
+  double after_buttons = -1;
+  observe([&] { after_buttons = player().mana_current.real(); });
+  press(c.button);
+  steps(1);
+  EXPECT_EQ(after_buttons, c.after_buttons);
+  EXPECT_EQ(player().mana_current.real(), c.after_step);
+  EXPECT_EQ(player().spellcasting_ani.real(), c.starts ? 1 : 0);
+  EXPECT_EQ(player().spellcasting_ready.is_unassigned(), !c.starts);
+  EXPECT_EQ(player().alarm[1], c.starts ? 12 : -1);
 }
+
+const Price prices[] = {
+    {"left_mana_45_the_last_point_spent", 45, left_button, 0, 1, true},
+    {"left_mana_44", 44, left_button, 44, 45, false},
+    {"right_mana_35", 35, right_button, 0, 1, true},
+    {"right_mana_34", 34, right_button, 34, 35, false},
+};
+INSTANTIATE_TEST_SUITE_P(Casting, APrice, testing::ValuesIn(prices), test_support::case_name);
 
 TEST_F(Casting, ARefusedAttemptIsRepeatedEveryStepWhileTheButtonIsHeld) {
   enter();
@@ -243,7 +244,7 @@ TEST_F(Casting, TheOrbPositionsAreTruncatedTowardZero) {
 }
 
 struct Release {
-  const char* what;
+  const char* name;
   int slot_key;
   int button;
   int object;
@@ -252,81 +253,85 @@ struct Release {
   int monsters_after;
 };
 
-TEST_F(Casting, EachSpellAndFormCreatesItsObjectAimedOrOwnedAsTheTableSays) {
-  const Release cases[] = {
-      {"fire orb", key_0, right_button, FireOrb::object, 2, 35, 0},
-      {"spike ball", key_0 + 1, left_button, engine::OBJ_obj_spikes_ball::object, 4, 160, 0},
-      {"ice spike ball", key_0 + 1, right_button, engine::OBJ_obj_spikes_ice_ball::object, 4, 80,
-       0},
-      {"green slime circle", key_0 + 2, left_button, engine::OBJ_obj_summoning_spell::object, 0,
-       200, 1},
-      {"red slime circle", key_0 + 2, right_button, engine::OBJ_obj_summoning_spell::object, 0, 200,
-       1},
-  };
-  for (const Release& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    enter();
-    point_at(500, 700);  // facing down
-    hold({c.slot_key});
-    steps(1);
-    press(c.button);
-    steps(1);
-    EXPECT_EQ(player().mana_current.real(), 500 - c.mana_price + 1);
-    let_go(c.button);
-    steps(12);
-    EXPECT_EQ(player().monsters_current.real(), 0) << "no slot taken before the release";
-    EXPECT_TRUE(test_support::instances_of(c.object).empty());
-    steps(1);  // n + 13
-    const auto made = test_support::instances_of(c.object);
-    ASSERT_EQ(made.size(), 1u);
-    auto& it = static_cast<engine::object_locals&>(*made[0]);
-    EXPECT_EQ(player().a.real(), it.id);
-    EXPECT_EQ(it.xstart, 500);
-    EXPECT_EQ(it.ystart, 500);
-    EXPECT_EQ(player().monsters_current.real(), c.monsters_after);
-    if (c.speed > 0) {
-      EXPECT_NEAR(it.direction(), 270, 1e-9);
-    }
-    if (c.object == engine::OBJ_obj_spikes_ball::object ||
-        c.object == engine::OBJ_obj_spikes_ice_ball::object) {
-      EXPECT_EQ(engine::varaccess_owner(it.id).real(), player_id);
-      EXPECT_EQ(it.speed(), 4);
-    }
-    if (c.object == engine::OBJ_obj_summoning_spell::object) {
-      const bool green = c.button == left_button;
-      EXPECT_EQ(engine::varaccess_monster(it.id).real(),
-                green ? engine::OBJ_obj_slime_green::object : engine::OBJ_obj_slime_red::object);
-      // The green keeps the white its create event gives the ring.
-      EXPECT_EQ(engine::varaccess_summoning_color(it.id).real(), green ? 16777215 : 255);
-      EXPECT_EQ(engine::varaccess_team(it.id).real(), 0);
-      EXPECT_EQ(engine::varaccess_master(it.id).real(), player_id);
-    }
-    TearDown();
+class EachSpellAndForm : public PlayerTest, public testing::WithParamInterface<Release> {};
+
+TEST_P(EachSpellAndForm, CreatesItsObjectAimedOrOwnedAsTheTableSays) {
+  const Release& c = GetParam();
+  enter();
+  point_at(500, 700);  // facing down
+  hold({c.slot_key});
+  steps(1);
+  press(c.button);
+  steps(1);
+  EXPECT_EQ(player().mana_current.real(), 500 - c.mana_price + 1);
+  let_go(c.button);
+  steps(12);
+  EXPECT_EQ(player().monsters_current.real(), 0) << "no slot taken before the release";
+  EXPECT_TRUE(test_support::instances_of(c.object).empty());
+  steps(1);  // n + 13
+  const auto made = test_support::instances_of(c.object);
+  ASSERT_EQ(made.size(), 1u);
+  auto& it = static_cast<engine::object_locals&>(*made[0]);
+  EXPECT_EQ(player().a.real(), it.id);
+  EXPECT_EQ(it.xstart, 500);
+  EXPECT_EQ(it.ystart, 500);
+  EXPECT_EQ(player().monsters_current.real(), c.monsters_after);
+  if (c.speed > 0) {
+    EXPECT_NEAR(it.direction(), 270, 1e-9);
+  }
+  if (c.object == engine::OBJ_obj_spikes_ball::object ||
+      c.object == engine::OBJ_obj_spikes_ice_ball::object) {
+    EXPECT_EQ(engine::varaccess_owner(it.id).real(), player_id);
+    EXPECT_EQ(it.speed(), 4);
+  }
+  if (c.object == engine::OBJ_obj_summoning_spell::object) {
+    const bool green = c.button == left_button;
+    EXPECT_EQ(engine::varaccess_monster(it.id).real(),
+              green ? engine::OBJ_obj_slime_green::object : engine::OBJ_obj_slime_red::object);
+    // The green keeps the white its create event gives the ring.
+    EXPECT_EQ(engine::varaccess_summoning_color(it.id).real(), green ? 16777215 : 255);
+    EXPECT_EQ(engine::varaccess_team(it.id).real(), 0);
+    EXPECT_EQ(engine::varaccess_master(it.id).real(), player_id);
   }
 }
 
-TEST_F(Casting, ASummonNeedsAFreeSlotAtThePress) {
-  const struct {
-    int in_use;
-    bool starts;
-  } cases[] = {{4, true}, {5, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.in_use);
-    SetUp();
-    enter();
-    hold({key_0 + 2});
-    steps(1);
-    player().monsters_current = engine::variant(c.in_use);
-    press(left_button);
-    steps(1);
-    EXPECT_EQ(player().spellcasting_ani.real(), c.starts ? 1 : 0);
-    EXPECT_EQ(player().var_summonprice.real(), 1) << "the prices are written before the tests";
-    steps(13);
-    EXPECT_EQ(player().monsters_current.real(), c.in_use + (c.starts ? 1 : 0));
-    TearDown();
-  }
+const Release releases[] = {
+    {"fire_orb", key_0, right_button, FireOrb::object, 2, 35, 0},
+    {"spike_ball", key_0 + 1, left_button, engine::OBJ_obj_spikes_ball::object, 4, 160, 0},
+    {"ice_spike_ball", key_0 + 1, right_button, engine::OBJ_obj_spikes_ice_ball::object, 4, 80, 0},
+    {"green_slime_circle", key_0 + 2, left_button, engine::OBJ_obj_summoning_spell::object, 0, 200,
+     1},
+    {"red_slime_circle", key_0 + 2, right_button, engine::OBJ_obj_summoning_spell::object, 0, 200,
+     1},
+};
+INSTANTIATE_TEST_SUITE_P(Casting, EachSpellAndForm, testing::ValuesIn(releases),
+                         test_support::case_name);
+
+struct SlotsInUse {
+  const char* name;
+  int in_use;
+  bool starts;
+};
+
+class ASummon : public PlayerTest, public testing::WithParamInterface<SlotsInUse> {};
+
+TEST_P(ASummon, NeedsAFreeSlotAtThePress) {
+  const SlotsInUse& c = GetParam();
+  enter();
+  hold({key_0 + 2});
+  steps(1);
+  player().monsters_current = engine::variant(c.in_use);
+  press(left_button);
+  steps(1);
+  EXPECT_EQ(player().spellcasting_ani.real(), c.starts ? 1 : 0);
+  EXPECT_EQ(player().var_summonprice.real(), 1) << "the prices are written before the tests";
+  steps(13);
+  EXPECT_EQ(player().monsters_current.real(), c.in_use + (c.starts ? 1 : 0));
 }
+
+const SlotsInUse slots_in_use[] = {{"four_of_five_taken", 4, true}, {"all_five_taken", 5, false}};
+INSTANTIATE_TEST_SUITE_P(Casting, ASummon, testing::ValuesIn(slots_in_use),
+                         test_support::case_name);
 
 TEST_F(Casting, NothingIsCastWithoutAChosenSpellOrWithoutASpellBar) {
   enter();

@@ -62,4 +62,27 @@ TEST(Replay, OneStepLessEndsInAnotherState) {
   EXPECT_NE(last_line(fewer.output), recorded.hash);
 }
 
+// A command line, input file or resource file the replay program cannot use
+// is refused before its window opens: no display is needed to be told so.
+TEST(Replay, ABadCommandLineIsRefusedBeforeTheWindowOpens) {
+  const struct {
+    const char* arguments;
+    const char* line;
+  } cases[] = {
+      {"--steps 2147483648",
+       "tamberlow-replay: --steps \"2147483648\" is too large; the largest allowed is "
+       "2147483647\n"},
+      {"--input /tmp", "tamberlow-replay: --input \"/tmp\": not a regular file\n"},
+      {"--resources /nonexistent/game",
+       "tamberlow-replay: --resources \"/nonexistent/game\": no such file\n"},
+  };
+  for (const auto& c : cases) {
+    const auto run = test_support::run_command_apart(std::string("env -u DISPLAY ") +
+                                                     TAMBERLOW_REPLAY + " --trace " + c.arguments);
+    EXPECT_EQ(run.status, 2) << c.arguments;
+    EXPECT_EQ(run.output, "") << c.arguments;
+    EXPECT_EQ(run.errors, c.line);
+  }
+}
+
 }  // namespace

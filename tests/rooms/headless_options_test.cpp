@@ -1,8 +1,15 @@
+// The command line of the scripted programs, read by the one option reader,
+// and how its error lines show the words they reject.
 #include "program/headless/options.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
+
+#include "program/command_line/quoted_word.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -19,8 +26,9 @@ TEST(HeadlessOptions, GoodLines) {
   EXPECT_FALSE(plain->seed);
   EXPECT_FALSE(plain->trace);
   EXPECT_FALSE(plain->dump || plain->hash || plain->help);
-  EXPECT_EQ(plain->room, "");
-  EXPECT_EQ(plain->input, "");
+  EXPECT_FALSE(plain->room);
+  EXPECT_FALSE(plain->input);
+  EXPECT_FALSE(plain->resources);
   const auto full =
       parse({"--steps", "6", "--seed", "42", "--trace", "--resources", "game", "--room", "rm_menu",
              "--input", "keys.txt", "--dump", "--hash", "--help"},
@@ -33,19 +41,107 @@ TEST(HeadlessOptions, GoodLines) {
   EXPECT_EQ(full->room, "rm_menu");
   EXPECT_EQ(full->input, "keys.txt");
   EXPECT_TRUE(full->dump && full->hash && full->help);
+  const auto widest = parse({"--steps", "2147483647", "--seed", "18446744073709551615"}, problem);
+  ASSERT_TRUE(widest) << problem;
+  EXPECT_EQ(widest->steps, 2147483647);
+  EXPECT_EQ(widest->seed, 18446744073709551615u);
+  // An empty name is kept, to be refused by what it names.
+  const auto empty = parse({"--room", ""}, problem);
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->room, "");
 }
 
-TEST(HeadlessOptions, BadLinesAreExplained) {
-  const std::vector<std::vector<const char*>> bad = {
-      {"--steps"},      {"--steps", "-1"}, {"--steps", "6x"}, {"--steps", "99999999999"},
-      {"--seed", "-3"}, {"--fast"},        {"--resources"},   {"--room"},
-      {"--input"},
-  };
-  for (const auto& line : bad) {
-    std::string problem;
-    EXPECT_FALSE(parse(line, problem)) << line[0];
-    EXPECT_FALSE(problem.empty()) << line[0];
-  }
+struct BadLine {
+  const char* name;
+  std::vector<const char*> args;
+  std::string problem;
+};
+
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.name; }
+
+const std::string big_number(100'000, '9');
+
+const BadLine bad_lines[] = {
+    {"steps without a value", {"--steps"}, "--steps needs a value (see --help)"},
+    {"room without a value", {"--steps", "3", "--room"}, "--room needs a value (see --help)"},
+    {"input without a value", {"--input"}, "--input needs a value (see --help)"},
+    {"resources without a value", {"--resources"}, "--resources needs a value (see --help)"},
+    {"negative steps", {"--steps", "-1"}, "--steps needs a whole number of 0 or more, not \"-1\""},
+    {"steps with letters",
+     {"--steps", "6x"},
+     "--steps needs a whole number of 0 or more, not \"6x\""},
+    {"steps with a sign",
+     {"--steps", "+6"},
+     "--steps needs a whole number of 0 or more, not \"+6\""},
+    {"empty steps", {"--steps", ""}, "--steps needs a whole number of 0 or more, not \"\""},
+    {"steps one past the largest",
+     {"--steps", "2147483648"},
+     "--steps \"2147483648\" is too large; the largest allowed is 2147483647"},
+    {"steps far past the largest",
+     {"--steps", "99999999999"},
+     "--steps \"99999999999\" is too large; the largest allowed is 2147483647"},
+    {"negative seed", {"--seed", "-3"}, "--seed needs a whole number of 0 or more, not \"-3\""},
+    {"seed one past the largest",
+     {"--seed", "18446744073709551616"},
+     "--seed \"18446744073709551616\" is too large; the largest allowed is 18446744073709551615"},
+    {"a huge number",
+     {"--steps", big_number.c_str()},
+     "--steps \"" + std::string(60, '9') +
+         "\"... (100000 bytes) is too large; the largest allowed is 2147483647"},
+    {"unknown option", {"--fast"}, "unknown option \"--fast\" (see --help)"},
+    {"unknown binary option",
+     {"\x7f"
+      "ELF\x02\x01\x01"},
+     "unknown option \"\\x7fELF\\x02\\x01\\x01\" (see --help)"},
+    {"a value taken for an option", {"--steps", "3", "4"}, "unknown option \"4\" (see --help)"},
+};
+
+class HeadlessOptionsBadLine : public testing::TestWithParam<BadLine> {};
+
+TEST_P(HeadlessOptionsBadLine, IsRefusedWithItsReason) {
+  std::string problem;
+  EXPECT_FALSE(parse(GetParam().args, problem));
+  EXPECT_EQ(problem, GetParam().problem);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeadlessOptionsBadLine, testing::ValuesIn(bad_lines),
+                         test_support::case_name);
+
+struct Quoted {
+  const char* name;
+  std::string word;
+  std::string shown;
+};
+
+void PrintTo(const Quoted& c, std::ostream* os) { *os << c.name; }
+
+const Quoted quoted_words[] = {
+    {"plain", "rm_menu", "\"rm_menu\""},
+    {"empty", "", "\"\""},
+    {"quote and backslash", "a\"b\\c", "\"a\\\"b\\\\c\""},
+    {"control bytes", std::string("a\0b\n\t", 5), "\"a\\x00b\\x0a\\x09\""},
+    {"bytes above ASCII", "\x7f\x80\xff", "\"\\x7f\\x80\\xff\""},
+    {"sixty bytes whole", std::string(60, 'w'), "\"" + std::string(60, 'w') + "\""},
+    {"sixty-one bytes cut", std::string(61, 'w'), "\"" + std::string(60, 'w') + "\"... (61 bytes)"},
+    {"twenty megabytes cut", std::string(20'000'000, '7'),
+     "\"" + std::string(60, '7') + "\"... (20000000 bytes)"},
+    {"binary cut after sixty bytes", std::string(70, '\0'),
+     "\"" +
+         [] {
+           std::string s;
+           for (int i = 0; i < 60; ++i) s += "\\x00";
+           return s;
+         }() +
+         "\"... (70 bytes)"},
+};
+
+class QuotedWord : public testing::TestWithParam<Quoted> {};
+
+TEST_P(QuotedWord, ShowsAtMostSixtyBytesEscaped) {
+  EXPECT_EQ(engine::command_line::quoted_word(GetParam().word), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuotedWord, testing::ValuesIn(quoted_words),
+                         test_support::case_name);
 
 }  // namespace

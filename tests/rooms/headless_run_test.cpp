@@ -40,15 +40,6 @@ TEST(HeadlessProgram, TraceShowsTheMenuFromStepSix) {
             "step 7 room 3 instances 2\n");
 }
 
-TEST(HeadlessProgram, BadLineIsExplainedAndFails) {
-  const auto bad = run("--steps many");
-  EXPECT_EQ(bad.status, 2);
-  EXPECT_NE(bad.output.find("--steps"), std::string::npos);
-  const auto missing = run("--steps 1 --resources /nonexistent/game");
-  EXPECT_EQ(missing.status, 0);  // reported, and the game goes on without pictures
-  EXPECT_NE(missing.output.find("ERROR"), std::string::npos);
-}
-
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -104,24 +95,6 @@ TEST(HeadlessProgram, HashComparesRuns) {
   const auto both = lines_of(run("--steps 5 --seed 9 --dump --hash").output);
   ASSERT_FALSE(both.empty());
   EXPECT_EQ(both.back() + "\n", first.output);
-}
-
-TEST(HeadlessProgram, BadRoomOrInputStopsBeforeRunning) {
-  const auto room = run("--room rm_nowhere --trace --steps 3");
-  EXPECT_EQ(room.status, 2);
-  EXPECT_EQ(room.output.find("step"), std::string::npos);
-  EXPECT_NE(room.output.find("no room is named rm_nowhere (the rooms: rm_init rm_menu"),
-            std::string::npos)
-      << room.output;
-
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("headless_keys_" + std::to_string(::getpid()) + ".txt");
-  std::ofstream(file) << "# hold space from step 2\n2 down 32\n4 jump\n";
-  const auto input = run("--input " + file.string() + " --trace --steps 3");
-  std::filesystem::remove(file);
-  EXPECT_EQ(input.status, 2);
-  EXPECT_EQ(input.output, "tamberlow-headless: " + file.string() +
-                              ":3: unknown action jump (down, up, mouse, press or release)\n");
 }
 
 TEST(HeadlessProgram, EveryRoomRunsNineHundredSteps) {

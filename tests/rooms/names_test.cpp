@@ -51,27 +51,37 @@ TEST(ResourceNames, AnswerTheTableOrUndefined) {
   EXPECT_EQ(engine::get_sprite_idmax(), 192);
 }
 
-TEST(ResourceNames, TablesHoldTheirCounts) {
-  int sprites = 0, backgrounds = 0, objects = 0;
-  for (int id = -1; id <= 192; ++id) sprites += engine::sprite_get_name(id) != "<undefined>";
-  for (int id = -1; id <= 28; ++id) backgrounds += engine::background_get_name(id) != "<undefined>";
-  for (int id = -1; id <= 99; ++id) objects += engine::object_get_name(id) != "<undefined>";
-  EXPECT_EQ(sprites, 174);
-  EXPECT_EQ(backgrounds, 26);
-  EXPECT_EQ(objects, 78);
-}
-
+// What the names are for: an object, sprite or background named in code or
+// a table (object_id, the maps, the character maker's walk) is the one the
+// index numbers so, both ways. (How many each table holds is checked where
+// it matters: the pictures against the sprite and background names, every
+// object of the index by the object generator, which needs its facts.)
 TEST(ResourceNames, IdsByNameAreTheTablesInverse) {
   static_assert(engine::object_index_of("obj_camera") == 2);
+  static_assert(engine::object_id("obj_player") == 0);
   static_assert(engine::sprite_index_of("spr_icon_slime_red") == 182);
   static_assert(engine::background_index_of("bkg_scrolls") == 27);
   static_assert(engine::object_index_of("no_such_object") == -1);
-  for (int id = 0; id < 192; ++id) {
-    const std::string name = engine::sprite_get_name(id);
-    if (name != "<undefined>") {
-      EXPECT_EQ(engine::sprite_index_of(name), id) << name;
+  const struct {
+    const char* table;
+    int last;
+    std::function<std::string(int)> name_of;
+    std::function<int(const std::string&)> id_of;
+  } tables[] = {
+      {"sprite", 191, engine::sprite_get_name,
+       [](const std::string& n) { return engine::sprite_index_of(n); }},
+      {"background", 27, engine::background_get_name,
+       [](const std::string& n) { return engine::background_index_of(n); }},
+      {"object", 98, engine::object_get_name,
+       [](const std::string& n) { return engine::object_index_of(n); }},
+  };
+  for (const auto& t : tables)
+    for (int id = 0; id <= t.last; ++id) {
+      const std::string name = t.name_of(id);
+      if (name != "<undefined>") {
+        EXPECT_EQ(t.id_of(name), id) << t.table << " " << name;
+      }
     }
-  }
 }
 
 }  // namespace

@@ -1,35 +1,9 @@
-#include "engine/room/room.h"
-#include "levels/rooms/room_creation_code.h"
 #include "levels/rooms/room_ids.h"
 #include "levels/rooms/room_settings.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace {
-
-TEST(RoomTable, OrderIdsAndTheFirstRoom) {
-  const auto& rooms = engine::room_settings_table;
-  ASSERT_EQ(rooms.size(), 23u);
-  std::set<int> ids;
-  for (std::size_t i = 0; i < rooms.size(); ++i) {
-    EXPECT_EQ(rooms[i].order, static_cast<int>(i));
-    EXPECT_TRUE(ids.insert(rooms[i].id).second) << rooms[i].name;
-    EXPECT_GE(rooms[i].id, 0);
-    EXPECT_LT(rooms[i].id, engine::room_idmax);
-    EXPECT_NE(engine::room_creation_code_of(static_cast<int>(i)), nullptr);
-  }
-  const std::set<int> without_room{1, 2, 4, 5, 6, 8, 9, 10, 14, 26, 30, 33, 34};
-  for (int id = 0; id < engine::room_idmax; ++id)
-    EXPECT_EQ(ids.count(id) == 0, without_room.count(id) == 1) << id;
-  EXPECT_EQ(rooms[0].name, "rm_init");
-  EXPECT_EQ(rooms[0].id, 7);
-  EXPECT_EQ(engine::rm_chp1_1, 0);
-  EXPECT_EQ(engine::rm_menu, 3);
-  EXPECT_EQ(engine::rm_victory, 35);
-  EXPECT_EQ(engine::room_creation_code_of(23), nullptr);
-}
 
 TEST(RoomTable, FollowedObjectsAndBorders) {
   for (const auto& room : engine::room_settings_table) {

@@ -1,7 +1,10 @@
-// The game-start tables, filled into a plain holder of the global names.
+// The character tables of game start, filled into a plain holder of the
+// global names. (The initializer's constants are checked where the game
+// uses them: the spell table's icons by the spell bar's draw, its prices by
+// the casts, the glow colours by the orbs' and spike balls' draws, the
+// animation speed by the characters' image speed.)
 #include "appearance/tables/character_tables.h"
 #include "engine/resources/resource_store.h"
-#include "levels/startup/initializer.h"
 #include "runtime/names/names.h"
 #include "tests/support/runtime_harness.h"
 
@@ -13,10 +16,6 @@ using engine::var;
 using engine::variant;
 
 struct Globals {
-  var c_teal_little_red, c_red_little_greenblue, c_brown, general_image_speed;
-  var spell_energy_orb, spell_spikes, spell_slimes, spell_count;
-  var spell_left_icon, spell_right_icon, spell_left_manaprice, spell_right_manaprice;
-  var spell_left_summonprice, spell_right_summonprice;
   var ani_spellcast, ani_walk, ani_stand, ani_slash, ani, aniLength;
   var dir_up, dir_down, dir_left, dir_right, dir, dirLength, characters_map;
 };
@@ -28,40 +27,6 @@ struct Maker {
 struct Character {
   var state, state_stand, state_walk, state_spellcast, state_slash, ani_state;
 };
-
-TEST(GameConstants, SpellTableAndColours) {
-  Globals g;
-  engine::fill_game_constants(g);
-  EXPECT_EQ(g.c_teal_little_red.real(), 32 + 128 * 256 + 128 * 65536);
-  EXPECT_EQ(g.c_red_little_greenblue.real(), 210 + 32 * 256 + 32 * 65536);
-  EXPECT_EQ(g.c_brown.real(), 139 + 69 * 256 + 19 * 65536);
-  EXPECT_EQ(g.general_image_speed.real(), 0.27);
-  EXPECT_EQ(g.spell_count.real(), 3);
-  EXPECT_EQ(g.spell_energy_orb.real(), 0);
-  EXPECT_EQ(g.spell_spikes.real(), 1);
-  EXPECT_EQ(g.spell_slimes.real(), 2);
-  const struct Row {
-    int spell;
-    const char* left_icon;
-    const char* right_icon;
-    double left_mana, right_mana, left_summon, right_summon;
-  } rows[] = {
-      {0, "spr_icon_energy_orb", "spr_icon_energy_orb_fire", 45, 35, 0, 0},
-      {1, "spr_icon_spikes", "spr_icon_spikes_ice", 160, 80, 0, 0},
-      {2, "spr_icon_slime_green", "spr_icon_slime_red", 200, 200, 1, 1},
-  };
-  for (const Row& r : rows) {
-    EXPECT_EQ(engine::sprite_get_name(g.spell_left_icon.get(r.spell).to_int()), r.left_icon);
-    EXPECT_EQ(engine::sprite_get_name(g.spell_right_icon.get(r.spell).to_int()), r.right_icon);
-    EXPECT_EQ(g.spell_left_manaprice.get(r.spell).real(), r.left_mana) << r.spell;
-    EXPECT_EQ(g.spell_right_manaprice.get(r.spell).real(), r.right_mana) << r.spell;
-    EXPECT_EQ(g.spell_left_summonprice.get(r.spell).real(), r.left_summon) << r.spell;
-    EXPECT_EQ(g.spell_right_summonprice.get(r.spell).real(), r.right_summon) << r.spell;
-  }
-  // Read as a plain value, a table gives its element 0.
-  EXPECT_EQ(g.spell_left_icon.real(), 109);
-  EXPECT_TRUE(g.spell_left_icon.get(3).is_unassigned());
-}
 
 class CharacterTables : public ::testing::Test {
  protected:

@@ -108,7 +108,7 @@ TEST(Step, AlarmOfInstanceCreatedInAlarmPhaseVersusStepPhase) {
   }
 }
 
-TEST(Step, UnwrittenAlarmStillCountsDown) {
+TEST(Step, AnAlarmCountsDownOnlyWhereItsObjectHasTheEvent) {
   probe::reset();
   test_support::FixtureRoom().enter();
   object_locals& quiet = make_probe(probe::obj_probe_quiet);

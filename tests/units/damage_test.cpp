@@ -4,6 +4,7 @@
 
 #include "engine/instance/instance_store.h"
 #include "probe_unit.h"
+#include "runtime/objects.h"
 #include "tests/support/runtime_harness.h"
 #include "units/model/damage.h"
 
@@ -79,6 +80,26 @@ TEST_F(Damage, UnitsThatKillEachOtherOnDeathDieOnceEach) {
   EXPECT_EQ(destroy_count(b_id), 1);
   EXPECT_FALSE(engine::instance_exists(a_id));
   EXPECT_FALSE(engine::instance_exists(b_id));
+}
+
+// The form the orbs and spike fields use, in the unit's own scope: what
+// comes between the blow and the test (the ice field's frost) sees the
+// lowered hit points with the unit still there.
+TEST_F(Damage, InTheUnitsScopeWhatComesBetweenSeesTheBlowBeforeTheDeath) {
+  Unit& unit = spawn(100, 100, 1, 30);
+  const int id = unit.id;
+  double seen = -1;
+  bool there = false;
+  engine::with(id, [&] {
+    engine::lower_health(-1, 30.0, [&] {
+      seen = engine::varaccess_health_current(-1).real();
+      there = engine::instance_exists(id);
+    });
+  });
+  EXPECT_EQ(seen, 0);
+  EXPECT_TRUE(there);
+  EXPECT_FALSE(engine::instance_exists(id));
+  EXPECT_EQ(destroy_count(id), 1);
 }
 
 TEST_F(Damage, ADyingUnitGivesItsSlotBackToASummonerThatStillExists) {

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/win/picture_checks.h"
 #include "tests/win/png_picture.h"
 #include "tests/win/program_run.h"
 #include "tests/win/wine_test_paths.h"
@@ -22,50 +23,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-// Share of pixels that differ by more than 8 on some channel.
-double difference(const wine_test::Picture& a, const wine_test::Picture& b) {
-  if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) return 1;
-  size_t differ = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) {
-    const auto& p = a.pixels[i];
-    const auto& q = b.pixels[i];
-    if (std::abs(p.r - q.r) > 8 || std::abs(p.g - q.g) > 8 || std::abs(p.b - q.b) > 8) ++differ;
-  }
-  return static_cast<double>(differ) / static_cast<double>(a.pixels.size());
-}
-
-// Share of the pixels in the window's outer band (outside the parchment,
-// which leaves 8 pixels free on every side) equal within 8 on every channel.
-double band_sameness(const wine_test::Picture& a, const wine_test::Picture& b) {
-  if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) return 0;
-  constexpr int band = 8;
-  size_t same = 0, all = 0;
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x) {
-      if (x >= band && x < a.width - band && y >= band && y < a.height - band) continue;
-      const auto& p = a.at(x, y);
-      const auto& q = b.at(x, y);
-      ++all;
-      same += std::abs(p.r - q.r) <= 8 && std::abs(p.g - q.g) <= 8 && std::abs(p.b - q.b) <= 8;
-    }
-  return static_cast<double>(same) / static_cast<double>(all);
-}
-
-// Waits until the picture holds still for a while (the start-up room has
-// passed and the menu stands; a frame-rate figure may still flicker), then
-// returns it.
-wine_test::Picture settled_picture(wine_test::XDisplay& x, const wine_test::WindowPlace& w) {
-  wine_test::Picture last = x.grab(w);
-  int same = 0;
-  for (int tries = 0; tries < 100 && same < 4; ++tries) {
-    std::this_thread::sleep_for(150ms);
-    wine_test::Picture now = x.grab(w);
-    same = difference(now, last) < 0.0005 ? same + 1 : 0;
-    last = std::move(now);
-  }
-  return last;
-}
 
 struct Stage {
   const char* name;
@@ -97,7 +54,7 @@ GameRun run_game(const std::string& exe, const std::string& prefix, const std::s
   x.move_pointer(window->x + 480, window->y + 480);
   for (const Stage& s : stages) {
     if (s.keysym) x.key(s.keysym, true);
-    out.pictures.push_back(settled_picture(x, *window));
+    out.pictures.push_back(wine_test::settled_picture(x, *window));
     if (s.keysym) x.key(s.keysym, false);
     out.pictures.back().write_ppm(name + "_" + s.name + ".ppm");
   }
@@ -132,12 +89,12 @@ TEST_F(WineGame, ShowsWhatTheLinuxGameShowsAndClosesWithStatusZero) {
   // else matches a grass map there in next to no pixels.
   const auto preview = wine_test::read_png(wine_test::menu_preview, 500, 500);
   ASSERT_TRUE(preview) << "cannot read " << wine_test::menu_preview;
-  EXPECT_GT(band_sameness(windows_.pictures.front(), *preview), 0.5)
+  EXPECT_GT(wine_test::band_sameness(windows_.pictures.front(), *preview), 0.5)
       << "the menu room's tiles are not where the map puts them";
 
   ASSERT_EQ(linux_.pictures.size(), stage_count);
   for (size_t i = 0; i < stage_count; ++i)
-    EXPECT_LT(difference(windows_.pictures[i], linux_.pictures[i]), 0.002)
+    EXPECT_LT(wine_test::difference(windows_.pictures[i], linux_.pictures[i]), 0.002)
         << "the Windows picture differs from the Linux one at stage " << stages[i].name;
 }
 
@@ -148,9 +105,9 @@ TEST_F(WineGame, EachKeyMovesTheMenusOnAsInTheLinuxGame) {
   ASSERT_EQ(windows_.pictures.size(), stage_count);
   ASSERT_EQ(linux_.pictures.size(), stage_count);
   for (size_t i = 1; i < stage_count; ++i) {
-    EXPECT_GT(difference(linux_.pictures[i - 1], linux_.pictures[i]), 0.002)
+    EXPECT_GT(wine_test::difference(linux_.pictures[i - 1], linux_.pictures[i]), 0.002)
         << "the Linux game did not react to " << stages[i].name;
-    EXPECT_GT(difference(windows_.pictures[i - 1], windows_.pictures[i]), 0.002)
+    EXPECT_GT(wine_test::difference(windows_.pictures[i - 1], windows_.pictures[i]), 0.002)
         << "the Windows game did not react to " << stages[i].name;
   }
 }

@@ -38,4 +38,21 @@ TEST(WineReplay, TheSameSeedAndScriptGiveTheStateTheLinuxGameEndsIn) {
   EXPECT_EQ(run.wait_for_exit(30s), std::optional<int>(0));
 }
 
+// A command line or file the Windows replay program cannot use is refused
+// with status 2 before its window opens, as on Linux (the line it prints on
+// standard error is the shared reader's, tested there).
+TEST(WineReplay, ABadCommandLineIsRefusedWithStatusTwo) {
+  wine_test::XDisplay x;
+  const std::vector<std::vector<std::string>> lines = {
+      {"--steps", "2147483648"},
+      {"--input", "Z:\\nonexistent\\keys.txt"},
+      {"--resources", "Z:\\nonexistent\\tamberlow-win.exe"},
+  };
+  for (const auto& arguments : lines) {
+    wine_test::ProgramRun run(wine_test::replay_exe, wine_test::wine_prefix, x.name(), arguments);
+    EXPECT_EQ(run.wait_for_exit(60s), std::optional<int>(2)) << arguments[0];
+    EXPECT_TRUE(run.lines().empty()) << testing::PrintToString(run.lines());
+  }
+}
+
 }  // namespace

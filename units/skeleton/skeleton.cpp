@@ -45,8 +45,7 @@ variant OBJ_obj_skeleton::myevent_create() {
 
 // No range limit and no memory: whoever is nearest now.
 variant OBJ_obj_skeleton::myevent_alarm_0() {
-  alarm[0] = 10 + std::floor(random(10));
-  target = scr_find_nearest_enemy(*this, x.get(), y.get(), team);
+  retarget_nearest_enemy(*this);
   return 0;
 }
 

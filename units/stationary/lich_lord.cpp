@@ -66,8 +66,7 @@ variant OBJ_obj_lichlord::myevent_step() {
 
 // Retarget every 11 to 20 steps.
 variant OBJ_obj_lichlord::myevent_alarm_0() {
-  alarm[0] = std::floor(random(10)) + 10;
-  target = scr_find_nearest_enemy(*this, x.get(), y.get(), team);
+  retarget_nearest_enemy(*this);
   return 0;
 }
 
