@@ -15,10 +15,12 @@ namespace engine {
 // scr_draw_character(x, y, row, direction, frame): every layer, body first,
 // at (x, y) with one frame; row, direction, frame and each table entry are
 // truncated to whole numbers. Each draw takes the frame modulo its own
-// sprite's frame count; spr_empty shows nothing.
+// sprite's frame count; spr_empty shows nothing. Drawing leaves no state,
+// so where nothing shows there is nothing to do.
 template <class Self>
 variant scr_draw_character(Self& self, const variant& x, const variant& y, const variant& row,
                            const variant& direction, const variant& frame) {
+  if (!drawing_is_shown()) return 0;
   const int r = row.to_int(), d = direction.to_int();
   const double f = frame.to_int();
   int sprites[layer_count];
@@ -33,6 +35,7 @@ variant scr_draw_character(Self& self, const variant& x, const variant& y, const
 template <class Self>
 variant scr_draw_character_color(Self& self, const variant& x, const variant& y, const variant& row,
                                  const variant& direction, const variant& frame) {
+  if (!drawing_is_shown()) return 0;
   const int r = row.to_int(), d = direction.to_int();
   const double f = frame.to_int();
   const std::array<var*, layer_count> tables = layer_tables(self);

@@ -97,9 +97,9 @@ TEST_F(Bars, TheFilledLengthIsCutFromTheThreePieces) {
   }
 }
 
-// Where nothing shows, a bar draws nothing but uploads the pieces it would
-// draw, in the same order.
-TEST_F(Bars, WhereNothingShowsTheSamePiecesAreUploaded) {
+// A bar uploads the pieces it draws, in drawing order; where nothing shows
+// it leaves no state, so it asks nothing of the renderer at all.
+TEST_F(Bars, ItUploadsWhatItDrawsAndNothingWhereNothingShows) {
   auto uploaded = [&](bool shows, double current, double maximum) {
     engine::draw_forget_textures();
     renderer->shows = shows;
@@ -130,7 +130,7 @@ TEST_F(Bars, WhereNothingShowsTheSamePiecesAreUploaded) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.current);
     EXPECT_EQ(uploaded(true, c.current, c.maximum), c.pieces);
-    EXPECT_EQ(uploaded(false, c.current, c.maximum), c.pieces);
+    EXPECT_EQ(uploaded(false, c.current, c.maximum), std::vector<int>{});
     EXPECT_TRUE(drawn().empty());
   }
 }
@@ -233,6 +233,39 @@ TEST_F(AppearanceTest, TheCountIsRoundedAndOutlinedInBlackUnderWhite) {
     EXPECT_EQ(engine::draw_get_color(), 0xFFFFFFu);
     EXPECT_EQ(unit.i.real(), 2);
     EXPECT_EQ(unit.o.real(), 2);
+  }
+}
+
+// Where nothing shows, the overlays leave exactly the state they leave where
+// it does, and ask nothing of the renderer.
+TEST_F(AppearanceTest, WhereNothingShowsTheOverlaysOnlySetTheirState) {
+  add_font(1);
+  for (int id : {spr_empty, spr_team_0, spr_team_1}) add_sprite(id, 16, 8, 8, 4);
+  auto draw = [&](bool shows, const variant& team) {
+    engine::draw_forget_textures();
+    renderer->shows = shows;
+    renderer->clear_calls();
+    engine::draw_set_color(0x123456);
+    Unit unit;
+    unit.team = team;
+    engine::scr_draw_team(unit, 1);
+    engine::scr_draw_unit_control_count(unit, 18, 14, 2.5, 13);
+    return unit;
+  };
+  for (const variant& team : {variant(0), variant(1), variant(7), variant()}) {
+    SCOPED_TRACE(engine::toString(team));
+    const Unit shown = draw(true, team);
+    EXPECT_FALSE(drawn().empty());
+    const Unit headless = draw(false, team);
+    EXPECT_TRUE(drawn().empty());
+    EXPECT_EQ(engine::resources().sprites[spr_team_0].frames[0].texture,
+              engine::texture_not_uploaded);
+    EXPECT_EQ(engine::resources().fonts[2].atlas.texture, engine::texture_not_uploaded);
+    EXPECT_EQ(headless.team_sprite.value(), shown.team_sprite.value());
+    EXPECT_EQ(headless.string_to_draw.value(), shown.string_to_draw.value());
+    EXPECT_EQ(headless.i.value(), shown.i.value());
+    EXPECT_EQ(headless.o.value(), shown.o.value());
+    EXPECT_EQ(engine::draw_get_color(), 0xFFFFFFu);
   }
 }
 

@@ -2,7 +2,10 @@
 // the two stepping planners.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <random>
 
 #include "engine/collision/queries.h"
 #include "engine/motion/motion.h"
@@ -168,6 +171,47 @@ TEST_F(Planner, PotentialStepBoxedInNeverEntersAnObstacleNorTurnsTooFast) {
     ASSERT_FALSE(engine::place_meeting(unit, unit.x, unit.y, probe::obj_probe_wall)) << k;
     ASSERT_LE(std::fabs(std::fmod(unit.direction() - before + 540, 360) - 180), 30 + 1e-9) << k;
   }
+}
+
+bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The planner's shortcuts (one gather for a call, paths judged from headings
+// turned from the goal's) decide as the plain step's exact tests: walls on a
+// 16-pixel lattice and units at whole and half pixels, so that places often
+// fall on an edge, facing anywhere, near their goal or not, in a wall or not.
+TEST_F(Planner, PotentialStepDecidesAsThePlainStepWhereverItStands) {
+  std::mt19937 random(5);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  for (int k = 0; k < 60; ++k) wall_cell(200 + 16 * pick(20), 200 + 16 * pick(20));
+  object_locals& unit = make(probe::obj_probe_quiet);
+  unit.mask_index = 32;
+  int moved = 0, turned_only = 0;
+  for (int trial = 0; trial < 4000; ++trial) {
+    const double x = 180 + 0.5 * pick(720), y = 180 + 0.5 * pick(720);
+    const double facing = 10.0 * pick(36) + (pick(3) == 0 ? 0.25 * pick(40) : 0);
+    const double gx = x + pick(81) - 40, gy = y + pick(81) - 40;
+    const double step = pick(4) == 0 ? 2.5 : 3;
+    auto run = [&](bool plain) {
+      unit.x = x;
+      unit.y = y;
+      unit.set_direction(facing);
+      engine::instances().plain_step = plain;
+      const bool reached =
+          engine::mp_potential_step_object(unit, gx, gy, step, probe::obj_probe_wall, false);
+      engine::instances().plain_step = false;
+      return std::array<double, 6>{double(reached),  unit.x.get(),  unit.y.get(),
+                                   unit.direction(), unit.hspeed(), unit.vspeed()};
+    };
+    const auto exact = run(true), quick = run(false);
+    for (std::size_t f = 0; f < exact.size(); ++f)
+      ASSERT_TRUE(same_bits(exact[f], quick[f])) << "trial " << trial << ", field " << f;
+    if (exact[1] != x || exact[2] != y)
+      ++moved;
+    else if (exact[3] != facing)
+      ++turned_only;
+  }
+  EXPECT_GT(moved, 2000);
+  EXPECT_GT(turned_only, 100);
 }
 
 TEST_F(Planner, LinearStepTurnsAndStopsBeforeAnObstacle) {

@@ -2,12 +2,17 @@
 // it with the scratch values they leave in the caller.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/ds/ds_list.h"
 #include "probe_unit.h"
 #include "tests/support/runtime_harness.h"
+#include "units/model/nearest_enemy.h"
 #include "units/model/registry.h"
 
 namespace {
@@ -125,6 +130,99 @@ TEST_F(Registry, AnEmptyRegistryFindsNoneAndKeepsInstAndDist) {
   EXPECT_EQ(engine::scr_get_unit_count_notteam(s, 0).real(), 0);
   // The first reader made the list.
   EXPECT_TRUE(engine::ds_list_exists(0));
+}
+
+// Equal as the hash sees them: bit for bit (NaN included).
+bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Random crowds on a coarse lattice, so that equal distances are common,
+// with units gone, friends, teams of every kind, places outside the room and
+// places that are not finite; between searches units move, die and join.
+TEST_F(Registry, TheGridSearchFindsWhatTheWalkFinds) {
+  std::mt19937 random(11);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  const variant teams[] = {variant(0), variant(1), variant(), variant("0"), variant(2)};
+  const double odd_places[] = {std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity(), -1e7, 5000};
+  auto place = [&] {
+    if (pick(40) == 0) return odd_places[pick(4)];
+    return pick(30) * 40.0 - 200;
+  };
+  auto team = [&] { return teams[pick(2) == 0 ? pick(2) : pick(5)]; };
+  int searches = 0, found_someone = 0, limited_answers = 0;
+  for (int scene = 0; scene < 150; ++scene) {
+    probe_unit::reset();
+    std::vector<Unit*> units;
+    auto join = [&] { units.push_back(&spawn(place(), place(), team())); };
+    const int count = 1 + pick(pick(2) == 0 ? 12 : 150);
+    for (int k = 0; k < count; ++k) join();
+    for (Unit* u : units)
+      if (pick(10) == 0) engine::instance_destroy(u);
+    for (int search = 0; search < 25; ++search) {
+      SCOPED_TRACE("scene " + std::to_string(scene) + ", search " + std::to_string(search));
+      const double x = pick(60) * 20.0 - 200, y = pick(60) * 20.0 - 200;
+      const variant side = team();
+      const engine::NearestEnemy walked = engine::nearest_enemy_by_walk(x, y, side);
+      engine::NearestEnemy gridded;
+      ASSERT_TRUE(engine::nearest_enemy_by_grid(x, y, side, gridded, {0, false}));
+      EXPECT_EQ(gridded.best, walked.best);
+      EXPECT_EQ(gridded.examined, walked.examined);
+      EXPECT_TRUE(same_bits(gridded.last_distance, walked.last_distance));
+      // Where it may give up on a far enemy, it answers the same or not at all.
+      engine::NearestEnemy limited;
+      if (engine::nearest_enemy_by_grid(x, y, side, limited, {0, true})) {
+        EXPECT_EQ(limited.best, walked.best);
+        EXPECT_TRUE(same_bits(limited.last_distance, walked.last_distance));
+        ++limited_answers;
+      }
+      ++searches;
+      found_someone += walked.best != -1;
+      // The script leaves the same counters either way.
+      Searcher by_walk, by_grid;
+      engine::instances().plain_step = true;
+      const variant a = engine::scr_find_nearest_enemy(by_walk, x, y, side);
+      engine::instances().plain_step = false;
+      const variant b = engine::scr_find_nearest_enemy(by_grid, x, y, side);
+      EXPECT_EQ(a.real(), b.real());
+      EXPECT_EQ(by_walk.i.real(), by_grid.i.real());
+      EXPECT_EQ(by_walk.inst.real(), by_grid.inst.real());
+      EXPECT_TRUE(same_bits(by_walk.dist.real(), by_grid.dist.real()));
+      // The crowd moves on.
+      for (Unit* u : units) {
+        if (!engine::instance_exists(u->id) || pick(4) != 0) continue;
+        if (pick(30) == 0) {
+          engine::instance_destroy(u);
+        } else {
+          u->x = place();
+          u->y = place();
+        }
+      }
+      if (pick(3) == 0) join();
+    }
+  }
+  EXPECT_GT(found_someone, searches / 2);
+  EXPECT_GT(limited_answers, searches / 10);
+}
+
+// Where the grid cannot stand for the registry, the search is the walk's.
+TEST_F(Registry, TheGridSearchStandsAsideWhereItCannotBeExact) {
+  spawn(10, 10, 1);
+  engine::NearestEnemy found;
+  const engine::GridSearchLimits always{0, false};
+  EXPECT_TRUE(engine::nearest_enemy_by_grid(0, 0, 0, found, always));
+  EXPECT_FALSE(engine::nearest_enemy_by_grid(0, 0, 0, found, {2, false}));  // a small registry
+  EXPECT_FALSE(engine::nearest_enemy_by_grid(std::nan(""), 0, 0, found, always));
+  Unit& boxless = spawn(20, 20, 1);
+  boxless.mask_index = -1;
+  boxless.sprite_index = -1;
+  EXPECT_FALSE(engine::nearest_enemy_by_grid(0, 0, 0, found, always));  // not in the grid
+  engine::instance_destroy(&boxless);
+  EXPECT_TRUE(engine::nearest_enemy_by_grid(0, 0, 0, found, always));
+  engine::ds_list_add(0, 15);  // an object index, not an id
+  EXPECT_FALSE(engine::nearest_enemy_by_grid(0, 0, 0, found, always));
+  engine::ds_list_destroy(0);  // a registry anew
+  engine::ds_list_add(0, variant(double(spawn(30, 30, 1).id)));
+  EXPECT_TRUE(engine::nearest_enemy_by_grid(0, 0, 0, found, always));
 }
 
 constexpr int obj_settings_room = 31;
