@@ -185,110 +185,150 @@ Rgb toned(Ground g, Rgb c, const Sample& s) {
   }
 }
 
-Rgb ground_colour(Ground g, const Sample& s, double x, double y) {
+// Meadow grass, the upland's too: blades with lit tips and shaded roots.
+Rgb grass_colour(Ground g, const Sample& s, double x, double y) {
   const double b = s.big, m = s.mid, f = s.small;
+  Rgb c = mix(pal::grass_dark, pal::grass_light, clamp01(0.45 + 0.3 * (b - 0.5) + 0.3 * (m - 0.5)));
+  // blades: short strokes, lit tips and shaded roots
+  double blade = cell_noise(g, 1, 16).at(x / 1.0, y / 2.2);
+  blade = 0.6 * blade + 0.4 * f;
+  if (blade > 0.68) c = mix(c, pal::grass_light, 0.5 * smooth(0.68, 0.85, blade));
+  if (blade < 0.3) c = mix(c, pal::grass_dark, 0.5 * smooth(0.3, 0.12, blade));
+  return c;
+}
+
+// The garden lawn, with soft mowing stripes.
+Rgb lawn_colour(Ground, const Sample& s, double x, double) {
+  const double b = s.big, f = s.small;
+  Rgb c =
+      mix(rgb(78, 164, 70), rgb(124, 200, 92), clamp01(0.45 + 0.3 * (b - 0.5) + 0.2 * (f - 0.5)));
+  c = mix(c, rgb(150, 220, 110), 0.08 + 0.08 * std::cos(x * M_PI / 16));  // soft mowing stripes
+  return c;
+}
+
+// Earth with pale grit and dark crumbs.
+Rgb dirt_colour(Ground, const Sample& s, double, double) {
+  const double b = s.big, m = s.mid, f = s.small;
+  Rgb c = mix(pal::dirt_dark, pal::dirt_light, clamp01(0.45 + 0.45 * (b - 0.5) + 0.25 * (m - 0.5)));
+  if (f > 0.86)
+    c = mix(c, rgb(214, 190, 150), 0.5 * smooth(0.86, 0.95, f));  // grit
+  else if (f < 0.12)
+    c = mix(c, pal::dirt_dark, 0.5 * smooth(0.12, 0.03, f));
+  return c;
+}
+
+// Open water and the dark cave water: thin bright crests on the ripples.
+Rgb water_colour(Ground g, const Sample& s, double, double) {
+  const double b = s.big, m = s.mid;
+  WaterColours w = water_colours(g);
+  Rgb c = mix(w.dark, w.body, clamp01(0.55 + 0.6 * (b - 0.5)));
+  // ripples: thin bright crests on the contours of the middle noise
+  double crest = std::fabs(std::fmod(m * 9 + 100, 1.0) - 0.5);
+  if (crest < 0.08)
+    c = mix(c, w.light,
+            (g == Ground::water ? 0.5 : 0.3) * smooth(0.08, 0.0, crest) * smooth(0.35, 0.6, b));
+  return c;
+}
+
+// Weathered stone: broad light and shade, grit, a fine seam here and there.
+Rgb rock_colour(Ground, const Sample& s, double, double) {
+  const double b = s.big, m = s.mid, f = s.small;
+  Rgb c =
+      mix(rgb(88, 80, 76), rgb(146, 134, 122), clamp01(0.48 + 0.8 * (b - 0.5) + 0.35 * (m - 0.5)));
+  c = mix(c, f > 0.5 ? rgb(176, 166, 152) : rgb(60, 54, 52), 0.22 * std::fabs(f - 0.5) * 2);
+  double seam = std::fabs(0.7 * (b - 0.5) + 0.3 * (m - 0.5) - 0.12);
+  if (seam < 0.012) c = mix(c, rgb(52, 46, 46), 0.5 * smooth(0.012, 0.004, seam));
+  return c;
+}
+
+// Lava: a dark crust broken by a net of glowing cracks, warmer where the
+// crust runs thin; tone 1 lies cooler, tone 2 hotter. The cracks are
+// contours of the finer noise, which the corners alone never shape.
+Rgb lava_colour(Ground, const Sample& s, double, double) {
+  const double b = s.big, m = s.mid, f = s.small;
+  double heat = 0.5 * s.tone[2] - 0.4 * s.tone[1] + 1.5 * (s.mid - 0.5);
+  double line = std::fabs(0.75 * (b - 0.5) + 0.45 * (m - 0.5));
+  double crack = smooth(0.035 + 0.03 * clamp01(heat + 0.3), 0.004, line);
+  Rgb crust = mix(rgb(28, 16, 16), rgb(78, 44, 36), clamp01(0.45 + 1.3 * (f - 0.5)));
+  crust = mix(crust, rgb(150, 40, 14),
+              clamp01(0.25 + 0.6 * heat) * smooth(0.2, 0.0, line));  // heat glowing through
+  Rgb molten = mix(pal::lava, pal::lava_hot, clamp01(0.2 + heat));
+  return mix(crust, molten, crack);
+}
+
+// Black lava rock with hot cracks.
+Rgb basalt_colour(Ground, const Sample& s, double, double) {
+  const double b = s.big, m = s.mid, f = s.small;
+  Rgb c =
+      mix(pal::basalt_dark, pal::basalt_light, clamp01(0.4 + 0.55 * (b - 0.5) + 0.3 * (f - 0.5)));
+  double crack = std::fabs(m - 0.5);
+  if (crack < 0.015)
+    c = mix(rgb(255, 110, 40), c, crack / 0.015 * 0.6);
+  else if (crack < 0.04)
+    c = mix(c, rgb(140, 40, 20), 0.4 * (1 - (crack - 0.015) / 0.025));
+  return c;
+}
+
+// The cave floor: grey stone, pale grit, dark hollows.
+Rgb cave_colour(Ground, const Sample& s, double, double) {
+  const double b = s.big, m = s.mid, f = s.small;
+  Rgb c = mix(pal::cave_dark, pal::cave_light, clamp01(0.38 + 0.5 * (b - 0.5) + 0.25 * (m - 0.5)));
+  if (f > 0.88) c = mix(c, rgb(120, 120, 138), 0.4 * smooth(0.88, 0.96, f));
+  if (f < 0.1) c = mix(c, rgb(30, 30, 40), 0.4 * smooth(0.1, 0.03, f));
+  return c;
+}
+
+// Flagstones keep their joints on the grid; each stone its own tone.
+Rgb flagstone_colour(Ground g, const Sample& s, double x, double y) {
+  const double b = s.big, m = s.mid, f = s.small;
+  int sx = static_cast<int>(std::floor(std::fmod(x + 32, 32) / 16));
+  int sy = static_cast<int>(std::floor(std::fmod(y + 32, 32) / 16));
+  double lx = std::fmod(x + 32, 16), ly = std::fmod(y + 32, 16);
+  double stone = cell_noise(g, 9, 8).at(sx * 3.0 + 0.5, sy * 3.0 + 0.5);
+  Rgb c = mix(pal::flag_dark, pal::flag,
+              clamp01(0.3 + 0.4 * stone + 0.5 * (b - 0.5) + 0.25 * (f - 0.5)));
+  if (lx < 1.2 || ly < 1.2) return rgb(38, 34, 42);
+  if (lx < 2.2 || ly < 2.2) c = mix(c, pal::flag_light, 0.35);  // lit top-left bevel
+  if (lx > 14.8 || ly > 14.8) c = mix(c, rgb(30, 26, 34), 0.45);
+  if (m > 0.72) c = mix(c, rgb(70, 86, 64), 0.35 * smooth(0.72, 0.8, m));  // moss
+  return c;
+}
+
+// Floor planks.
+Rgb wood_colour(Ground g, const Sample& s, double, double y) {
+  const double m = s.mid;
+  double plank = std::floor(std::fmod(y + 32, 32) / 8);
+  double ly = std::fmod(y + 32, 8);
+  Rgb c = mix(pal::wood_dark, pal::wood_light,
+              0.35 + 0.3 * cell_noise(g, 3, 8).at(plank * 2, 1) + 0.25 * (m - 0.5));
+  if (ly < 1) return pal::wood_dark;
+  if (ly < 2) c = mix(c, rgb(220, 180, 130), 0.3);
+  return c;
+}
+
+// How each ground is coloured from its noise at a point.
+using GroundColour = Rgb (*)(Ground, const Sample&, double, double);
+GroundColour colour_of(Ground g) {
   switch (g) {
     case Ground::upland:
-    case Ground::grass: {
-      Rgb c =
-          mix(pal::grass_dark, pal::grass_light, clamp01(0.45 + 0.3 * (b - 0.5) + 0.3 * (m - 0.5)));
-      // blades: short strokes, lit tips and shaded roots
-      double blade = cell_noise(g, 1, 16).at(x / 1.0, y / 2.2);
-      blade = 0.6 * blade + 0.4 * f;
-      if (blade > 0.68) c = mix(c, pal::grass_light, 0.5 * smooth(0.68, 0.85, blade));
-      if (blade < 0.3) c = mix(c, pal::grass_dark, 0.5 * smooth(0.3, 0.12, blade));
-      return c;
-    }
-    case Ground::lawn: {
-      Rgb c = mix(rgb(78, 164, 70), rgb(124, 200, 92),
-                  clamp01(0.45 + 0.3 * (b - 0.5) + 0.2 * (f - 0.5)));
-      c = mix(c, rgb(150, 220, 110), 0.08 + 0.08 * std::cos(x * M_PI / 16));  // soft mowing stripes
-      return c;
-    }
-    case Ground::dirt: {
-      Rgb c =
-          mix(pal::dirt_dark, pal::dirt_light, clamp01(0.45 + 0.45 * (b - 0.5) + 0.25 * (m - 0.5)));
-      if (f > 0.86)
-        c = mix(c, rgb(214, 190, 150), 0.5 * smooth(0.86, 0.95, f));  // grit
-      else if (f < 0.12)
-        c = mix(c, pal::dirt_dark, 0.5 * smooth(0.12, 0.03, f));
-      return c;
-    }
+    case Ground::grass: return grass_colour;
+    case Ground::lawn: return lawn_colour;
+    case Ground::dirt: return dirt_colour;
     case Ground::water:
-    case Ground::dark_water: {
-      WaterColours w = water_colours(g);
-      Rgb c = mix(w.dark, w.body, clamp01(0.55 + 0.6 * (b - 0.5)));
-      // ripples: thin bright crests on the contours of the middle noise
-      double crest = std::fabs(std::fmod(m * 9 + 100, 1.0) - 0.5);
-      if (crest < 0.08)
-        c = mix(c, w.light,
-                (g == Ground::water ? 0.5 : 0.3) * smooth(0.08, 0.0, crest) * smooth(0.35, 0.6, b));
-      return c;
-    }
-    case Ground::rock: {
-      // weathered stone: broad light and shade, grit, a fine seam here and there
-      Rgb c = mix(rgb(88, 80, 76), rgb(146, 134, 122),
-                  clamp01(0.48 + 0.8 * (b - 0.5) + 0.35 * (m - 0.5)));
-      c = mix(c, f > 0.5 ? rgb(176, 166, 152) : rgb(60, 54, 52), 0.22 * std::fabs(f - 0.5) * 2);
-      double seam = std::fabs(0.7 * (b - 0.5) + 0.3 * (m - 0.5) - 0.12);
-      if (seam < 0.012) c = mix(c, rgb(52, 46, 46), 0.5 * smooth(0.012, 0.004, seam));
-      return c;
-    }
-    case Ground::lava: {
-      // a dark crust broken by a net of glowing cracks, warmer where the
-      // crust runs thin; tone 1 lies cooler, tone 2 hotter. The cracks are
-      // contours of the finer noise, which the corners alone never shape.
-      double heat = 0.5 * s.tone[2] - 0.4 * s.tone[1] + 1.5 * (s.mid - 0.5);
-      double line = std::fabs(0.75 * (b - 0.5) + 0.45 * (m - 0.5));
-      double crack = smooth(0.035 + 0.03 * clamp01(heat + 0.3), 0.004, line);
-      Rgb crust = mix(rgb(28, 16, 16), rgb(78, 44, 36), clamp01(0.45 + 1.3 * (f - 0.5)));
-      crust = mix(crust, rgb(150, 40, 14),
-                  clamp01(0.25 + 0.6 * heat) * smooth(0.2, 0.0, line));  // heat glowing through
-      Rgb molten = mix(pal::lava, pal::lava_hot, clamp01(0.2 + heat));
-      return mix(crust, molten, crack);
-    }
-    case Ground::basalt: {
-      Rgb c = mix(pal::basalt_dark, pal::basalt_light,
-                  clamp01(0.4 + 0.55 * (b - 0.5) + 0.3 * (f - 0.5)));
-      double crack = std::fabs(m - 0.5);
-      if (crack < 0.015)
-        c = mix(rgb(255, 110, 40), c, crack / 0.015 * 0.6);
-      else if (crack < 0.04)
-        c = mix(c, rgb(140, 40, 20), 0.4 * (1 - (crack - 0.015) / 0.025));
-      return c;
-    }
-    case Ground::cave: {
-      Rgb c =
-          mix(pal::cave_dark, pal::cave_light, clamp01(0.38 + 0.5 * (b - 0.5) + 0.25 * (m - 0.5)));
-      if (f > 0.88) c = mix(c, rgb(120, 120, 138), 0.4 * smooth(0.88, 0.96, f));
-      if (f < 0.1) c = mix(c, rgb(30, 30, 40), 0.4 * smooth(0.1, 0.03, f));
-      return c;
-    }
-    case Ground::flagstone: {
-      // laid stones keep their joints on the grid; each stone its own tone
-      int sx = static_cast<int>(std::floor(std::fmod(x + 32, 32) / 16));
-      int sy = static_cast<int>(std::floor(std::fmod(y + 32, 32) / 16));
-      double lx = std::fmod(x + 32, 16), ly = std::fmod(y + 32, 16);
-      double stone = cell_noise(g, 9, 8).at(sx * 3.0 + 0.5, sy * 3.0 + 0.5);
-      Rgb c = mix(pal::flag_dark, pal::flag,
-                  clamp01(0.3 + 0.4 * stone + 0.5 * (b - 0.5) + 0.25 * (f - 0.5)));
-      if (lx < 1.2 || ly < 1.2) return rgb(38, 34, 42);
-      if (lx < 2.2 || ly < 2.2) c = mix(c, pal::flag_light, 0.35);  // lit top-left bevel
-      if (lx > 14.8 || ly > 14.8) c = mix(c, rgb(30, 26, 34), 0.45);
-      if (m > 0.72) c = mix(c, rgb(70, 86, 64), 0.35 * smooth(0.72, 0.8, m));  // moss
-      return c;
-    }
-    case Ground::wood: {
-      double plank = std::floor(std::fmod(y + 32, 32) / 8);
-      double ly = std::fmod(y + 32, 8);
-      Rgb c = mix(pal::wood_dark, pal::wood_light,
-                  0.35 + 0.3 * cell_noise(g, 3, 8).at(plank * 2, 1) + 0.25 * (m - 0.5));
-      if (ly < 1) return pal::wood_dark;
-      if (ly < 2) c = mix(c, rgb(220, 180, 130), 0.3);
-      return c;
-    }
+    case Ground::dark_water: return water_colour;
+    case Ground::rock: return rock_colour;
+    case Ground::lava: return lava_colour;
+    case Ground::basalt: return basalt_colour;
+    case Ground::cave: return cave_colour;
+    case Ground::flagstone: return flagstone_colour;
+    case Ground::wood: return wood_colour;
   }
-  return rgb(255, 0, 255);
+  return nullptr;
+}
+
+Rgb ground_colour(Ground g, const Sample& s, double x, double y) {
+  GroundColour colour = colour_of(g);
+  return colour ? colour(g, s, x, y) : rgb(255, 0, 255);
 }
 
 // --- details of a piece -----------------------------------------------------------
@@ -610,7 +650,191 @@ const std::vector<Detail>& piece_details(Ground g, const Sides& o, const Corners
   return cache.emplace(key, std::move(kept)).first->second;
 }
 
+// What an edge piece knows at a point: its ground, open sides and variant,
+// the nearest rim, the ground's own colour there and how the rim faces the light.
+struct EdgePoint {
+  Ground g;
+  const Sides& open;
+  unsigned seed;
+  double x, y;
+  Rim rim;
+  Rgb ground;
+  double lit;
+};
+
+// The upland's rim: turf over an earth bank under its south-facing sides, the bank's
+// shadow at its foot.
+Pixel bank_edge(const EdgePoint& p) {
+  const double d = p.rim.d;
+  Rgb c = p.ground;
+  if (d < 0) {
+    // the bank's shadow on the ground at its foot
+    double south = std::max(0.0, p.rim.ny);
+    if (d > -4.5) return {0.04, 0.04, 0.03, (0.18 + 0.3 * south) * smooth(-4.5, 0, d)};
+    return {0, 0, 0, 0};
+  }
+  double down = 0;
+  Rim foot;
+  EdgeStyle st = style_of(p.g);
+  if (rim_below(p.open, st.inset, st.wobble, p.seed, p.x, p.y, down, foot) && foot.ny > 0.05) {
+    double height = std::min(kBank * foot.ny, p.y + down - 1.5);
+    if (down < height) {
+      // the bank: earth and roots under the turf, darker at its foot
+      double t = down / height;
+      double grain = cell_noise(Ground::dirt, 64, 16).fbm(p.x / 1.5, (p.y + down) / 4, 2);
+      Rgb bank = mix(rgb(70, 48, 32), rgb(140, 104, 66), 0.2 + 0.65 * t + 0.3 * (grain - 0.5));
+      if (down < 1.5) bank = mix(rgb(40, 28, 20), bank, down / 1.5);
+      if (height - down < 2.2)
+        bank = mix(bank, pal::grass_dark, (2.2 - (height - down)) / 2.2);  // turf edge
+      return px(bank, clamp01(d * 1.5));
+    }
+  }
+  if (d < 1.1)
+    c = mix(pal::grass_line, c, d / 1.1 * 0.4);
+  else if (d < 3)
+    c = mix(c, pal::grass_light, 0.25 + 0.25 * std::max(0.0, p.lit));
+  return px(c, clamp01(d * 1.5));
+}
+
+// Grass and lawn: a dark line at the rim, a lit band inside it, a soft shadow beyond.
+Pixel turf_edge(const EdgePoint& p) {
+  const double d = p.rim.d;
+  Rgb c = p.ground;
+  if (d < 0) return contact_shadow(p.rim, 3, 0.3);
+  if (d < 1.1)
+    c = mix(p.g == Ground::grass ? pal::grass_line : rgb(40, 100, 40), c, d / 1.1 * 0.4);
+  else if (d < 3)
+    c = mix(c, p.g == Ground::grass ? pal::grass_light : rgb(160, 226, 120),
+            0.25 + 0.25 * std::max(0.0, p.lit));
+  return px(c, clamp01(d * 1.5));
+}
+
+// Earth and cave floor: a crumbling rim darkening at its edge.
+Pixel crumbling_edge(const EdgePoint& p) {
+  const double d = p.rim.d;
+  Rgb c = p.ground;
+  double crumble = (cell_noise(p.g, 97, 16).at(p.x / 2.0, p.y / 2.0) - 0.5) * 2.0;
+  double dd = d + crumble;
+  if (dd < 0) return contact_shadow(p.rim, 3, 0.28);
+  Rgb dark = p.g == Ground::dirt ? pal::dirt_dark : rgb(30, 30, 40);
+  if (dd < 2.5) c = mix(dark, c, dd / 2.5);
+  return px(c, clamp01(dd * 0.8));
+}
+
+// Water: the dark shore, a band of foam, the lighter shallows.
+Pixel shore_edge(const EdgePoint& p) {
+  const double d = p.rim.d;
+  Rgb c = p.ground;
+  WaterColours w = water_colours(p.g);
+  if (d < 0) return {0, 0, 0, 0};
+  if (d < 1.6) return px(mix(w.shore, w.dark, d / 1.6), clamp01(d * 1.6));
+  if (d < 3.6) return px(mix(w.foam, w.light, smooth(2.4, 3.6, d)), 0.95);
+  if (d < 9) c = mix(mix(w.light, c, 0.45), c, (d - 3.6) / 5.4);  // shallows
+  return px(c);
+}
+
+// Rock: a face falling south with a lit crest, and its shadow on the ground below.
+Pixel cliff_edge(const EdgePoint& p) {
+  const double d = p.rim.d;
+  Rgb c = p.ground;
+  if (d < 0) {
+    // the cliff's shadow at its foot, deepest under a south face
+    double south = std::max(0.0, p.rim.ny);
+    if (d > -5.5) return {0.04, 0.03, 0.06, (0.2 + 0.35 * south) * smooth(-5.5, 0, d)};
+    return {0, 0, 0, 0};
+  }
+  double a = clamp01(d * 1.5);
+  double down = 0;
+  Rim foot;
+  if (rim_below(p.open, style_of(p.g).inset, style_of(p.g).wobble, p.seed, p.x, p.y, down, foot) &&
+      foot.ny > 0.05) {
+    double height = std::min(kCliff * foot.ny, p.y + down - 1.5);
+    if (down < height) {
+      // the face: streaked, dark at its foot, a lit crest
+      double t = down / height;  // 0 at the foot, 1 at the crest
+      double streak = cell_noise(p.g, 60, 16).fbm(p.x / 1.5, (p.y + down) / 10, 2);
+      Rgb face = mix(rgb(46, 40, 40), rgb(128, 116, 104), 0.15 + 0.7 * t + 0.25 * (streak - 0.5));
+      if (down < 2) face = mix(rgb(26, 20, 22), face, down / 2);
+      if (height - down < 1.6)
+        face = mix(face, rgb(214, 204, 188), (1.6 - (height - down)) / 1.6 * 0.8);
+      return px(face, a);
+    }
+  }
+  if (d < 1)
+    c = mix(rgb(50, 44, 42), c, d);
+  else if (d < 3)
+    c = mix(c, p.lit > 0 ? rgb(222, 212, 196) : rgb(110, 100, 92), 0.5 * std::fabs(p.lit));
+  return px(c, a);
+}
+
+// Lava: a cooled crust at the shore with a red-hot inner edge, heat glowing beyond.
+Pixel lava_edge(const EdgePoint& p) {
+  const double d = p.rim.d;
+  Rgb c = p.ground;
+  if (d < 0) {
+    // heat glowing on the ground at the rim
+    if (d > -5) return {1.0, 0.45, 0.1, 0.45 * smooth(-5, 0, d)};
+    return {0, 0, 0, 0};
+  }
+  double lump = cell_noise(p.g, 98, 16).at(p.x / 2.0, p.y / 2.0) * 1.5;
+  if (d < 3.2 + lump) {
+    // a cooled crust at the shore, its inner edge red hot
+    Rgb crust = mix(rgb(22, 14, 14), rgb(70, 44, 38), cell_noise(p.g, 99, 16).at(p.x, p.y));
+    if (d > 2.2 + lump) crust = mix(crust, pal::lava_hot, clamp01(d - 2.2 - lump));
+    return px(crust, clamp01(d * 1.5));
+  }
+  return px(c);
+}
+
+// Lava rock: a rough rim dusted with ash.
+Pixel ash_edge(const EdgePoint& p) {
+  const double d = p.rim.d;
+  Rgb c = p.ground;
+  double rough = (cell_noise(p.g, 97, 16).at(p.x / 2.0, p.y / 2.0) - 0.5) * 3;
+  double dd = d + rough;
+  if (dd < 0) return contact_shadow(p.rim, 3, 0.3);
+  if (dd < 2.5) c = mix(rgb(120, 112, 110), c, dd / 2.5 * 0.7 + 0.3);  // ash
+  return px(c, clamp01(dd));
+}
+
+// Laid floors: a straight kerb.
+Pixel kerb_edge(const EdgePoint& p) {
+  const double d = p.rim.d;
+  Rgb c = p.ground;
+  if (d < 0) return contact_shadow(p.rim, 3, 0.3);
+  if (d < 3.5) {
+    Rgb kerb = mix(rgb(120, 116, 122), rgb(176, 172, 176), clamp01(d / 3.5));
+    if (d < 1) kerb = rgb(40, 36, 44);
+    if (d > 2.8) kerb = rgb(58, 54, 62);
+    return px(kerb);
+  }
+  return px(c);
+}
+
 }  // namespace
+
+Pixel edge_pixel(Ground g, const Sides& o, const Corners& corners, unsigned seed, double x,
+                 double y) {
+  Rim rim = rim_of(g, o, seed, x, y);
+  Rgb c = ground_at(g, corners, piece_details(g, o, corners, seed), x, y);
+  if (rim.d > 40) return px(c);
+  const EdgePoint p{g, o, seed, x, y, rim, c, facing_light(rim)};
+  switch (g) {
+    case Ground::upland: return bank_edge(p);
+    case Ground::grass:
+    case Ground::lawn: return turf_edge(p);
+    case Ground::dirt:
+    case Ground::cave: return crumbling_edge(p);
+    case Ground::water:
+    case Ground::dark_water: return shore_edge(p);
+    case Ground::rock: return cliff_edge(p);
+    case Ground::lava: return lava_edge(p);
+    case Ground::basalt: return ash_edge(p);
+    case Ground::flagstone:
+    case Ground::wood: return kerb_edge(p);
+  }
+  return px(c);
+}
 
 bool corners_of(const std::string& piece, Corners& c) {
   std::string name = piece.substr(0, piece.find('#'));
@@ -625,139 +849,6 @@ bool corners_of(const std::string& piece, Corners& c) {
     c.tone[k] = t;
   }
   return true;
-}
-
-Pixel edge_pixel(Ground g, const Sides& o, const Corners& corners, unsigned seed, double x,
-                 double y) {
-  Rim rim = rim_of(g, o, seed, x, y);
-  const double d = rim.d;
-  Rgb c = ground_at(g, corners, piece_details(g, o, corners, seed), x, y);
-  if (d > 40) return px(c);
-  const double lit = facing_light(rim);
-  switch (g) {
-    case Ground::upland: {
-      if (d < 0) {
-        // the bank's shadow on the ground at its foot
-        double south = std::max(0.0, rim.ny);
-        if (d > -4.5) return {0.04, 0.04, 0.03, (0.18 + 0.3 * south) * smooth(-4.5, 0, d)};
-        return {0, 0, 0, 0};
-      }
-      double down = 0;
-      Rim foot;
-      EdgeStyle st = style_of(g);
-      if (rim_below(o, st.inset, st.wobble, seed, x, y, down, foot) && foot.ny > 0.05) {
-        double height = std::min(kBank * foot.ny, y + down - 1.5);
-        if (down < height) {
-          // the bank: earth and roots under the turf, darker at its foot
-          double t = down / height;
-          double grain = cell_noise(Ground::dirt, 64, 16).fbm(x / 1.5, (y + down) / 4, 2);
-          Rgb bank = mix(rgb(70, 48, 32), rgb(140, 104, 66), 0.2 + 0.65 * t + 0.3 * (grain - 0.5));
-          if (down < 1.5) bank = mix(rgb(40, 28, 20), bank, down / 1.5);
-          if (height - down < 2.2)
-            bank = mix(bank, pal::grass_dark, (2.2 - (height - down)) / 2.2);  // turf edge
-          return px(bank, clamp01(d * 1.5));
-        }
-      }
-      if (d < 1.1)
-        c = mix(pal::grass_line, c, d / 1.1 * 0.4);
-      else if (d < 3)
-        c = mix(c, pal::grass_light, 0.25 + 0.25 * std::max(0.0, lit));
-      return px(c, clamp01(d * 1.5));
-    }
-    case Ground::grass:
-    case Ground::lawn: {
-      if (d < 0) return contact_shadow(rim, 3, 0.3);
-      if (d < 1.1)
-        c = mix(g == Ground::grass ? pal::grass_line : rgb(40, 100, 40), c, d / 1.1 * 0.4);
-      else if (d < 3)
-        c = mix(c, g == Ground::grass ? pal::grass_light : rgb(160, 226, 120),
-                0.25 + 0.25 * std::max(0.0, lit));
-      return px(c, clamp01(d * 1.5));
-    }
-    case Ground::dirt:
-    case Ground::cave: {
-      double crumble = (cell_noise(g, 97, 16).at(x / 2.0, y / 2.0) - 0.5) * 2.0;
-      double dd = d + crumble;
-      if (dd < 0) return contact_shadow(rim, 3, 0.28);
-      Rgb dark = g == Ground::dirt ? pal::dirt_dark : rgb(30, 30, 40);
-      if (dd < 2.5) c = mix(dark, c, dd / 2.5);
-      return px(c, clamp01(dd * 0.8));
-    }
-    case Ground::water:
-    case Ground::dark_water: {
-      WaterColours w = water_colours(g);
-      if (d < 0) return {0, 0, 0, 0};
-      if (d < 1.6) return px(mix(w.shore, w.dark, d / 1.6), clamp01(d * 1.6));
-      if (d < 3.6) return px(mix(w.foam, w.light, smooth(2.4, 3.6, d)), 0.95);
-      if (d < 9) c = mix(mix(w.light, c, 0.45), c, (d - 3.6) / 5.4);  // shallows
-      return px(c);
-    }
-    case Ground::rock: {
-      if (d < 0) {
-        // the cliff's shadow at its foot, deepest under a south face
-        double south = std::max(0.0, rim.ny);
-        if (d > -5.5) return {0.04, 0.03, 0.06, (0.2 + 0.35 * south) * smooth(-5.5, 0, d)};
-        return {0, 0, 0, 0};
-      }
-      double a = clamp01(d * 1.5);
-      double down = 0;
-      Rim foot;
-      if (rim_below(o, style_of(g).inset, style_of(g).wobble, seed, x, y, down, foot) &&
-          foot.ny > 0.05) {
-        double height = std::min(kCliff * foot.ny, y + down - 1.5);
-        if (down < height) {
-          // the face: streaked, dark at its foot, a lit crest
-          double t = down / height;  // 0 at the foot, 1 at the crest
-          double streak = cell_noise(g, 60, 16).fbm(x / 1.5, (y + down) / 10, 2);
-          Rgb face =
-              mix(rgb(46, 40, 40), rgb(128, 116, 104), 0.15 + 0.7 * t + 0.25 * (streak - 0.5));
-          if (down < 2) face = mix(rgb(26, 20, 22), face, down / 2);
-          if (height - down < 1.6)
-            face = mix(face, rgb(214, 204, 188), (1.6 - (height - down)) / 1.6 * 0.8);
-          return px(face, a);
-        }
-      }
-      if (d < 1)
-        c = mix(rgb(50, 44, 42), c, d);
-      else if (d < 3)
-        c = mix(c, lit > 0 ? rgb(222, 212, 196) : rgb(110, 100, 92), 0.5 * std::fabs(lit));
-      return px(c, a);
-    }
-    case Ground::lava: {
-      if (d < 0) {
-        // heat glowing on the ground at the rim
-        if (d > -5) return {1.0, 0.45, 0.1, 0.45 * smooth(-5, 0, d)};
-        return {0, 0, 0, 0};
-      }
-      double lump = cell_noise(g, 98, 16).at(x / 2.0, y / 2.0) * 1.5;
-      if (d < 3.2 + lump) {
-        // a cooled crust at the shore, its inner edge red hot
-        Rgb crust = mix(rgb(22, 14, 14), rgb(70, 44, 38), cell_noise(g, 99, 16).at(x, y));
-        if (d > 2.2 + lump) crust = mix(crust, pal::lava_hot, clamp01(d - 2.2 - lump));
-        return px(crust, clamp01(d * 1.5));
-      }
-      return px(c);
-    }
-    case Ground::basalt: {
-      double rough = (cell_noise(g, 97, 16).at(x / 2.0, y / 2.0) - 0.5) * 3;
-      double dd = d + rough;
-      if (dd < 0) return contact_shadow(rim, 3, 0.3);
-      if (dd < 2.5) c = mix(rgb(120, 112, 110), c, dd / 2.5 * 0.7 + 0.3);  // ash
-      return px(c, clamp01(dd));
-    }
-    case Ground::flagstone:
-    case Ground::wood: {
-      if (d < 0) return contact_shadow(rim, 3, 0.3);
-      if (d < 3.5) {
-        Rgb kerb = mix(rgb(120, 116, 122), rgb(176, 172, 176), clamp01(d / 3.5));
-        if (d < 1) kerb = rgb(40, 36, 44);
-        if (d > 2.8) kerb = rgb(58, 54, 62);
-        return px(kerb);
-      }
-      return px(c);
-    }
-  }
-  return px(c);
 }
 
 // Chapter 2 walls on their void side: the rock's crest darkens and sinks

@@ -100,110 +100,127 @@ class Builder {
     return acc;
   }
 
+  // A term of a cell-set expression: a shape, a set made from other terms,
+  // or a named set.
+  using TermRule = Cells (Builder::*)();
   Cells term() {
     need_map();
-    int C = map_.cols, R = map_.rows;
+    static const std::map<std::string, TermRule> rules = {
+        {"(", &Builder::read_group},         {"all", &Builder::read_all},
+        {"none", &Builder::read_none},       {"rect", &Builder::read_rect},
+        {"ellipse", &Builder::read_ellipse}, {"rounded", &Builder::read_rounded},
+        {"cell", &Builder::read_cell},       {"path", &Builder::read_path},
+        {"outline", &Builder::read_outline}, {"edge", &Builder::read_edge},
+        {"grow", &Builder::read_grow},       {"shrink", &Builder::read_shrink},
+        {"growto", &Builder::read_growto},   {"scatter", &Builder::read_scatter},
+        {"take", &Builder::read_take},       {"stride", &Builder::read_stride},
+        {"near", &Builder::read_near},       {"tiles", &Builder::read_tiles},
+        {"scenery", &Builder::read_scenery},
+    };
     std::string w = word();
-    if (w == "(") {
-      Cells inner = cells();
-      expect(")");
-      return inner;
-    }
-    if (w == "all") return rect(C, R, 0, 0, C - 1, R - 1);
-    if (w == "none") return Cells(C, R);
-    if (w == "rect") {
-      int a = number(), b = number(), c = number(), d = number();
-      return rect(C, R, a, b, c, d);
-    }
-    if (w == "ellipse") {
-      int a = number(), b = number(), c = number(), d = number();
-      return ellipse(C, R, a, b, c, d);
-    }
-    if (w == "rounded") {
-      // A rectangle with rounded corners: |dx|^p + |dy|^p <= 1.
-      double cx = number(), cy = number(), rx = number(), ry = number(), p = number();
-      Cells out(C, R);
-      for (int r = 0; r < R; ++r)
-        for (int c = 0; c < C; ++c)
-          if (std::pow(std::abs(c - cx) / rx, p) + std::pow(std::abs(r - cy) / ry, p) <= 1.0)
-            out.set(c, r);
-      return out;
-    }
-    if (w == "cell") {
-      int a = number(), b = number();
-      return rect(C, R, a, b, a, b);
-    }
-    if (w == "path") {
-      int width = number();
-      std::vector<int> pts;
-      while (
-          more() &&
-          (std::isdigit(static_cast<unsigned char>(words_[pos_][0])) || words_[pos_][0] == '-') &&
-          words_[pos_] != "-")
-        pts.push_back(number());
-      return path(C, R, width, pts);
-    }
-    if (w == "outline") return outline(term());
-    if (w == "edge") {
-      // Cells outside the set sharing a side with it: enough to seal a
-      // walker, since boxes meeting at a corner already touch.
-      Cells s = term(), out(C, R);
-      for (int r = 0; r < R; ++r)
-        for (int c = 0; c < C; ++c)
-          if (!s.at(c, r) && (s.at(c, r - 1) || s.at(c + 1, r) || s.at(c, r + 1) || s.at(c - 1, r)))
-            out.set(c, r);
-      return out;
-    }
-    if (w == "grow") {
-      Cells s = term();
-      return grow(s, number());
-    }
-    if (w == "shrink") {
-      Cells s = term();
-      return shrink(s, number());
-    }
-    if (w == "growto") {
-      int n = number();
-      Cells s = term();
-      expect("within");
-      Cells limit = term();
-      Random rnd = random();
-      return grow_to(s, n, limit, rnd);
-    }
-    if (w == "scatter") {
-      int n = number();
-      Cells s = term();
-      Random rnd = random();
-      return scatter(s, n, rnd);
-    }
-    if (w == "take") {
-      int n = number();
-      return take(term(), n);
-    }
-    if (w == "stride") {
-      int sx = number(), sy = number(), ox = number(), oy = number();
-      if (sx < 1 || sy < 1) fail("stride steps must be 1 or more");
-      return stride(term(), sx, sy, ox, oy);
-    }
-    if (w == "near") {
-      int k = number();
-      Cells out(C, R);
-      for (const auto& a : actors_)
-        for (auto [c, r] : footprint(a.x, a.y)) out.set(c, r);
-      return grow(out, k);
-    }
-    if (w == "tiles") {
-      int id = background(word());
-      Cells out(C, R);
-      for (const auto& t : map_.tiles)
-        if (t.background == id) out.set(t.c, t.r);
-      return out;
-    }
-    if (w == "scenery") return occupied_;
+    auto rule = rules.find(w);
+    if (rule != rules.end()) return (this->*rule->second)();
     auto it = map_.sets.find(w);
     if (it == map_.sets.end()) fail("unknown cell set " + w);
     return it->second;
   }
+
+  Cells read_group() {
+    Cells inner = cells();
+    expect(")");
+    return inner;
+  }
+  Cells read_all() { return rect(map_.cols, map_.rows, 0, 0, map_.cols - 1, map_.rows - 1); }
+  Cells read_none() { return Cells(map_.cols, map_.rows); }
+  Cells read_rect() {
+    int a = number(), b = number(), c = number(), d = number();
+    return rect(map_.cols, map_.rows, a, b, c, d);
+  }
+  Cells read_ellipse() {
+    int a = number(), b = number(), c = number(), d = number();
+    return ellipse(map_.cols, map_.rows, a, b, c, d);
+  }
+  Cells read_rounded() {
+    // A rectangle with rounded corners: |dx|^p + |dy|^p <= 1.
+    int C = map_.cols, R = map_.rows;
+    double cx = number(), cy = number(), rx = number(), ry = number(), p = number();
+    Cells out(C, R);
+    for (int r = 0; r < R; ++r)
+      for (int c = 0; c < C; ++c)
+        if (std::pow(std::abs(c - cx) / rx, p) + std::pow(std::abs(r - cy) / ry, p) <= 1.0)
+          out.set(c, r);
+    return out;
+  }
+  Cells read_cell() {
+    int a = number(), b = number();
+    return rect(map_.cols, map_.rows, a, b, a, b);
+  }
+  Cells read_path() {
+    int width = number();
+    std::vector<int> pts;
+    while (more() &&
+           (std::isdigit(static_cast<unsigned char>(words_[pos_][0])) || words_[pos_][0] == '-') &&
+           words_[pos_] != "-")
+      pts.push_back(number());
+    return path(map_.cols, map_.rows, width, pts);
+  }
+  Cells read_outline() { return outline(term()); }
+  Cells read_edge() {
+    // Cells outside the set sharing a side with it: enough to seal a
+    // walker, since boxes meeting at a corner already touch.
+    Cells s = term(), out(map_.cols, map_.rows);
+    for (int r = 0; r < map_.rows; ++r)
+      for (int c = 0; c < map_.cols; ++c)
+        if (!s.at(c, r) && (s.at(c, r - 1) || s.at(c + 1, r) || s.at(c, r + 1) || s.at(c - 1, r)))
+          out.set(c, r);
+    return out;
+  }
+  Cells read_grow() {
+    Cells s = term();
+    return grow(s, number());
+  }
+  Cells read_shrink() {
+    Cells s = term();
+    return shrink(s, number());
+  }
+  Cells read_growto() {
+    int n = number();
+    Cells s = term();
+    expect("within");
+    Cells limit = term();
+    Random rnd = random();
+    return grow_to(s, n, limit, rnd);
+  }
+  Cells read_scatter() {
+    int n = number();
+    Cells s = term();
+    Random rnd = random();
+    return scatter(s, n, rnd);
+  }
+  Cells read_take() {
+    int n = number();
+    return take(term(), n);
+  }
+  Cells read_stride() {
+    int sx = number(), sy = number(), ox = number(), oy = number();
+    if (sx < 1 || sy < 1) fail("stride steps must be 1 or more");
+    return stride(term(), sx, sy, ox, oy);
+  }
+  Cells read_near() {
+    int k = number();
+    Cells out(map_.cols, map_.rows);
+    for (const auto& a : actors_)
+      for (auto [c, r] : footprint(a.x, a.y)) out.set(c, r);
+    return grow(out, k);
+  }
+  Cells read_tiles() {
+    int id = background(word());
+    Cells out(map_.cols, map_.rows);
+    for (const auto& t : map_.tiles)
+      if (t.background == id) out.set(t.c, t.r);
+    return out;
+  }
+  Cells read_scenery() { return occupied_; }
 
   std::vector<std::string> piece_list(const std::string& set) {
     std::vector<std::string> names;
