@@ -45,7 +45,8 @@ struct Layers {
 };
 
 const Layers& layers_for(Ground g) {
-  if (g == Ground::upland) g = Ground::grass;  // the same meadow, higher up
+  if (g == Ground::upland) g = Ground::grass;         // the same meadow, higher up
+  if (g == Ground::cave_mass) g = Ground::cave_rock;  // the walls' rock, going on
   static std::map<int, Layers> cache;
   auto it = cache.find(static_cast<int>(g));
   if (it == cache.end())
@@ -75,13 +76,31 @@ struct Sample {
 };
 
 // One tone's noise round a corner, (u, v) from the corner: big, mid, small.
+// The sizes of a ground's broad, middle and fine noise, in pixels. The cave's
+// stone lies in shapes larger than a cell, so its light changes slowly.
+struct Grain {
+  double big, mid, small;
+};
+Grain grain_of(Ground g) {
+  switch (g) {
+    case Ground::cave: return {24, 9, 2.2};
+    case Ground::cave_rock:
+    case Ground::cave_mass: return {24, 9, 2.2};
+    case Ground::forest: return {26, 7, 1.7};
+    default: return {18, 6, 1.7};
+  }
+}
+
 std::array<double, 3> corner_noise(Ground g, int k, double u, double v) {
   const Layers& n = layers_for(g);
-  // each tone reads its own stretch of the noise
-  u += 300.0 * (k + 1) + 37;
-  v += 211.0 * (k + 1) + 91;
-  return {n.big.fbm(u / 18, v / 18, 3) - 0.5, n.mid.fbm(u / 6, v / 6, 2) - 0.5,
-          n.small.at(u / 1.7, v / 1.7) - 0.5};
+  const Grain s = grain_of(g);
+  // each tone reads its own stretch of the noise; the rock beyond the walls
+  // meets the walls' rock at tone 0 and reads stretches of its own elsewhere
+  const double stretch = g == Ground::cave_mass && k > 0 ? k + 7 : k + 1;
+  u += 300.0 * stretch + 37;
+  v += 211.0 * stretch + 91;
+  return {n.big.fbm(u / s.big, v / s.big, 3) - 0.5, n.mid.fbm(u / s.mid, v / s.mid, 2) - 0.5,
+          n.small.at(u / s.small, v / s.small) - 0.5};
 }
 
 // The same, kept for the points the painter samples (thirds of a pixel,
@@ -170,15 +189,24 @@ double tone_amount(const Sample& s, int k) {
   return clamp01(s.tone[k] * 1.4 - 0.2 + (s.mid - 0.5) * 1.8 + (s.small - 0.5) * 0.5);
 }
 
+// The cave's damp and dust come and go softly over the corners' shares, so
+// the floor shifts over several cells instead of blotching cell by cell.
+double soft_tone(const Sample& s, int k) {
+  return clamp01(smooth(0.1, 0.9, s.tone[k]) + (s.mid - 0.5) * 0.7);
+}
+
 Rgb toned(Ground g, Rgb c, const Sample& s) {
   double dark = tone_amount(s, 1), light = tone_amount(s, 2);
   switch (g) {
-    case Ground::cave:
-      // damp floor darkens to blue and glints; dust pales it warm
-      c = mix(c, rgb(26, 36, 56), 0.56 * dark);
-      if (s.small > 0.8) c = mix(c, rgb(110, 130, 156), 0.35 * dark * smooth(0.8, 0.9, s.small));
-      return mix(c, rgb(140, 128, 112), 0.4 * light);
-    case Ground::lava: return c;  // lava's tones change its crust instead
+    case Ground::cave: {
+      // damp stone darkens cool and glistens; dust pales it warm
+      double damp = soft_tone(s, 1), dust = soft_tone(s, 2);
+      c = mix(c, rgb(38, 44, 60), 0.3 * damp);
+      if (s.small > 0.82) c = mix(c, rgb(118, 134, 156), 0.3 * damp * smooth(0.82, 0.92, s.small));
+      return mix(c, rgb(116, 110, 102), 0.2 * dust);
+    }
+    case Ground::lava:
+    case Ground::forest: return c;  // their tones change what lies there instead
     default:
       c = mix(c, scale(c, 0.9), dark);
       return mix(c, mix(c, rgb(255, 246, 220), 0.07), light);
@@ -269,13 +297,56 @@ Rgb basalt_colour(Ground, const Sample& s, double, double) {
   return c;
 }
 
-// The cave floor: grey stone, pale grit, dark hollows.
+// The cave floor: worn stone lying in broad slabs, each a shade of its own,
+// parted by fine fissures lit on their lower lips; grit and a few hollows.
 Rgb cave_colour(Ground, const Sample& s, double, double) {
   const double b = s.big, m = s.mid, f = s.small;
-  Rgb c = mix(pal::cave_dark, pal::cave_light, clamp01(0.38 + 0.5 * (b - 0.5) + 0.25 * (m - 0.5)));
-  if (f > 0.88) c = mix(c, rgb(120, 120, 138), 0.4 * smooth(0.88, 0.96, f));
-  if (f < 0.1) c = mix(c, rgb(30, 30, 40), 0.4 * smooth(0.1, 0.03, f));
+  const double field = 0.55 * (b - 0.5) + 0.45 * (m - 0.5);
+  const double step = field * 5 + 20;
+  const double slab = std::floor(step), t = step - slab;
+  Rgb c = mix(pal::cave_dark, pal::cave_light, clamp01(0.52 + 0.6 * (b - 0.5) + 0.25 * (m - 0.5)));
+  c = scale(c, 0.96 + 0.03 * std::fmod(slab * 7, 3));  // each slab its shade
+  if (t < 0.03)
+    c = mix(c, rgb(24, 24, 32), 0.55 * smooth(0.03, 0.0, t));  // the fissure
+  else if (t < 0.08)
+    c = mix(c, rgb(128, 128, 140), 0.18 * smooth(0.03, 0.08, t) * smooth(0.08, 0.05, t));
+  if (f > 0.88) c = mix(c, rgb(122, 122, 136), 0.3 * smooth(0.88, 0.96, f));
+  if (f < 0.1) c = mix(c, rgb(28, 28, 38), 0.3 * smooth(0.1, 0.03, f));
   return c;
+}
+
+// Cave rock seen from above: dark craggy stone in ledges, each ledge's drop
+// a dark line and its brink lit, grit in the hollows.
+Rgb cave_rock_colour(Ground, const Sample& s, double, double) {
+  const double b = s.big, m = s.mid, f = s.small;
+  const double h = 0.55 * (b - 0.5) + 0.45 * (m - 0.5);
+  const double step = h * 5 + 20;
+  const double ledge = std::floor(step), t = step - ledge;
+  Rgb c = mix(rgb(54, 48, 50), rgb(112, 100, 94), clamp01(0.5 + 1.0 * h));
+  c = scale(c, 0.96 + 0.03 * std::fmod(ledge * 5, 3));
+  if (t < 0.035)
+    c = mix(c, rgb(22, 18, 20), 0.55 * smooth(0.035, 0.0, t));
+  else if (t > 0.94)
+    c = mix(c, rgb(160, 148, 132), 0.25 * smooth(0.94, 1.0, t));
+  return mix(c, f > 0.5 ? rgb(150, 138, 124) : rgb(28, 24, 26), 0.2 * std::fabs(f - 0.5) * 2);
+}
+
+// The floor of a wood: tone 0 moss and shaded grass, tone 1 leaf litter over
+// dark earth, tone 2 sunlit meadow grass as in the open.
+Rgb forest_colour(Ground, const Sample& s, double x, double y) {
+  const double b = s.big, m = s.mid, f = s.small;
+  Rgb grass = grass_colour(Ground::grass, s, x, y);
+  Rgb moss =
+      mix(rgb(40, 70, 34), rgb(74, 110, 50), clamp01(0.5 + 0.8 * (b - 0.5) + 0.4 * (f - 0.5)));
+  moss = mix(moss, scale(grass, 0.75), 0.45);
+  Rgb litter =
+      mix(rgb(70, 48, 30), rgb(132, 96, 52), clamp01(0.5 + 0.7 * (m - 0.5) + 0.5 * (f - 0.5)));
+  if (f > 0.8) litter = mix(litter, rgb(176, 120, 52), 0.5 * smooth(0.8, 0.92, f));  // a fresh leaf
+  if (f < 0.16) litter = mix(litter, rgb(40, 28, 20), 0.5);                          // earth
+  double leaves = clamp01(s.tone[1] * 1.3 - 0.15 + (m - 0.5) * 1.4);
+  double sun = clamp01(s.tone[2] * 1.7 - 0.1 + (b - 0.5) * 1.2);
+  Rgb c = mix(moss, litter, leaves);
+  return mix(c, grass, sun);
 }
 
 // Flagstones keep their joints on the grid; each stone its own tone.
@@ -320,6 +391,9 @@ GroundColour colour_of(Ground g) {
     case Ground::lava: return lava_colour;
     case Ground::basalt: return basalt_colour;
     case Ground::cave: return cave_colour;
+    case Ground::cave_rock:
+    case Ground::cave_mass: return cave_rock_colour;
+    case Ground::forest: return forest_colour;
     case Ground::flagstone: return flagstone_colour;
     case Ground::wood: return wood_colour;
   }
@@ -350,7 +424,9 @@ enum class Kind {
   glint,
   puddle,
   moss,
-  ember
+  ember,
+  root,
+  leaves
 };
 
 struct Detail {
@@ -378,9 +454,9 @@ std::vector<Chance> chances(Ground g, int tone) {
       if (tone == 2) return {{Kind::crack, 0.35}, {Kind::pebble, 0.3}, {Kind::patch_light, 0.25}};
       return {{Kind::pebble, 0.3}};
     case Ground::cave:
-      if (tone == 1) return {{Kind::puddle, 0.45}, {Kind::pebble, 0.25}};
-      if (tone == 2) return {{Kind::pebbles, 0.4}, {Kind::crack, 0.3}};
-      return {{Kind::pebble, 0.3}, {Kind::crack, 0.12}};
+      if (tone == 1) return {{Kind::puddle, 0.15}, {Kind::pebble, 0.2}};
+      if (tone == 2) return {{Kind::pebbles, 0.3}, {Kind::crack, 0.3}};
+      return {{Kind::pebble, 0.25}, {Kind::crack, 0.2}};
     case Ground::water:
     case Ground::dark_water:
       if (tone == 1) return {{Kind::ripple, 0.35}};
@@ -401,6 +477,15 @@ std::vector<Chance> chances(Ground g, int tone) {
       if (tone == 1) return {{Kind::crack, 0.4}};
       if (tone == 2) return {{Kind::moss, 0.35}};
       return {};
+    case Ground::cave_rock:
+    case Ground::cave_mass:
+      if (tone == 1) return {{Kind::crack, 0.4}};
+      if (tone == 2) return {{Kind::pebbles, 0.3}};
+      return {};
+    case Ground::forest:
+      if (tone == 0) return {{Kind::tuft, 0.3}, {Kind::moss, 0.3}};
+      if (tone == 1) return {{Kind::root, 0.45}, {Kind::leaves, 0.5}};
+      return {{Kind::flowers, 0.15}, {Kind::tuft, 0.2}};
     case Ground::lawn:
     case Ground::wood: return {};
   }
@@ -427,11 +512,13 @@ std::vector<Detail> details_of(Ground g, const Corners& c, unsigned seed) {
   for (const Chance& ch : chances(g, main_tone)) {
     if (rng.uniform() >= ch.per_piece * (0.6 + 0.1 * count[main_tone])) continue;
     Kind k = ch.kind;
-    double size = k == Kind::patch_dark || k == Kind::patch_light ? rng.range(6, 9)
-                  : k == Kind::crack || k == Kind::ember          ? rng.range(7, 10)
-                  : k == Kind::puddle                             ? rng.range(3.5, 5.5)
-                                                                  : rng.range(1.8, 2.8);
-    double margin = k == Kind::crack || k == Kind::ember ? 7 : std::min(12.0, 5 + size);
+    double size = k == Kind::patch_dark || k == Kind::patch_light           ? rng.range(6, 9)
+                  : k == Kind::crack || k == Kind::ember || k == Kind::root ? rng.range(7, 10)
+                  : k == Kind::leaves                                       ? rng.range(4, 6)
+                  : k == Kind::puddle                                       ? rng.range(3.5, 5.5)
+                                                                            : rng.range(1.8, 2.8);
+    double margin =
+        k == Kind::crack || k == Kind::ember || k == Kind::root ? 7 : std::min(12.0, 5 + size);
     out.push_back(
         {k, rng.range(margin, 32 - margin), rng.range(margin, 32 - margin), size, rng.next()});
   }
@@ -499,7 +586,8 @@ Rgb dot(Rgb c, double dx, double dy, double r, Rgb tint) {
 Rgb apply_detail(Ground g, const Detail& k, Rgb c, double dx, double dy) {
   const Rgb blade_tip = mix(pal::grass_light, rgb(240, 250, 150), 0.3);
   const Rgb blade_root = mix(pal::grass_dark, pal::grass_line, 0.5);
-  const bool dark_ground = g == Ground::cave || g == Ground::basalt || g == Ground::dark_water;
+  const bool dark_ground =
+      g == Ground::cave || g == Ground::basalt || g == Ground::dark_water || g == Ground::cave_rock;
   switch (k.kind) {
     case Kind::pebble: {
       Rgb stone = g == Ground::dirt     ? rgb(184, 160, 124)
@@ -548,13 +636,30 @@ Rgb apply_detail(Ground g, const Detail& k, Rgb c, double dx, double dy) {
     case Kind::puddle: {
       // standing water: dark, a lit rim on its far side
       double d = std::hypot(dx, dy * 1.5);
-      if (d < k.size) c = mix(c, rgb(26, 34, 52), 0.75 * smooth(k.size, k.size - 1, d));
+      if (d < k.size) c = mix(c, rgb(30, 40, 60), 0.6 * smooth(k.size, k.size - 1.5, d));
       if (d < k.size && dy < -k.size * 0.3 && d > k.size - 1.4) c = mix(c, rgb(120, 140, 170), 0.5);
       return c;
     }
     case Kind::moss:
       return patch(patch(c, dx, dy, k.size, rgb(96, 120, 70), 0.45), dx + 2, dy - 1, k.size * 0.5,
                    rgb(150, 160, 96), 0.3);
+    case Kind::root: {
+      // a root snaking over the earth, lit along its top
+      Rgb wood = crack(c, dx, dy, k.size * 2.2, k.seed, rgb(58, 38, 24), 0.0);
+      return crack(wood, dx, dy - 0.8, k.size * 2.2, k.seed, rgb(120, 88, 56), 0.0);
+    }
+    case Kind::leaves: {
+      // a few fallen leaves, each its own colour and slant
+      static const Rgb autumn[] = {rgb(168, 96, 40), rgb(196, 150, 60), rgb(120, 70, 36)};
+      for (int n = 0; n < 4; ++n) {
+        double lx = dx - ((k.seed >> (n * 3)) % 9) + 4,
+               ly = dy - ((k.seed >> (n * 3 + 12)) % 7) + 3;
+        double a = n * 1.3 + (k.seed % 5);
+        double u = lx * std::cos(a) + ly * std::sin(a), v = -lx * std::sin(a) + ly * std::cos(a);
+        if (u * u / 4.4 + v * v / 1.1 < 1) c = mix(autumn[(k.seed + n) % 3], c, 0.15);
+      }
+      return c;
+    }
   }
   return c;
 }
@@ -587,7 +692,10 @@ EdgeStyle style_of(Ground g) {
     case Ground::rock: return {5, 2.2, 1.4, false};
     case Ground::lava: return {5, 2.6, 1.0, false};
     case Ground::basalt: return {4, 2.6, 2.0, false};
-    case Ground::cave: return {4, 2.6, 1.8, false};
+    case Ground::cave:
+    case Ground::cave_mass: return {4, 2.6, 1.8, false};
+    case Ground::cave_rock: return {5, 2.2, 1.4, false};
+    case Ground::forest: return {4, 2.6, 2.0, false};
     case Ground::flagstone: return {1, 0, 0, true};
     case Ground::wood: return {1, 0, 0, true};
   }
@@ -702,9 +810,9 @@ Pixel turf_edge(const EdgePoint& p) {
   Rgb c = p.ground;
   if (d < 0) return contact_shadow(p.rim, 3, 0.3);
   if (d < 1.1)
-    c = mix(p.g == Ground::grass ? pal::grass_line : rgb(40, 100, 40), c, d / 1.1 * 0.4);
+    c = mix(p.g != Ground::lawn ? pal::grass_line : rgb(40, 100, 40), c, d / 1.1 * 0.4);
   else if (d < 3)
-    c = mix(c, p.g == Ground::grass ? pal::grass_light : rgb(160, 226, 120),
+    c = mix(c, p.g != Ground::lawn ? pal::grass_light : rgb(160, 226, 120),
             0.25 + 0.25 * std::max(0.0, p.lit));
   return px(c, clamp01(d * 1.5));
 }
@@ -733,9 +841,24 @@ Pixel shore_edge(const EdgePoint& p) {
   return px(c);
 }
 
+// The colours of a rock face and its rim: the daylight cliffs of the
+// uplands, or the dark rock of the caves.
+struct CliffLook {
+  Rgb foot, face_low, face_high, crest, rim, lit, shaded;
+  double height;  // of a face seen from the south
+};
+CliffLook cliff_look(Ground g) {
+  if (g == Ground::cave_rock)
+    return {rgb(12, 10, 12), rgb(30, 26, 28),    rgb(104, 94, 88), rgb(178, 166, 148),
+            rgb(24, 20, 22), rgb(168, 156, 140), rgb(54, 48, 48),  22};
+  return {rgb(26, 20, 22), rgb(46, 40, 40),    rgb(128, 116, 104), rgb(214, 204, 188),
+          rgb(50, 44, 42), rgb(222, 212, 196), rgb(110, 100, 92),  kCliff};
+}
+
 // Rock: a face falling south with a lit crest, and its shadow on the ground below.
 Pixel cliff_edge(const EdgePoint& p) {
   const double d = p.rim.d;
+  const CliffLook look = cliff_look(p.g);
   Rgb c = p.ground;
   if (d < 0) {
     // the cliff's shadow at its foot, deepest under a south face
@@ -748,23 +871,31 @@ Pixel cliff_edge(const EdgePoint& p) {
   Rim foot;
   if (rim_below(p.open, style_of(p.g).inset, style_of(p.g).wobble, p.seed, p.x, p.y, down, foot) &&
       foot.ny > 0.05) {
-    double height = std::min(kCliff * foot.ny, p.y + down - 1.5);
+    double height = std::min(look.height * foot.ny, p.y + down - 1.5);
     if (down < height) {
       // the face: streaked, dark at its foot, a lit crest
       double t = down / height;  // 0 at the foot, 1 at the crest
       double streak = cell_noise(p.g, 60, 16).fbm(p.x / 1.5, (p.y + down) / 10, 2);
-      Rgb face = mix(rgb(46, 40, 40), rgb(128, 116, 104), 0.15 + 0.7 * t + 0.25 * (streak - 0.5));
-      if (down < 2) face = mix(rgb(26, 20, 22), face, down / 2);
-      if (height - down < 1.6)
-        face = mix(face, rgb(214, 204, 188), (1.6 - (height - down)) / 1.6 * 0.8);
+      Rgb face = mix(look.face_low, look.face_high, 0.15 + 0.7 * t + 0.25 * (streak - 0.5));
+      if (down < 2) face = mix(look.foot, face, down / 2);
+      if (height - down < 1.6) face = mix(face, look.crest, (1.6 - (height - down)) / 1.6 * 0.8);
       return px(face, a);
     }
   }
   if (d < 1)
-    c = mix(rgb(50, 44, 42), c, d);
+    c = mix(look.rim, c, d);
   else if (d < 3)
-    c = mix(c, p.lit > 0 ? rgb(222, 212, 196) : rgb(110, 100, 92), 0.5 * std::fabs(p.lit));
+    c = mix(c, p.lit > 0 ? look.lit : look.shaded, 0.5 * std::fabs(p.lit));
   return px(c, a);
+}
+
+// Rock beyond the cave walls, darkening into the room's own darkness towards
+// its rim, beyond which the room's colour shows: the rock seems to go on
+// into the dark.
+Pixel mass_edge(const EdgePoint& p) {
+  const double d = p.rim.d;
+  Rgb c = mix(pal::void_colour, scale(p.ground, 0.85), smooth(0, 18, d));
+  return px(c, clamp01(d * 1.5));
 }
 
 // Lava: a cooled crust at the shore with a red-hot inner edge, heat glowing beyond.
@@ -822,12 +953,15 @@ Pixel edge_pixel(Ground g, const Sides& o, const Corners& corners, unsigned seed
   switch (g) {
     case Ground::upland: return bank_edge(p);
     case Ground::grass:
+    case Ground::forest:
     case Ground::lawn: return turf_edge(p);
     case Ground::dirt:
     case Ground::cave: return crumbling_edge(p);
     case Ground::water:
     case Ground::dark_water: return shore_edge(p);
-    case Ground::rock: return cliff_edge(p);
+    case Ground::rock:
+    case Ground::cave_rock: return cliff_edge(p);
+    case Ground::cave_mass: return mass_edge(p);
     case Ground::lava: return lava_edge(p);
     case Ground::basalt: return ash_edge(p);
     case Ground::flagstone:

@@ -234,15 +234,16 @@ class Builder {
 
   // The edge piece of a cell of `s` from its 8 neighbours; a set without inner
   // corners keeps its side piece. Full pieces get their corner tones later.
-  std::string edge_piece(const std::string& set, const Cells& s, int c, int r) const {
+  std::string edge_piece(const std::string& set, const std::string& prefix, const Cells& s, int c,
+                         int r) const {
     auto present = [&](int cc, int rr) { return !s.inside(cc, rr) || s.at(cc, rr); };
     int sides = present(c, r - 1) * 1 + present(c + 1, r) * 2 + present(c, r + 1) * 4 +
                 present(c - 1, r) * 8;
     int diagonals = present(c + 1, r - 1) * 1 + present(c + 1, r + 1) * 2 +
                     present(c - 1, r + 1) * 4 + present(c - 1, r - 1) * 8;
     std::string name = edge_piece_name(sides, diagonals);
-    if (!cat_.has(set, style(set) + name)) name = edge_piece_name(sides);
-    return style(set) + name;
+    if (!cat_.has(set, prefix + name)) name = edge_piece_name(sides);
+    return prefix + name;
   }
 
   std::string style(const std::string& set) const {
@@ -258,11 +259,11 @@ class Builder {
 
   // Full pieces take the tones of their four grid corners, so neighbouring
   // cells share what lies across their corners and no motif repeats cell by
-  // cell. A corner touching any other piece of the layer keeps tone 0, the
-  // tone the edge pieces are drawn with. Then pieces with variants spread
-  // over them by a fixed hash of the cell.
-  void finish_pieces(const std::string& set, int depth, std::vector<Laid>& laid) const {
-    const std::string prefix = style(set);
+  // cell. A corner touching any other piece of the layer, or a cell it
+  // joins, keeps tone 0, the tone the edge pieces are drawn with. Then
+  // pieces with variants spread over them by a fixed hash of the cell.
+  void finish_pieces(const std::string& set, const std::string& prefix, const Cells& joined,
+                     int depth, std::vector<Laid>& laid) const {
     const std::string full = prefix + "full";
     const int tones = cat_.corner_tones(set, prefix);
     const std::uint32_t salt = static_cast<std::uint32_t>(depth) * 2654435761u ^
@@ -273,6 +274,11 @@ class Builder {
         if (l.piece != full)
           for (int dr = 0; dr < 2; ++dr)
             for (int dc = 0; dc < 2; ++dc) other.set(l.c + dc, l.r + dr);
+      for (int r = 0; r < joined.rows(); ++r)
+        for (int c = 0; c < joined.cols(); ++c)
+          if (joined.at(c, r))
+            for (int dr = 0; dr < 2; ++dr)
+              for (int dc = 0; dc < 2; ++dc) other.set(c + dc, r + dr);
       auto tone = [&](int vc, int vr) {
         if (other.at(vc, vr)) return 0;
         return corner_tone(vc, vr, salt, tone_weights(set, vc, vr, tones));
@@ -302,8 +308,9 @@ class Builder {
     return std::vector<int>(static_cast<std::size_t>(tones), 1);
   }
 
-  void lay(int bkg, const std::string& set, int depth, std::vector<Laid> laid) {
-    finish_pieces(set, depth, laid);
+  void lay(int bkg, const std::string& set, int depth, std::vector<Laid> laid,
+           const std::string& prefix, const Cells& joined) {
+    finish_pieces(set, prefix, joined, depth, laid);
     for (const Laid& l : laid) add_tile(bkg, set, l.piece, depth, l.c, l.r);
   }
 
@@ -326,11 +333,24 @@ class Builder {
     std::string how = word();
     int C = map_.cols, R = map_.rows;
     std::vector<Laid> laid;
+    std::string prefix = style(set);
+    Cells joined(C, R);  // cells beyond the layer that its pieces run on into
     if (how == "edges") {
       Cells s = cells();
+      if (more() && words_[pos_] == "against") {
+        word();
+        joined = cells() - s;
+      }
+      if (more() && words_[pos_] == "as") {
+        word();
+        prefix = word();
+        if (!cat_.has(set, prefix + "full"))
+          fail("tile catalogue has no piece " + set + " " + prefix + "full");
+      }
+      Cells present = s + joined;
       for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c)
-          if (s.at(c, r)) laid.push_back({c, r, edge_piece(set, s, c, r)});
+          if (s.at(c, r)) laid.push_back({c, r, edge_piece(set, prefix, present, c, r)});
     } else if (how == "cover") {
       Cells s = cells();
       expect("holes");
@@ -339,7 +359,7 @@ class Builder {
       for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c) {
           if (solid.at(c, r)) {
-            laid.push_back({c, r, edge_piece(set, s, c, r)});
+            laid.push_back({c, r, edge_piece(set, prefix, s, c, r)});
           } else if (holes.at(c, r)) {
             // grass reaches into the hole from every solid neighbour, round the
             // hole's own outline
@@ -397,7 +417,7 @@ class Builder {
     } else {
       fail("unknown layer rule " + how);
     }
-    lay(bkg, set, depth, std::move(laid));
+    lay(bkg, set, depth, std::move(laid), prefix, joined);
   }
 
   int object(const std::string& name) {

@@ -11,7 +11,12 @@
 //                                    their corners by these weights in these cells
 //   count <cells>                    prints the size of a set (for drafting)
 //   set <name> = <cells>             names a set of cells
-//   layer <depth> <set> edges <cells>            edge pieces from neighbours
+//   layer <depth> <set> edges <cells> [against <cells>] [as <prefix>]
+//                                    edge pieces from neighbours; the cells
+//                                    against it count as neighbours (its
+//                                    pieces run on into them) and give their
+//                                    corners tone 0; `as` lays the pieces
+//                                    named <prefix><piece> instead of the style
 //   layer <depth> <set> cover <cells> holes <cells>  fill, grass lips round holes
 //   layer <depth> <set> piece <p1,p2..> <cells>  named pieces, cycled by cell
 //   layer <depth> <set> upto <n> <p1,p2..> <cells>   random cells until n tiles

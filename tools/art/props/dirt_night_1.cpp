@@ -30,11 +30,22 @@ const PropSet& dirt_night_1() {
        }},
       {"puddle",
        [](cairo_t* cr, Rng&) {
-         ellipse(cr, 16, 17, 11, 6.5);
-         set(cr, rgb(24, 28, 44), 0.85);
+         // wet stone round it, then still water that mirrors a little light
+         glow(cr, 16, 17, 14, rgb(22, 26, 38), 0.45);
+         cairo_move_to(cr, 5, 17);
+         cairo_curve_to(cr, 6, 11, 14, 10, 19, 11.5);
+         cairo_curve_to(cr, 25, 12, 28, 15, 27, 19);
+         cairo_curve_to(cr, 26, 23, 18, 24, 13, 22.5);
+         cairo_curve_to(cr, 8, 22, 5, 20, 5, 17);
+         cairo_close_path(cr);
+         cairo_pattern_t* water = cairo_pattern_create_linear(0, 10, 0, 24);
+         cairo_pattern_add_color_stop_rgba(water, 0, 58 / 255.0, 74 / 255.0, 98 / 255.0, 0.8);
+         cairo_pattern_add_color_stop_rgba(water, 1, 26 / 255.0, 32 / 255.0, 48 / 255.0, 0.85);
+         cairo_set_source(cr, water);
          cairo_fill(cr);
-         ellipse(cr, 12, 15, 4, 1.3);
-         set(cr, rgb(170, 190, 220), 0.6);
+         cairo_pattern_destroy(water);
+         ellipse(cr, 14, 14.5, 4.5, 1.0);
+         set(cr, rgb(160, 180, 210), 0.45);
          cairo_fill(cr);
        }},
   };
