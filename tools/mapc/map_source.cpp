@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -47,7 +48,10 @@ class Builder {
       for (std::string w; words >> w;) words_.push_back(w);
       if (words_.empty()) continue;
       try {
+        take_draw();
         statement();
+        if (draw_ && !drew_)
+          fail("draw " + std::to_string(*draw_) + " on a line that draws nothing");
       } catch (const std::exception& e) {
         throw std::runtime_error(path_ + ":" + std::to_string(line_) + ": " + e.what());
       }
@@ -78,7 +82,28 @@ class Builder {
     std::string got = word();
     if (got != w) fail("expected " + w + ", found " + got);
   }
-  Random random() { return Random(seed_ * 1000003ull + static_cast<unsigned>(line_)); }
+  // A line's random rules draw from the map's seed and the line's own
+  // `draw <n>`, so lines may come and go without moving what others drew.
+  void take_draw() {
+    draw_.reset();
+    drew_ = false;
+    const std::size_t n = words_.size();
+    if (n < 3 || words_[n - 2] != "draw") return;
+    pos_ = n - 1;
+    const int draw = number();
+    words_.resize(n - 2);
+    pos_ = 0;
+    auto [first, fresh] = draw_lines_.emplace(draw, line_);
+    if (!fresh)
+      fail("draw " + std::to_string(draw) + " is already drawn on line " +
+           std::to_string(first->second));
+    draw_ = draw;
+  }
+  Random random() {
+    if (!draw_) fail("a random rule needs its own draw: end the line with draw <n>");
+    drew_ = true;
+    return Random(seed_ * 1000003ull + static_cast<unsigned>(*draw_));
+  }
 
   int background(const std::string& name) {
     int id = background_index(name);
@@ -622,6 +647,9 @@ class Builder {
   std::size_t pos_ = 0;
   int line_ = 0;
   unsigned seed_ = 1;
+  std::optional<int> draw_;                    // this line's draw, if it names one
+  bool drew_ = false;                          // whether this line's random rules used it
+  std::map<int, int> draw_lines_;              // draw -> the line that names it
   std::map<std::string, std::string> styles_;  // set -> prefix of its edge pieces
   struct ToneZone {
     std::vector<int> weights;

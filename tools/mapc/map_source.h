@@ -5,6 +5,9 @@
 //   tile_ids <first> <last>          tile ids are spread over this range
 //   scenery_ids <first> <last>       scenery ids likewise (row order)
 //   seed <n>                         seeds the random layout rules
+//   <statement> draw <n>             a line with random rules (growto, scatter,
+//                                    upto) ends so: its draws come from the seed
+//                                    and n, each n on one line of the map only
 //   style <set> <prefix>             later edge and full pieces of the set are the
 //                                    ones named <prefix><piece> (e.g. cave_ water)
 //   tones <set> <w0> <w1> .. <cells>   full pieces of the set take the tones of
