@@ -73,7 +73,46 @@ const PeriodicNoise& cell_noise(Ground g, int k, int period) {
 struct Sample {
   double big = 0.5, mid = 0.5, small = 0.5;
   double tone[kTones] = {0, 0, 0};  // each tone's share of the point
+  // the cave's slab under the point: its tone, how far the nearest fissure
+  // lies (in pixels; far where no fissure is near) and whether the point's
+  // side of it faces the light
+  int slab = 0;
+  double fissure = 99;
+  bool lit_lip = false;
 };
+
+// The cave floor's slabs: each grid corner holds one, its middle a little
+// off the corner by the corner's tone, so neighbouring pieces agree on every
+// slab along their shared sides. Slabs of one tone run together into one
+// stone; a fissure parts stones of different tones, wandering with the
+// ground's broad noise, which pieces also share along their sides.
+void find_slab(const Corners& c, double x, double y, Sample& s) {
+  static constexpr double kOffX[kTones] = {4.5, -5, 1.5}, kOffY[kTones] = {-3.5, 3.5, 5.5};
+  x += 24 * (s.big - 0.5);
+  y += 24 * (s.mid - 0.5);
+  double d[4], sx[4], sy[4];
+  int order[4] = {0, 1, 2, 3};
+  for (int v = 0; v < 4; ++v) {
+    const int t = std::clamp(c.tone[v], 0, kTones - 1);
+    sx[v] = kCornerX[v] + kOffX[t];
+    sy[v] = kCornerY[v] + kOffY[t];
+    d[v] = std::hypot(x - sx[v], y - sy[v]);
+  }
+  std::sort(order, order + 4, [&](int a, int b) { return d[a] < d[b]; });
+  const int near = order[0];
+  s.slab = std::clamp(c.tone[near], 0, kTones - 1);
+  for (int k = 1; k < 4; ++k) {
+    const int other = order[k];
+    if (std::clamp(c.tone[other], 0, kTones - 1) == s.slab) continue;
+    // distance to the bisector between the two middles
+    const double gap = std::hypot(sx[other] - sx[near], sy[other] - sy[near]);
+    const double e = (d[other] * d[other] - d[near] * d[near]) / (2 * std::max(gap, 1e-6));
+    if (e < s.fissure) {
+      s.fissure = e;
+      s.lit_lip = (sx[near] - sx[other]) + (sy[near] - sy[other]) > 0;
+    }
+  }
+}
 
 // One tone's noise round a corner, (u, v) from the corner: big, mid, small.
 // The sizes of a ground's broad, middle and fine noise, in pixels. The cave's
@@ -164,6 +203,7 @@ Sample sample(Ground g, const Corners& c, double x, double y) {
   s.big = 0.5 + b * keep;
   s.mid = 0.5 + m * keep;
   s.small = 0.5 + f * keep;
+  if (g == Ground::cave) find_slab(c, x, y, s);
   return s;
 }
 
@@ -199,11 +239,13 @@ Rgb toned(Ground g, Rgb c, const Sample& s) {
   double dark = tone_amount(s, 1), light = tone_amount(s, 2);
   switch (g) {
     case Ground::cave: {
-      // damp stone darkens cool and glistens; dust pales it warm
-      double damp = soft_tone(s, 1), dust = soft_tone(s, 2);
+      // damp stone darkens cool and glistens; dust pales it warm; each slab
+      // takes its own, softened a little across the corners' shares
+      double damp = 0.75 * (s.slab == 1) + 0.25 * soft_tone(s, 1);
+      double dust = 0.75 * (s.slab == 2) + 0.25 * soft_tone(s, 2);
       c = mix(c, rgb(38, 44, 60), 0.3 * damp);
-      if (s.small > 0.82) c = mix(c, rgb(118, 134, 156), 0.3 * damp * smooth(0.82, 0.92, s.small));
-      return mix(c, rgb(116, 110, 102), 0.2 * dust);
+      if (s.small > 0.85) c = mix(c, rgb(104, 118, 140), 0.12 * damp * smooth(0.85, 0.95, s.small));
+      return mix(c, rgb(112, 108, 104), 0.15 * dust);
     }
     case Ground::lava:
     case Ground::forest: return c;  // their tones change what lies there instead
@@ -297,22 +339,23 @@ Rgb basalt_colour(Ground, const Sample& s, double, double) {
   return c;
 }
 
-// The cave floor: worn stone lying in broad slabs, each a shade of its own,
-// parted by fine fissures lit on their lower lips; grit and a few hollows.
+// The cave floor: worn stone lying in slabs parted by fissures, each dark
+// with its lip towards the light lit; light and wear shift slowly over a
+// slab, grit and small hollows in it.
 Rgb cave_colour(Ground, const Sample& s, double, double) {
   const double b = s.big, m = s.mid, f = s.small;
-  const double field = 0.55 * (b - 0.5) + 0.45 * (m - 0.5);
-  const double step = field * 5 + 20;
-  const double slab = std::floor(step), t = step - slab;
-  Rgb c = mix(pal::cave_dark, pal::cave_light, clamp01(0.52 + 0.6 * (b - 0.5) + 0.25 * (m - 0.5)));
-  c = scale(c, 0.96 + 0.03 * std::fmod(slab * 7, 3));  // each slab its shade
-  if (t < 0.03)
-    c = mix(c, rgb(24, 24, 32), 0.55 * smooth(0.03, 0.0, t));  // the fissure
-  else if (t < 0.08)
-    c = mix(c, rgb(128, 128, 140), 0.18 * smooth(0.03, 0.08, t) * smooth(0.08, 0.05, t));
-  if (f > 0.88) c = mix(c, rgb(122, 122, 136), 0.3 * smooth(0.88, 0.96, f));
-  if (f < 0.1) c = mix(c, rgb(28, 28, 38), 0.3 * smooth(0.1, 0.03, f));
-  return c;
+  Rgb c = mix(pal::cave_dark, pal::cave_light, clamp01(0.56 + 0.3 * (b - 0.5) + 0.12 * (m - 0.5)));
+  // worn smooth where the broad noise rises
+  c = mix(c, rgb(104, 106, 120), 0.12 * smooth(0.6, 0.75, b));
+  if (s.fissure < 1.2) {
+    c = mix(c, rgb(18, 18, 26), 0.8 * smooth(1.2, 0.3, s.fissure));
+  } else if (s.fissure < 3) {
+    const double lip = smooth(3, 1.2, s.fissure);
+    c = s.lit_lip ? mix(c, rgb(140, 142, 156), 0.22 * lip) : mix(c, rgb(26, 26, 36), 0.25 * lip);
+  }
+  // fine grit, plainer on the open stone, where one piece may lie by the next
+  return mix(c, f > 0.5 ? rgb(120, 120, 134) : rgb(30, 30, 40),
+             (0.05 + 0.1 * (s.slab != 0)) * std::fabs(f - 0.5) * 2);
 }
 
 // Cave rock seen from above: dark craggy stone in ledges, each ledge's drop

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "tools/mapc/names.h"
+#include "tools/mapc/tone_field.h"
 
 namespace mapc {
 
@@ -304,9 +305,13 @@ class Builder {
           if (joined.at(c, r))
             for (int dr = 0; dr < 2; ++dr)
               for (int dc = 0; dc < 2; ++dc) other.set(c + dc, r + dr);
+      auto size = patch_sizes_.find(set);
+      std::optional<ToneField> field;
+      if (size != patch_sizes_.end()) field.emplace(map_.cols, map_.rows, size->second, salt);
       auto tone = [&](int vc, int vr) {
         if (other.at(vc, vr)) return 0;
-        return corner_tone(vc, vr, salt, tone_weights(set, vc, vr, tones));
+        auto weights = tone_weights(set, vc, vr, tones);
+        return field ? field->tone(vc, vr, weights) : corner_tone(vc, vr, salt, weights);
       };
       for (Laid& l : laid)
         if (l.piece == full)
@@ -582,6 +587,13 @@ class Builder {
       if (z.weights.empty()) fail("tones needs a weight for each tone");
       z.cells = cells();
       tone_zones_[set].push_back(z);
+    } else if (w == "patches") {
+      // patches <set> <cells across>: its corner tones lie in patches
+      std::string set = word();
+      background(set);
+      int size = number();
+      if (size < 2) fail("patches are 2 cells across or more");
+      patch_sizes_[set] = size;
     } else if (w == "layer") {
       layer();
     } else if (w == "tile") {
@@ -656,6 +668,7 @@ class Builder {
     Cells cells;
   };
   std::map<std::string, std::vector<ToneZone>> tone_zones_;  // set -> zones, later ones win
+  std::map<std::string, int> patch_sizes_;  // set -> how many cells its tone patches span
 };
 
 }  // namespace

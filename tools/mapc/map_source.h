@@ -12,6 +12,8 @@
 //                                    ones named <prefix><piece> (e.g. cave_ water)
 //   tones <set> <w0> <w1> .. <cells>   full pieces of the set take the tones of
 //                                    their corners by these weights in these cells
+//   patches <set> <n>                its corner tones lie in patches about n cells
+//                                    across, by the same weights, not corner by corner
 //   count <cells>                    prints the size of a set (for drafting)
 //   set <name> = <cells>             names a set of cells
 //   layer <depth> <set> edges <cells> [against <cells>] [as <prefix>]
