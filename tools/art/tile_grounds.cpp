@@ -374,8 +374,9 @@ Rgb cave_rock_colour(Ground, const Sample& s, double, double) {
   return mix(c, f > 0.5 ? rgb(150, 138, 124) : rgb(28, 24, 26), 0.2 * std::fabs(f - 0.5) * 2);
 }
 
-// The floor of a wood: tone 0 moss and shaded grass, tone 1 leaf litter over
-// dark earth, tone 2 sunlit meadow grass as in the open.
+// The floor of a wood: tone 0 sunlit meadow grass as in the open, the tone
+// its rims take, so the grass along paths and banks lies in the sun; tone 1
+// leaf litter over dark earth, tone 2 moss and shaded grass.
 Rgb forest_colour(Ground, const Sample& s, double x, double y) {
   const double b = s.big, m = s.mid, f = s.small;
   Rgb grass = grass_colour(Ground::grass, s, x, y);
@@ -387,7 +388,7 @@ Rgb forest_colour(Ground, const Sample& s, double x, double y) {
   if (f > 0.8) litter = mix(litter, rgb(176, 120, 52), 0.5 * smooth(0.8, 0.92, f));  // a fresh leaf
   if (f < 0.16) litter = mix(litter, rgb(40, 28, 20), 0.5);                          // earth
   double leaves = clamp01(s.tone[1] * 1.3 - 0.15 + (m - 0.5) * 1.4);
-  double sun = clamp01(s.tone[2] * 1.7 - 0.1 + (b - 0.5) * 1.2);
+  double sun = clamp01(s.tone[0] * 1.7 - 0.1 + (b - 0.5) * 1.2);
   Rgb c = mix(moss, litter, leaves);
   return mix(c, grass, sun);
 }
@@ -526,9 +527,9 @@ std::vector<Chance> chances(Ground g, int tone) {
       if (tone == 2) return {{Kind::pebbles, 0.3}};
       return {};
     case Ground::forest:
-      if (tone == 0) return {{Kind::tuft, 0.3}, {Kind::moss, 0.3}};
+      if (tone == 0) return {{Kind::flowers, 0.15}, {Kind::tuft, 0.2}};
       if (tone == 1) return {{Kind::root, 0.45}, {Kind::leaves, 0.5}};
-      return {{Kind::flowers, 0.15}, {Kind::tuft, 0.2}};
+      return {{Kind::tuft, 0.3}, {Kind::moss, 0.3}};
     case Ground::lawn:
     case Ground::wood: return {};
   }
