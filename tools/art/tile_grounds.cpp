@@ -88,8 +88,8 @@ struct Sample {
 // ground's broad noise, which pieces also share along their sides.
 void find_slab(const Corners& c, double x, double y, Sample& s) {
   static constexpr double kOffX[kTones] = {4.5, -5, 1.5}, kOffY[kTones] = {-3.5, 3.5, 5.5};
-  x += 24 * (s.big - 0.5);
-  y += 24 * (s.mid - 0.5);
+  x += 24 * (s.big - 0.5) + 4 * (s.mid - 0.5);
+  y += 12 * (s.mid - 0.5) - 12 * (s.big - 0.5);
   double d[4], sx[4], sy[4];
   int order[4] = {0, 1, 2, 3};
   for (int v = 0; v < 4; ++v) {
@@ -360,7 +360,7 @@ Rgb cave_colour(Ground, const Sample& s, double, double) {
 
 // Cave rock seen from above: dark craggy stone in ledges, each ledge's drop
 // a dark line and its brink lit, grit in the hollows.
-Rgb cave_rock_colour(Ground, const Sample& s, double, double) {
+Rgb cave_rock_colour(Ground g, const Sample& s, double, double) {
   const double b = s.big, m = s.mid, f = s.small;
   const double h = 0.55 * (b - 0.5) + 0.45 * (m - 0.5);
   const double step = h * 5 + 20;
@@ -371,7 +371,10 @@ Rgb cave_rock_colour(Ground, const Sample& s, double, double) {
     c = mix(c, rgb(22, 18, 20), 0.55 * smooth(0.035, 0.0, t));
   else if (t > 0.94)
     c = mix(c, rgb(160, 148, 132), 0.25 * smooth(0.94, 1.0, t));
-  return mix(c, f > 0.5 ? rgb(150, 138, 124) : rgb(28, 24, 26), 0.2 * std::fabs(f - 0.5) * 2);
+  // the rock beyond the walls, where pieces lie side by side over wide
+  // stretches, keeps its grit finer
+  const double grit = g == Ground::cave_mass ? 0.12 : 0.2;
+  return mix(c, f > 0.5 ? rgb(150, 138, 124) : rgb(28, 24, 26), grit * std::fabs(f - 0.5) * 2);
 }
 
 // The floor of a wood: tone 0 sunlit meadow grass as in the open, the tone
