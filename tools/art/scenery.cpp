@@ -70,9 +70,27 @@ void draw_rocks(cairo_t* cr, int kind) {
   struct R {
     double x, y, rx, ry;
   };
-  const R heaps[3][4] = {{{12, 32, 11, 11.5}, {23, 36, 7.5, 7}, {7, 42, 4.5, 3.2}, {26, 43, 4, 3}},
-                         {{19, 31, 11, 12}, {9, 37, 7, 6.5}, {25, 42, 5, 3.5}, {13, 44, 3.5, 2.5}},
-                         {{14, 33, 12, 12}, {25, 39, 6, 6.5}, {6, 43, 4, 3}, {20, 44, 3, 2.2}}};
+  // Each heap spans its cell with stones of unlike sizes, back to front, so
+  // heaps side by side or one above the next run together into one bank of
+  // stones rather than standing apart as copies.
+  const R heaps[3][6] = {{{8, 26, 7, 9},
+                          {22, 23, 8.5, 9},
+                          {14, 35, 8, 8},
+                          {27, 38, 4.5, 5.5},
+                          {4.5, 42, 4, 3.5},
+                          {19, 44, 6, 3.4}},
+                         {{21, 25, 8, 9.5},
+                          {8, 23, 7, 8},
+                          {15, 36, 8.5, 7.5},
+                          {4.5, 38, 4, 5},
+                          {27.5, 42, 4, 3.5},
+                          {12, 44, 6, 3.2}},
+                         {{12, 24, 9, 9.5},
+                          {26, 27, 5.5, 7},
+                          {21, 37, 8.5, 7.5},
+                          {6, 37, 5.5, 6},
+                          {28, 43, 3.5, 3},
+                          {11, 44, 5.5, 3.2}}};
   for (const R& r : heaps[kind]) {
     faceted_boulder(cr, rng, r.x, r.y, r.rx, r.ry, light, dark, line);
     if (kind == 1 && r.rx > 5) {  // moss on the tops and down one side
@@ -116,9 +134,11 @@ void draw_bush(cairo_t* cr) {
   struct B {
     double x, y, r;
   };
-  const B lumps[] = {{15, 64, 13}, {47, 61, 14}, {31, 70, 12}, {12, 46, 12},
-                     {50, 42, 13}, {30, 50, 17}, {21, 29, 12}, {43, 27, 11},
-                     {33, 17, 9},  {55, 55, 8},  {8, 58, 8},   {38, 39, 10}};
+  // lumps reaching out to the sides, so crowns side by side grow into one
+  // canopy, and leaning a little west, so the crown is no even round
+  const B lumps[] = {{15, 64, 13}, {47, 61, 14}, {31, 70, 12}, {12, 46, 12}, {50, 42, 13},
+                     {30, 50, 17}, {21, 29, 12}, {43, 27, 11}, {29, 16, 9},  {56, 54, 7.5},
+                     {7, 57, 8},   {38, 39, 10}, {5, 38, 6},   {59, 34, 5}};
   for (const B& b : lumps) {
     double r = b.r * rng.range(0.9, 1.1), x = b.x + rng.range(-1.5, 1.5);
     cairo_arc(cr, x, b.y, r, 0, 2 * M_PI);
@@ -144,12 +164,14 @@ void draw_bush(cairo_t* cr) {
     set(cr, sunny ? pal::leaf_light : pal::leaf_dark, 0.75);
     cairo_fill(cr);
   }
-  for (int k = 0; k < 9; ++k) {
+  // a few berries half hidden among the leaves, too dim to mark the spot
+  for (int k = 0; k < 7; ++k) {
     double x = rng.range(10, 54), y = rng.range(24, 70);
     double dx = (x - 32) / 24, dy = (y - 46) / 28;
     if (dx * dx + dy * dy > 1) continue;
-    cairo_arc(cr, x, y, rng.range(1.4, 2.0), 0, 2 * M_PI);
-    fill_outlined(cr, rgb(220, 40, 60), rgb(90, 10, 20), 0.7);
+    cairo_arc(cr, x, y, rng.range(1.1, 1.6), 0, 2 * M_PI);
+    set(cr, rgb(170, 36, 50), 0.75);
+    cairo_fill(cr);
   }
 }
 
