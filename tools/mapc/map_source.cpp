@@ -310,8 +310,9 @@ class Builder {
       if (size != patch_sizes_.end()) field.emplace(map_.cols, map_.rows, size->second, salt);
       auto tone = [&](int vc, int vr) {
         if (other.at(vc, vr)) return 0;
-        auto weights = tone_weights(set, vc, vr, tones);
-        return field ? field->tone(vc, vr, weights) : corner_tone(vc, vr, salt, weights);
+        if (!field) return corner_tone(vc, vr, salt, tone_weights(set, vc, vr, tones));
+        auto [dc, dr] = field->wander(vc, vr);
+        return field->tone(vc, vr, tone_weights(set, vc + dc, vr + dr, tones));
       };
       for (Laid& l : laid)
         if (l.piece == full)
@@ -330,7 +331,7 @@ class Builder {
     auto it = tone_zones_.find(set);
     if (it != tone_zones_.end())
       for (auto z = it->second.rbegin(); z != it->second.rend(); ++z)
-        if (z->cells.at(std::min(vc, map_.cols - 1), std::min(vr, map_.rows - 1))) {
+        if (z->cells.at(std::clamp(vc, 0, map_.cols - 1), std::clamp(vr, 0, map_.rows - 1))) {
           std::vector<int> w = z->weights;
           w.resize(static_cast<std::size_t>(tones), 0);
           return w;

@@ -11,20 +11,26 @@ namespace {
 
 double unit(std::uint32_t h) { return (h & 0xFFFFFF) / double(0x1000000); }
 
-// Smooth noise over the corners: hashed values on a coarse lattice, eased
-// between, a finer octave over it and a little of each corner's own.
+// Smooth noise over the corners, 0..1: hashed values on a lattice `step`
+// corners apart, eased between. The lattice lies turned against the grid,
+// so no edge of a patch runs along a row or a column.
+double smooth_at(int vc, int vr, int step, std::uint32_t salt) {
+  const double x = (0.866 * vc + 0.5 * vr) / step + 17.3, y = (0.866 * vr - 0.5 * vc) / step + 29.1;
+  const double fx = std::floor(x), fy = std::floor(y);
+  const int c0 = static_cast<int>(fx), r0 = static_cast<int>(fy);
+  double u = x - fx, v = y - fy;
+  u = u * u * (3 - 2 * u);
+  v = v * v * (3 - 2 * v);
+  auto at = [&](int c, int r) { return unit(cell_hash(c, r, salt)); };
+  return (at(c0, r0) * (1 - u) + at(c0 + 1, r0) * u) * (1 - v) +
+         (at(c0, r0 + 1) * (1 - u) + at(c0 + 1, r0 + 1) * u) * v;
+}
+
+// The patches' field: a coarse octave, a finer one over it and as much of
+// each corner's own, so a patch's edge is ragged and odd corners lie inside.
 double field_at(int vc, int vr, int size, std::uint32_t salt) {
-  auto octave = [&](int step, std::uint32_t s) {
-    const int c0 = vc / step, r0 = vr / step;
-    double u = double(vc % step) / step, v = double(vr % step) / step;
-    u = u * u * (3 - 2 * u);
-    v = v * v * (3 - 2 * v);
-    auto at = [&](int c, int r) { return unit(cell_hash(c, r, s)); };
-    return (at(c0, r0) * (1 - u) + at(c0 + 1, r0) * u) * (1 - v) +
-           (at(c0, r0 + 1) * (1 - u) + at(c0 + 1, r0 + 1) * u) * v;
-  };
-  const int fine = std::max(1, size / 2);
-  return octave(size, salt) + 0.45 * octave(fine, salt ^ 0x68E31DA4u) +
+  return smooth_at(vc, vr, size, salt) +
+         0.45 * smooth_at(vc, vr, std::max(1, size / 2), salt ^ 0x68E31DA4u) +
          0.7 * unit(cell_hash(vc, vr, salt ^ 0xB5297A4Du));
 }
 
@@ -42,7 +48,8 @@ std::vector<double> ranks(const std::vector<double>& values) {
 
 }  // namespace
 
-ToneField::ToneField(int cols, int rows, int size, std::uint32_t salt) : side_(cols + 1) {
+ToneField::ToneField(int cols, int rows, int size, std::uint32_t salt)
+    : side_(cols + 1), size_(size), salt_(salt) {
   std::vector<double> a, b;
   for (int vr = 0; vr <= rows; ++vr)
     for (int vc = 0; vc <= cols; ++vc) {
@@ -66,6 +73,16 @@ int ToneField::tone(int vc, int vr, const std::vector<int>& weights) const {
     pick -= w[k];
   }
   return static_cast<int>(w.size()) - 1;
+}
+
+std::pair<int, int> ToneField::wander(int vc, int vr) const {
+  // about a patch's size, turning within a patch
+  auto shift = [&](std::uint32_t s) {
+    const double coarse = smooth_at(vc, vr, size_, salt_ ^ s) - 0.5;
+    const double fine = smooth_at(vc, vr, std::max(2, size_ / 2), salt_ ^ s ^ 0x7F4A7C15u) - 0.5;
+    return static_cast<int>(std::lround(3.0 * size_ * coarse + 1.5 * size_ * fine));
+  };
+  return {shift(0x2545F491u), shift(0x9E3779B9u)};
 }
 
 }  // namespace mapc
