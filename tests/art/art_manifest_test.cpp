@@ -672,7 +672,8 @@ TEST(Tiles, GroundsJoinAtEveryCellSideOfAMap) {
     SCOPED_TRACE(set + " " + prefix);
     std::string text = "map blob 640 640\ntile_ids 1 400\nseed 9\n";
     if (!prefix.empty()) text += "style " + set + " " + prefix + "\n";
-    text += "layer 0 " + set + " edges growto 170 (cell 10 10) within rect 1 1 18 18\n";
+    text += "layer 0 " + set + " edges growto 170 (cell 10 10) within rect 1 1 18 18 draw " +
+            std::to_string(prefix.empty() ? 4 : 5) + "\n";
     mapc::Map m = mapc::build_map_text("blob", text, catalogue());
     cairo_surface_t* sheet = cairo_image_surface_create_from_png(
         (art_manifest().dir + "/" + art_manifest().backgrounds.at(set).png).c_str());

@@ -115,6 +115,66 @@ TEST(MapCompilerSource, NamesTheLineOfAFault) {
   }
 }
 
+// A random rule draws from the map's seed and its line's `draw`, not from
+// where the line stands: a line added above it moves none of its cells.
+TEST(MapCompilerSource, RandomRulesKeepTheirDrawWhereverTheyStand) {
+  const auto catalogue =
+      mapc::Catalogue::load(std::string(TAMBERLOW_SOURCE_DIR) + "/levels/tilesets/pieces.txt");
+  const std::string head = "map draws 320 320\ntile_ids 1 100\nseed 4\n";
+  const std::string rules =
+      "set blob = growto 30 (cell 5 5) within all draw 7\n"
+      "layer 500 bkg_grass_1 upto 12 full blob draw 8\n";
+  auto cells = [&](const std::string& text) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& t : mapc::build_map_text("draws", text, catalogue).tiles)
+      out.emplace_back(t.c, t.r);
+    return out;
+  };
+  const auto kept = cells(head + rules);
+  ASSERT_EQ(kept.size(), 12u);
+  EXPECT_EQ(cells(head + "# a comment\nset other = rect 0 0 1 1\n\n" + rules), kept);
+  // Another draw is another blob.
+  EXPECT_NE(cells(head + "set blob = growto 30 (cell 5 5) within all draw 9\n"
+                         "layer 500 bkg_grass_1 upto 12 full blob draw 8\n"),
+            kept);
+}
+
+struct DrawCase {
+  const char* name;
+  const char* body;   // after the map, tile_ids and seed lines
+  const char* fault;  // the message, from the line it names
+};
+
+const DrawCase kDrawCases[] = {
+    {"random rule without a draw", "set a = growto 4 (cell 1 1) within all\n",
+     "draws:4: a random rule needs its own draw: end the line with draw <n>"},
+    {"scenery drawn without a draw", "place obj_rocks_1 upto 2 all\n",
+     "draws:4: a random rule needs its own draw"},
+    {"one draw on two lines",
+     "set a = scatter 3 all draw 2\nset b = growto 4 (cell 1 1) within all draw 2\n",
+     "draws:5: draw 2 is already drawn on line 4"},
+    {"draw on a line without random rules", "set a = rect 0 0 1 1 draw 3\n",
+     "draws:4: draw 3 on a line that draws nothing"},
+};
+
+class MapCompilerDraw : public ::testing::TestWithParam<DrawCase> {};
+
+TEST_P(MapCompilerDraw, NamesTheLineOfAFault) {
+  const DrawCase& c = GetParam();
+  const auto catalogue =
+      mapc::Catalogue::load(std::string(TAMBERLOW_SOURCE_DIR) + "/levels/tilesets/pieces.txt");
+  try {
+    mapc::build_map_text(
+        "draws", std::string("map draws 320 320\ntile_ids 1 100\nseed 4\n") + c.body, catalogue);
+    FAIL() << c.name << ": no error";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << c.name << ": " << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MapCompilerDraw, ::testing::ValuesIn(kDrawCases),
+                         test_support::case_name);
+
 // A room that draws its map less some tiles, one of them renumbered and moved
 // to the end of the table (as a twin of a shared map does).
 TEST(MapCompilerVariant, RemovesAndRenumbersTilesOfItsMap) {
