@@ -11,7 +11,7 @@
 #include "appearance/overlays/team_mark.h"
 #include "engine/draw/draw.h"
 #include "engine/resources/resource_store.h"
-#include "tests/linux/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // OpenGL renderer. Every layer must land, placed by its origin and tinted,
 // where the art generator's pictures composited by hand say.
 #include "tests/art/manifest.h"
-#include "tests/linux/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "levels/rooms/level_rooms.h"
 #include "runtime/objects.h"
 #include "runtime/rooms/room_records.h"
-#include "tests/linux/window_fixture.h"
+#include "tests/support/window_fixture.h"
 #include "tools/pack/manifest.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/linux/xvfb_display.h"
 #include "tests/soak/recorded_input.h"
 #include "tests/support/command_output.h"
+#include "tests/support/xvfb_display.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/linux/block_fixture.h"
+#include "tests/support/block_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/child_run.h"
 #include "tests/support/command_output.h"

@@ -19,7 +19,7 @@
 #include "runtime/objects/obj_player.h"
 #include "runtime/objects/obj_room_menu_scroll.h"
 #include "runtime/objects/obj_skeleton.h"
-#include "tests/linux/scene/scene_shot.h"
+#include "tests/support/scene_shot.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "runtime/objects.h"
 #include "runtime/objects/obj_player.h"
 #include "runtime/objects/obj_skeleton.h"
-#include "tests/linux/scene/scene_shot.h"
-#include "tests/linux/xvfb_display.h"
+#include "tests/support/scene_shot.h"
+#include "tests/support/xvfb_display.h"
 
 namespace {
 
