@@ -4,7 +4,7 @@
 #include "engine/room/room.h"
 #include "runtime/objects.h"
 #include "runtime/rooms/room_records.h"
-#include "tests/rooms/game_start_fixture.h"
+#include "tests/support/game_start_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "runtime/objects/obj_room_init.h"
 #include "runtime/rooms/room_records.h"
 #include "runtime/rooms/script_table.h"
-#include "tests/rooms/game_start_fixture.h"
+#include "tests/support/game_start_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/rooms/game_start_fixture.h"
+#include "tests/support/game_start_fixture.h"
 
 #include "engine/resources/resource_store.h"
 #include "tests/support/runtime_harness.h"

@@ -5,7 +5,7 @@
 #include "levels/rooms/room_ids.h"
 #include "runtime/names/names.h"
 #include "runtime/rooms/room_records.h"
-#include "tests/rooms/game_start_fixture.h"
+#include "tests/support/game_start_fixture.h"
 #include "tests/support/recording_renderer.h"
 #include "tests/support/runtime_harness.h"
 
