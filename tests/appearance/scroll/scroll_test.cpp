@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "appearance/scroll/scroll.h"
-#include "appearance_fixture.h"
+#include "tests/appearance/appearance_fixture.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "appearance/overlays/status_bars.h"
 #include "appearance/overlays/team_mark.h"
 #include "appearance/overlays/unit_count.h"
-#include "appearance_fixture.h"
 #include "engine/draw/draw.h"
 #include "engine/resources/resource_store.h"
+#include "tests/appearance/appearance_fixture.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include "appearance/character/character_drawing.h"
 #include "appearance/character/character_sprites.h"
-#include "appearance_fixture.h"
 #include "engine/draw/draw.h"
 #include "engine/room/room.h"
 #include "runtime/names/names.h"
@@ -15,6 +14,7 @@
 #include "runtime/objects/obj_player.h"
 #include "runtime/objects/obj_skeleton.h"
 #include "runtime/rooms/script_table.h"
+#include "tests/appearance/appearance_fixture.h"
 
 namespace {
 
