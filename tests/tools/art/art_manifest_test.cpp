@@ -1,6 +1,6 @@
 // Structure of the generated art: the resource set, frame counts and origins
 // the game's clocks rely on, repeat-safe sizes, boxes and colour rules.
-#include "tests/art/manifest.h"
+#include "tests/tools/art/manifest.h"
 #include "tools/mapc/catalogue.h"
 #include "tools/mapc/map_source.h"
 #include "tools/mapc/names.h"

@@ -3,8 +3,8 @@
 // the store, each layer drawn by id through the drawing operations and the
 // OpenGL renderer. Every layer must land, placed by its origin and tinted,
 // where the art generator's pictures composited by hand say.
-#include "tests/art/manifest.h"
 #include "tests/support/window_fixture.h"
+#include "tests/tools/art/manifest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The check that keeps the layers pointing one way, on the fixture tree in
-// tests/layers/fixture with the game's own table: what it refuses, how it
+// tests/tools/layers/fixture with the game's own table: what it refuses, how it
 // says so, and that a refusal stops the build (exit 1, no output file).
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/art/manifest.h"
+#include "tests/tools/art/manifest.h"
 
 #include <fstream>
 #include <sstream>
