@@ -12,12 +12,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/engine/platform/win32/picture_checks.h"
+#include "tests/engine/platform/win32/png_picture.h"
+#include "tests/engine/platform/win32/program_run.h"
+#include "tests/engine/platform/win32/x_display.h"
 #include "tests/package/package_test_paths.h"
 #include "tests/support/command_output.h"
-#include "tests/win/picture_checks.h"
-#include "tests/win/png_picture.h"
-#include "tests/win/program_run.h"
-#include "tests/win/x_display.h"
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
