@@ -142,8 +142,13 @@ void with_instances(int designator, Body&& body);
 // The global-variable instance (designator -5), installed by the game.
 extern object_basic* global_instance_hook;
 
-// Instance lookup by designator (single instance), nullptr for none.
-object_basic* fetch_instance_by_int(int designator);
+// Instance lookup by designator (single instance), nullptr for none. An id,
+// by far the most asked for, is looked up in place.
+object_basic* fetch_instance_by_other_designator(int designator);
+inline object_basic* fetch_instance_by_int(int designator) {
+  if (designator >= 100000) return instances().by_id.find(designator);
+  return fetch_instance_by_other_designator(designator);
+}
 
 // Frees every instance destroyed since the last call.
 void dispose_destroyed_instances();

@@ -1,6 +1,7 @@
 #include "units/model/nearest_enemy.h"
 
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -135,20 +136,45 @@ struct Best {
 
 }  // namespace
 
+// The best distance's square, where a square well above it proves a unit
+// farther with no hypot of its own: both squares far from underflow and
+// overflow, the margin far beyond the rounding of the squares and of hypot.
+class FartherTest {
+ public:
+  void set(double dx, double dy) {
+    const double square = dx * dx + dy * dy;
+    bound_ = square >= 1e-200 && square <= 1e300 ? square * (1 + 1e-9) : infinity;
+  }
+  bool surely_farther(double dx, double dy) const { return dx * dx + dy * dy > bound_; }
+
+ private:
+  static constexpr double infinity = std::numeric_limits<double>::infinity();
+  double bound_ = infinity;
+};
+
 NearestEnemy nearest_enemy_by_walk(double x, double y, const variant& team) {
   NearestEnemy found;
   double best_distance = 1000000;
+  FartherTest farther;
+  const object_locals* last = nullptr;
   walk_registry([&](const variant& entry, int, object_basic* unit) {
     const object_locals* enemy = enemy_of(unit, team);
     if (!enemy) return;
-    const double distance = distance_to(x, y, *enemy);
-    found.examined = true;
-    found.last_distance = distance;
+    last = enemy;
+    const double dx = enemy->x - x, dy = enemy->y - y;
+    if (found.best != -1 && farther.surely_farther(dx, dy)) return;
+    const double distance = std::hypot(dx, dy);  // point_distance, to the bit
     if (found.best == -1 || distance < best_distance) {
       best_distance = distance;
+      farther.set(dx, dy);
       found.best = entry.real();
     }
   });
+  // Nothing moves during the walk: the last enemy stands where it was met.
+  if (last) {
+    found.examined = true;
+    found.last_distance = distance_to(x, y, *last);
+  }
   return found;
 }
 

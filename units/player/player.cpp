@@ -142,7 +142,7 @@ variant OBJ_obj_player::myevent_collision_43() {
 // The real position keeps its fractions.
 variant OBJ_obj_player::myevent_draw_body() {
   draw_at_whole_pixels(*this, [this] {
-    scr_set_drawing_state();
+    scr_set_drawing_state(*this);
     scr_draw_team(*this, 1);
     facing = scr_get_direction_name(direction());
     scr_draw_character(*this, x.get(), y - 25, ani_state, facing, image_index.get());

@@ -101,7 +101,7 @@ variant OBJ_obj_skeleton::myevent_step() {
 // and the facing waits until it is drawn again.
 variant OBJ_obj_skeleton::myevent_draw_body() {
   if (!scr_drawing_is_inside_view(*this, 128)) return 0;
-  scr_set_drawing_state();
+  scr_set_drawing_state(*this);
   facing = scr_get_direction_name(direction());
   scr_draw_team(*this, 1);
   scr_draw_character(*this, x.get(), y - 25, ani_state, facing, image_index.get());

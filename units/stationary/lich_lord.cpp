@@ -111,7 +111,7 @@ variant OBJ_obj_lichlord::myevent_alarm_4() {
 // Nothing at all is drawn while the 128-pixel square around it is off view 0.
 variant OBJ_obj_lichlord::myevent_draw_body() {
   if (!scr_drawing_is_inside_view(*this, 128)) return 0;
-  scr_set_drawing_state();
+  scr_set_drawing_state(*this);
   facing = scr_get_direction_name(direction());
   scr_draw_team(*this, 1);
   scr_draw_character_color(*this, x.get(), y - 25, ani_state, facing, image_index.get());

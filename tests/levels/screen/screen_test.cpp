@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
+#include "engine/draw/draw.h"
 #include "engine/ds/ds_list.h"
 #include "engine/loop/frame_pacing.h"
 #include "engine/resources/resource_store.h"
@@ -145,6 +147,51 @@ TEST_F(Screen, TheMinimapShowsUnitsInsideTheRoomAndTheFirstExitAndTalkMarker) {
   EXPECT_EQ(fields[0].y1, 420);
   EXPECT_EQ(fields[0].x2, 490);
   EXPECT_EQ(fields[0].y2, 490);
+}
+
+// Where nothing shows, the map draws no point but leaves what its points
+// leave: the last point's dot_x and dot_y, the walk's i and inst, white.
+TEST_F(Screen, WhereNothingShowsTheMinimapLeavesWhatItsPointsLeave) {
+  struct Case {
+    const char* what;
+    std::vector<std::array<double, 3>> units;  // x, y, hidden
+  } cases[] = {
+      {"the last ones hidden or outside",
+       {{750, 750, 0}, {150, 1350, 0}, {600, 600, 1}, {-1, 300, 0}, {300, 1501, 0}}},
+      {"the last one shown", {{600, 600, 1}, {150, 1350, 0}, {1500, 1500, 0}}},
+      {"none shown", {{600, 600, 1}, {-1, 300, 0}}},
+  };
+  auto left_by = [&](const Case& c, bool shows) {
+    enter_level(1500, 1500, {{100002, obj_minimap, 96, 0}});
+    engine::ds_list_destroy(engine::ENGINE_global_instance().unit_list.to_int());
+    int last_id = 0;
+    for (const auto& u : c.units) {
+      probe_unit::Unit& made = probe_unit::spawn(0, 0, 1);
+      last_id = made.id;
+      made.x = u[0];
+      made.y = u[1];
+      made.invisible = engine::variant(u[2]);
+    }
+    auto& map = *test_support::first_of<engine::OBJ_obj_minimap>();
+    map.dot_x = engine::variant(-5);
+    map.dot_y = engine::variant(-6);
+    renderer->shows = shows;
+    renderer->clear_calls();
+    run_until(levels_test::steps_done() + 1);
+    EXPECT_EQ(engine::draw_get_color(), 0xFFFFFFu);
+    if (!shows) {
+      EXPECT_TRUE(renderer->of_kind(test_support::CallKind::point).empty());
+    }
+    std::string left;
+    for (const engine::var* v : {&map.dot_x, &map.dot_y, &map.i})
+      left += engine::toString(v->value()) + " ";
+    // The ids go on counting from one room to the next.
+    return left + (map.inst == engine::variant(last_id) ? "the last id" : "another");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(left_by(c, false), left_by(c, true));
+  }
 }
 
 TEST_F(Screen, TheFrameCounterWritesTheFrameRateAtTheViewsCorner) {

@@ -81,6 +81,10 @@ TEST_F(Registry, NearestEnemyTakesTheFirstAndOnlyAStrictlyNearerOne) {
       {"dead units are skipped", {{1, 5, 0, true}, {1, 50, 0}}, 0, 1, 1},
       {"only the dead and friends: none", {{1, 5, 0, true}, {0, 50, 0}}, 0, -1, 0},
       {"no range limit", {{1, 2000000, 0}}, 0, 0, 1},
+      {"nearer by a hair replaces", {{1, 100, 0}, {1, 0, 100 - 1e-13}}, 0, 1, 2},
+      {"farther by a hair does not", {{1, 100, 0}, {1, 0, 100 + 1e-13}}, 0, 0, 2},
+      {"distances whose squares vanish", {{1, 1e-160, 0}, {1, 0, 5e-161}}, 0, 1, 2},
+      {"distances whose squares overflow", {{1, 1e200, 0}, {1, 0, 5e199}}, 0, 1, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -88,6 +92,8 @@ TEST_F(Registry, NearestEnemyTakesTheFirstAndOnlyAStrictlyNearerOne) {
     std::vector<int> ids;
     for (const Placed& p : c.units) {
       Unit& u = spawn(p.x, p.y, p.team);
+      u.x = p.x;  // created at whole pixels
+      u.y = p.y;
       ids.push_back(u.id);
       if (p.dead) engine::instance_destroy(&u);
     }
