@@ -1,5 +1,5 @@
 # Settings of the fuzz tree (build/fuzz, configured by the host build from
-# tests/linux/fuzz): the engine and the whole game compiled with clang,
+# tests/fuzz): the engine and the whole game compiled with clang,
 # libFuzzer's coverage, AddressSanitizer and UndefinedBehaviorSanitizer, for
 # the game's input fuzz target alone. Tools run from the host build; the
 # pictures come from the host build's packed game.

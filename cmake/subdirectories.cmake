@@ -52,23 +52,23 @@ endfunction()
 # Classes for a small set of objects of its own (test probes, benches), made
 # by the game's generator from the set's tables in the current folder (their
 # parents may be the game's objects):
-#   tamberlow_object_set(SET name INDEX a.def FACTS a.txt BODIES b.txt)
+#   tamberlow_object_set(SET name INDEX a.def FACTS a_objects.txt)
 # writes <name>_generated.h and .cpp and the class headers into
 # <name>_objects in the build folder and sets <name>_objects_dir to it and
 # <name>_objects_stamp to the file a target lists among its sources to be
 # built after them. The generator leaves unchanged files untouched.
 function(tamberlow_object_set)
-  cmake_parse_arguments(O "" "SET;INDEX;FACTS;BODIES" "" ${ARGN})
+  cmake_parse_arguments(O "" "SET;INDEX;FACTS" "" ${ARGN})
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${O_SET}_objects)
+  set(game_index ${CMAKE_SOURCE_DIR}/runtime/object_index.def)
   tamberlow_object_files(files ${CMAKE_CURRENT_SOURCE_DIR}/${O_INDEX} ${dir} ${O_SET})
   add_custom_command(
     OUTPUT ${dir}/${O_SET}.stamp
     BYPRODUCTS ${files}
-    COMMAND objgen --set ${O_SET} --within ${CMAKE_SOURCE_DIR}/runtime/object_index.def
-            ${CMAKE_CURRENT_SOURCE_DIR}/${O_INDEX}
-            ${CMAKE_CURRENT_SOURCE_DIR}/${O_FACTS} ${dir} ${CMAKE_CURRENT_SOURCE_DIR}/${O_BODIES}
+    COMMAND objgen --set ${O_SET} ${dir} ${CMAKE_CURRENT_SOURCE_DIR}/${O_INDEX}
+            ${CMAKE_CURRENT_SOURCE_DIR}/${O_FACTS} --within ${game_index} ${TAMBERLOW_OBJECT_FACTS}
     COMMAND ${CMAKE_COMMAND} -E touch ${dir}/${O_SET}.stamp
-    DEPENDS objgen ${CMAKE_SOURCE_DIR}/runtime/object_index.def ${O_INDEX} ${O_FACTS} ${O_BODIES}
+    DEPENDS objgen ${game_index} ${TAMBERLOW_OBJECT_FACTS} ${O_INDEX} ${O_FACTS}
     COMMENT "Generating the ${O_SET} object classes"
     VERBATIM)
   set(${O_SET}_objects_dir ${dir} PARENT_SCOPE)

@@ -5,11 +5,15 @@
 set(TAMBERLOW_GLEW_MINGW ${CMAKE_BINARY_DIR}/glew-mingw CACHE PATH
     "GLEW built for mingw-w64 (include/, lib/)")
 find_program(TAMBERLOW_MINGW_CXX x86_64-w64-mingw32-g++-posix)
+# Splits the Windows game's debug information off (cmake/shipped-program.cmake).
+find_program(TAMBERLOW_MINGW_OBJCOPY x86_64-w64-mingw32-objcopy)
 find_program(TAMBERLOW_WINE wine)
 
 set(TAMBERLOW_WINDOWS_BUILD OFF)
 if(NOT TAMBERLOW_MINGW_CXX)
   tamberlow_part("Windows build" OFF "no x86_64-w64-mingw32-g++-posix")
+elseif(NOT TAMBERLOW_MINGW_OBJCOPY)
+  tamberlow_part("Windows build" OFF "no x86_64-w64-mingw32-objcopy")
 elseif(NOT EXISTS ${TAMBERLOW_GLEW_MINGW}/lib/libglew32.a)
   tamberlow_part("Windows build" OFF
                  "no mingw GLEW in ${TAMBERLOW_GLEW_MINGW} (scripts/setup builds it)")
@@ -19,6 +23,8 @@ else()
 endif()
 
 set(TAMBERLOW_WIN_DIR ${CMAKE_BINARY_DIR}/win)
+# The Wine prefix the tests run the Windows programs in; the first run makes it.
+set(TAMBERLOW_WINE_PREFIX ${CMAKE_BINARY_DIR}/wineprefix)
 
 # Writes, at generate time, a file that imports every executable of the
 # given folders (and their subfolders) under its own name.
@@ -69,18 +75,22 @@ function(tamberlow_add_windows_build)
     DEPENDS ${TAMBERLOW_HOST_TOOL_TARGETS})
 
   # The resource block goes on the Windows programs as on the Linux ones:
-  # the game, and its scripted replay for the determinism checks.
-  foreach(program IN ITEMS tamberlow-win tamberlow-win-replay)
-    set(bare ${TAMBERLOW_WIN_DIR}/${program}-bare.exe)
-    set(packed ${CMAKE_BINARY_DIR}/${program}.exe)
-    add_custom_command(
-      OUTPUT ${packed}
-      COMMAND tamberlow_pack ${CMAKE_BINARY_DIR}/art/manifest.txt ${bare} ${packed}
-      DEPENDS windows_build ${bare} tamberlow_pack art ${CMAKE_BINARY_DIR}/art/manifest.txt
-      COMMENT "Appending the resource block to ${program}.exe"
-      VERBATIM)
-    add_custom_target(${program} ALL DEPENDS ${packed})
-  endforeach()
+  # the game, which ships stripped as the Linux game does, and its scripted
+  # replay for the determinism checks.
+  tamberlow_shipped_program(BARE ${TAMBERLOW_WIN_DIR}/tamberlow-win-bare.exe
+                            DEPENDS windows_build ${TAMBERLOW_WIN_DIR}/tamberlow-win-bare.exe
+                            OUTPUT ${CMAKE_BINARY_DIR}/tamberlow-win.exe
+                            OBJCOPY ${TAMBERLOW_MINGW_OBJCOPY})
+  add_custom_target(tamberlow-win ALL DEPENDS ${CMAKE_BINARY_DIR}/tamberlow-win.exe)
+  set(bare ${TAMBERLOW_WIN_DIR}/tamberlow-win-replay-bare.exe)
+  set(packed ${CMAKE_BINARY_DIR}/tamberlow-win-replay.exe)
+  add_custom_command(
+    OUTPUT ${packed}
+    COMMAND tamberlow_pack ${CMAKE_BINARY_DIR}/art/manifest.txt ${bare} ${packed}
+    DEPENDS windows_build ${bare} tamberlow_pack art ${CMAKE_BINARY_DIR}/art/manifest.txt
+    COMMENT "Appending the resource block to tamberlow-win-replay.exe"
+    VERBATIM)
+  add_custom_target(tamberlow-win-replay ALL DEPENDS ${packed})
 
   # GLEW is linked into the Windows program; its notice ships beside the fonts'.
   set(glew_notice ${TAMBERLOW_GLEW_MINGW}/LICENSE.txt)

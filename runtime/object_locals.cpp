@@ -42,15 +42,6 @@ object_locals::object_locals(int x0, int y0, int instance_id, const ObjectFacts&
 
 object_locals::object_locals(int instance_id, int index) : event_parent(instance_id, index) {}
 
-bool object_locals::alarm_due(int n) {
-  double& counter = alarm[n];
-  const double taken = std::trunc(std::isnan(counter) ? 0.0 : counter);
-  counter = taken;
-  if (taken == -1) return false;
-  counter = taken - 1;
-  return taken == 0;
-}
-
 namespace detail {
 int collision_depth = 0;
 std::vector<object_collisions*>& collision_buffer(int depth) {

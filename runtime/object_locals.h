@@ -4,6 +4,7 @@
 // that every generated class shares).
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "engine/collision/queries.h"
@@ -66,8 +67,19 @@ class object_locals : public event_parent {
 
  protected:
   // The alarm rule: truncate; -1 is off; otherwise count down and say whether
-  // the value taken was 0.
-  bool alarm_due(int n);
+  // the value taken was 0. Inline: every unit asks for each of its alarms
+  // every step, and most are off.
+  bool alarm_due(int n) {
+    double& counter = alarm[n];
+    if (counter == -1) return false;  // off, as the rule below leaves it
+    const double taken = std::trunc(std::isnan(counter) ? 0.0 : counter);
+    if (taken == -1) {
+      counter = taken;
+      return false;
+    }
+    counter = taken - 1;
+    return taken == 0;
+  }
   // The collision rule for one partner: if any instance of the partner's
   // tree meets this one, the list is taken once and body() runs for each
   // with `other` set to it.

@@ -10,6 +10,7 @@ constexpr Colour white = 0xFFFFFF;
 
 void draw_status_bar(const BarPieces& pieces, double x, double y, double bar_length, double offset,
                      double ratio, double alpha) {
+  if (!drawing_is_shown()) return;  // a bar leaves no state
   const int left = static_cast<int>(pieces.left), middle = static_cast<int>(pieces.middle),
             right = static_cast<int>(pieces.right);
   const double start = x - bar_length / 2;

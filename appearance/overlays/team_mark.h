@@ -16,7 +16,8 @@ variant scr_draw_team(Self& self, const variant& alpha) {
   const int team = self.team.to_int();
   if (team == 0) self.team_sprite = variant(static_cast<int>(sprite_id::spr_team_0));
   if (team == 1) self.team_sprite = variant(static_cast<int>(sprite_id::spr_team_1));
-  draw_sprite_ext(self.team_sprite.to_int(), 0, self.x, self.y, 1, 1, 0, 0xFFFFFF, alpha.real());
+  if (drawing_is_shown())
+    draw_sprite_ext(self.team_sprite.to_int(), 0, self.x, self.y, 1, 1, 0, 0xFFFFFF, alpha.real());
   return 0;
 }
 

@@ -22,9 +22,11 @@ variant scr_draw_text_outline(Self& self, const variant& x, const variant& y, co
                               &y != &self.i.value() && &y != &self.o.value() &&
                               &text != &self.i.value() && &text != &self.o.value();
   if (!x.is_string() && !y.is_string() && counters_apart) {
-    for (int i = -1; i < 2; ++i)
-      for (int o = -1; o < 2; ++o)
-        draw_text(std::trunc(x.real() + i), std::trunc(y.real() + o), text);
+    // Where nothing shows, only the counters are left to set.
+    if (drawing_is_shown())
+      for (int i = -1; i < 2; ++i)
+        for (int o = -1; o < 2; ++o)
+          draw_text(std::trunc(x.real() + i), std::trunc(y.real() + o), text);
     self.i = variant(2);
     self.o = variant(2);
     return 0;
@@ -53,7 +55,7 @@ variant scr_draw_unit_control_count(Self& self, const variant& dx, const variant
   draw_set_color(0);
   scr_draw_text_outline(self, x, y, self.string_to_draw.value());
   draw_set_color(0xFFFFFF);
-  draw_text(std::trunc(x), std::trunc(y), self.string_to_draw.value());
+  if (drawing_is_shown()) draw_text(std::trunc(x), std::trunc(y), self.string_to_draw.value());
   return 0;
 }
 

@@ -2,7 +2,9 @@
 // caller's scope: plain names are the current instance's variables.
 #pragma once
 
+#include "appearance/tables/character_tables.h"
 #include "engine/value/variant.h"
+#include "runtime/objects.h"
 
 namespace engine {
 
@@ -10,6 +12,13 @@ namespace engine {
 variant scr_get_direction_name(const variant& angle);
 // ani_state of the current instance from its state; returns 0.
 variant scr_set_drawing_state();
+// The same for a character's own event, where the current instance is the
+// character itself: its variables are read straight, not looked up.
+template <class Self>
+variant scr_set_drawing_state(Self& self) {
+  set_drawing_state(self, ENGINE_global_instance());
+  return variant(0);
+}
 
 // Gives the runtime's script table the numbered forms of appearance (entries
 // 0 to 2: scr_initialize_character_sprites, scr_draw_character,

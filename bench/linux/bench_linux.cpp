@@ -30,7 +30,7 @@
 #include "bench/linux/frame_hashes.h"
 #include "bench/linux/window_figures.h"
 #include "engine/platform/x11/x11_synthetic.h"
-#include "tests/linux/xvfb_display.h"
+#include "tests/support/xvfb_display.h"
 
 namespace {
 

@@ -13,18 +13,27 @@
 // so the ratios hold on a shared machine. Prints microseconds per step (the
 // median and the best chunk) for each, and the share of that time spent
 // drawing (the frame's draw events and what they ask of the drawing layer,
-// from the first view's start to the frame's end).
-//   bench_rooms [rounds [room name]]   (one room alone, for a profiler)
+// from the first view's start to the frame's end). A last case empties
+// rm_chp2_2_challenge of its units and spreads skeletons of two sides over
+// it, every one kept alive, and also prints the step per unit: how the step
+// grows with a crowd.
+//   bench_rooms [rounds [room name]] [--skeletons N]   (default 1000)
+// (a room name runs that room alone, for a profiler; a name that starts the
+// skeleton case's title, such as "skeletons", runs it alone)
 // The fight's measured steps run inside step_fight_chunk alone, so a
 // profiler can count them and nothing else (12 chunks of 100 steps), e.g.
 // valgrind --tool=callgrind --collect-atstart=no
 //   --toggle-collect='*step_fight_chunk*' bench_rooms 1 rm_chp2_5
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -39,7 +48,9 @@
 #include "program/game_start.h"
 #include "runtime/objects.h"
 #include "runtime/objects/obj_lichlord.h"
+#include "runtime/objects/obj_obstacle_low.h"
 #include "runtime/objects/obj_player.h"
+#include "runtime/objects/obj_skeleton.h"
 
 namespace {
 
@@ -47,15 +58,17 @@ constexpr int obj_unit = 10;
 constexpr int chunks = 12, chunk_steps = 100;
 
 struct Room {
-  const char* title;
+  std::string title;
   int id;
   int warm_up_steps = 150;
   // Where the wizard is put on entry; negative: where the room puts him.
   double wizard_x = -1, wizard_y = -1;
+  // More than 0: the room's units go and this many skeletons come instead.
+  int skeletons = 0;
 };
 // A circle's third wave comes 1550 steps after its first (13 slots, five a
 // wave, 775 steps apart).
-const Room rooms[] = {
+const Room room_cases[] = {
     {"rm_chp1_4_challenge (largest chapter 1 area, 14 skeletons)", engine::rm_chp1_4_challenge},
     {"rm_chp2_2_challenge (busiest chapter 2 area, slimes and their circles)",
      engine::rm_chp2_2_challenge},
@@ -128,12 +141,33 @@ ClockedRenderer& enter(const Room& room, bool units) {
     wizard.x = room.wizard_x;
     wizard.y = room.wizard_y;
   }
-  if (!units) engine::with(obj_unit, [] { engine::instance_destroy(); });
+  if (!units || room.skeletons > 0) engine::with(obj_unit, [] { engine::instance_destroy(); });
   return renderer;
 }
 
+// Skeletons at places drawn from a fixed seed, each where it meets no
+// obstacle, of teams 0 and 1 in turn, so that every one finds an enemy.
+void spread_skeletons(int count) {
+  std::mt19937 places(7);
+  std::uniform_real_distribution<double> across(32, engine::room_width() - 32),
+      down(32, engine::room_height() - 32);
+  for (int k = 0; k < count; ++k) {
+    const int id = engine::instance_create(0, 0, engine::OBJ_obj_skeleton::object);
+    engine::object_locals& skeleton = engine::glaccess(id);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      skeleton.x = std::floor(across(places));
+      skeleton.y = std::floor(down(places));
+      if (!engine::place_meeting(skeleton, skeleton.x, skeleton.y,
+                                 engine::OBJ_obj_obstacle_low::object))
+        break;
+    }
+    engine::varaccess_team(skeleton) = engine::variant(k % 2);
+  }
+}
+
 void keep_the_fight_going() {
-  for (const int object : {engine::OBJ_obj_player::object, engine::OBJ_obj_lichlord::object})
+  for (const int object : {engine::OBJ_obj_player::object, engine::OBJ_obj_lichlord::object,
+                           engine::OBJ_obj_skeleton::object})
     engine::with(object, [] { engine::varaccess_health_current(-1) = engine::variant(1e9); });
 }
 
@@ -165,6 +199,7 @@ struct Figures {
 
 void run(const Room& room, Variant variant, Figures& figures) {
   ClockedRenderer& renderer = enter(room, variant != alone);
+  if (variant != alone) spread_skeletons(room.skeletons);
   engine::instances().plain_step = variant == plain_fight;
   for (int k = 0; k < room.warm_up_steps; ++k) {
     if (k % chunk_steps == 0) keep_the_fight_going();
@@ -195,24 +230,50 @@ void print(const char* name, const Figures& f) {
       *std::min_element(f.per_step.begin(), f.per_step.end()), 100 * f.drawing_us / f.stepping_us);
 }
 
+// The crowd's step per unit, beyond the room's own step without units.
+void print_per_unit(const Figures& crowd, const Figures& alone) {
+  if (crowd.units <= 0) return;
+  const double step = median(crowd.per_step), room = median(alone.per_step);
+  std::printf("  per unit:    %6.3f us/step median (%6.3f beyond the room without units)\n",
+              step / crowd.units, (step - room) / crowd.units);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-  const std::string only = argc > 2 ? argv[2] : "";
-  constexpr int room_count = static_cast<int>(sizeof rooms / sizeof rooms[0]);
-  auto chosen = [&](int k) { return only.empty() || std::string(rooms[k].title).find(only) == 0; };
-  Figures figures[room_count][variant_count];
+  int skeletons = 1000;
+  std::vector<std::string> plain;
+  for (int k = 1; k < argc; ++k) {
+    if (std::strcmp(argv[k], "--skeletons") == 0 && k + 1 < argc) {
+      skeletons = std::max(1, std::atoi(argv[++k]));
+    } else {
+      plain.emplace_back(argv[k]);
+    }
+  }
+  const int rounds = !plain.empty() ? std::max(1, std::atoi(plain[0].c_str())) : 3;
+  const std::string only = plain.size() > 1 ? plain[1] : "";
+  std::vector<Room> rooms(std::begin(room_cases), std::end(room_cases));
+  Room crowd{std::to_string(skeletons) + " skeletons of two sides over rm_chp2_2_challenge",
+             engine::rm_chp2_2_challenge};
+  crowd.skeletons = skeletons;
+  rooms.push_back(crowd);
+  const int room_count = static_cast<int>(rooms.size());
+  auto chosen = [&](int k) {
+    return only.empty() || rooms[k].title.find(only) == 0 ||
+           (rooms[k].skeletons > 0 && only == "skeletons");
+  };
+  std::vector<std::array<Figures, variant_count>> figures(rooms.size());
   for (int r = 0; r < rounds; ++r)
     for (int k = 0; k < room_count; ++k)
       if (chosen(k))
         for (const Variant v : {fight, alone, plain_fight}) run(rooms[k], v, figures[k][v]);
   for (int k = 0; k < room_count; ++k) {
     if (!chosen(k)) continue;
-    std::printf("bench_rooms: %s\n", rooms[k].title);
+    std::printf("bench_rooms: %s\n", rooms[k].title.c_str());
     print("with units:", figures[k][fight]);
     print("no units:", figures[k][alone]);
     print("plain step:", figures[k][plain_fight]);
+    if (rooms[k].skeletons > 0) print_per_unit(figures[k][fight], figures[k][alone]);
   }
   return 0;
 }

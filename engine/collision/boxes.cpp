@@ -1,5 +1,7 @@
 #include "engine/collision/boxes.h"
 
+#include <algorithm>
+
 #include "engine/instance/instance.h"
 #include "engine/resources/resource_store.h"
 
@@ -16,6 +18,21 @@ bool sprite_box_offsets(int sprite, Box& offsets) {
   return true;
 }
 
+namespace {
+double reach_seen = 0;
+
+void note_reach(const Box& offsets) {
+  // The rounding of adding the offsets to a position stays far below the
+  // extra millionth.
+  const double reach =
+      std::max({offsets.left, -(offsets.right + 1), offsets.top, -(offsets.bottom + 1), 0.0}) +
+      1e-6;
+  if (reach > reach_seen) reach_seen = reach;
+}
+}  // namespace
+
+double box_reach_seen() { return reach_seen; }
+
 bool box_at(const object_collisions& instance, double x, double y, Box& box) {
   BoxCache& cache = instance.box_cache;
   if (!cache.valid) {
@@ -24,6 +41,7 @@ bool box_at(const object_collisions& instance, double x, double y, Box& box) {
     cache.offsets = Box{};
     cache.has_box = source != -1 && sprite_box_offsets(source, cache.offsets);
     cache.valid = true;
+    if (cache.has_box) note_reach(cache.offsets);
   }
   if (!cache.has_box) return false;
   box.left = x + cache.offsets.left;

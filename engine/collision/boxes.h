@@ -18,6 +18,10 @@ struct Box {
 // the sprite does not exist or has an empty box.
 bool sprite_box_offsets(int sprite, Box& offsets);
 
+// How far (in x or y) a position may lie outside its own box: the most of
+// every box worked out so far, never less, give or take rounding.
+double box_reach_seen();
+
 // The instance's box at (x, y); false when it has none.
 bool box_at(const object_collisions& instance, double x, double y, Box& box);
 bool box_now(const object_collisions& instance, Box& box);

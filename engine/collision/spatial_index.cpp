@@ -36,11 +36,18 @@ CellEntry* entry_of(std::vector<CellEntry>& cell, const object_collisions* insta
     if (entry.instance == instance) return &entry;
   return nullptr;
 }
+
+// The counters' place of an object index.
+static_assert(object_index_limit < 128);
+int object_slot(int object_index) {
+  return object_index >= 0 && object_index < object_index_limit ? object_index : 127;
+}
 }  // namespace
 
 void SpatialIndex::unfile(object_collisions* instance) {
   GridEntry& entry = instance->grid;
   if (!entry.filed) return;
+  --filed_by_object_[object_slot(instance->object_index)];
   for (int cy = entry.y0; cy <= entry.y1; ++cy) {
     for (int cx = entry.x0; cx <= entry.x1; ++cx) {
       std::vector<CellEntry>& entries = cell(cx, cy);
@@ -70,6 +77,7 @@ void SpatialIndex::file(object_collisions* instance) {
     return;
   }
   unfile(instance);
+  ++filed_by_object_[object_slot(instance->object_index)];
   const CellEntry filed{box,
                         instance,
                         instance->id,
@@ -83,6 +91,24 @@ void SpatialIndex::file(object_collisions* instance) {
   entry.y0 = y0;
   entry.y1 = y1;
   entry.filed = true;
+}
+
+int SpatialIndex::filed_count(int designator) {
+  flush();
+  if (designator < 0 || designator >= object_index_limit) return 0;
+  int count = 0;
+  for (int object = 0; object < object_index_limit; ++object)
+    if (instances().is_a[object][designator]) count += filed_by_object_[object];
+  return count;
+}
+
+double SpatialIndex::covered_radius(double x, double y, int c0, int r0, int c1, int r1) const {
+  constexpr double unbounded = std::numeric_limits<double>::infinity();
+  const double left = c0 <= 0 ? unbounded : x - c0 * double(cell_size);
+  const double right = c1 >= columns_ - 1 ? unbounded : (c1 + 1) * double(cell_size) - x;
+  const double top = r0 <= 0 ? unbounded : y - r0 * double(cell_size);
+  const double bottom = r1 >= rows_ - 1 ? unbounded : (r1 + 1) * double(cell_size) - y;
+  return std::min({left, right, top, bottom}) - box_reach_seen();
 }
 
 void SpatialIndex::flush_dirty() {
@@ -105,6 +131,9 @@ void SpatialIndex::remove(object_collisions* instance) {
 
 void SpatialIndex::clear() {
   for (auto& cell : cells_) cell.clear();
+  for (Link* entry = instances().all.first(); entry; entry = entry->next)
+    entry->instance->grid.filed = false;
+  filed_by_object_.fill(0);
   for (object_collisions* instance : dirty_) instance->grid.dirty = false;
   dirty_.clear();
 }
@@ -112,7 +141,6 @@ void SpatialIndex::clear() {
 void SpatialIndex::refile_all() {
   clear();
   for (Link* entry = instances().all.first(); entry; entry = entry->next) {
-    entry->instance->grid.filed = false;
     entry->instance->box_cache.valid = false;  // the pictures may have changed
     mark_dirty(entry->instance);
     entry->instance->wake();  // and with them the frame counts

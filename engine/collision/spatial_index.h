@@ -7,7 +7,10 @@
 // the next query.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/collision/boxes.h"
@@ -42,6 +45,19 @@ class SpatialIndex {
   template <class Visit>
   void for_each_near(const Box& box, Visit&& visit);
 
+  // Visits the cells round a point ring by ring, nearest first, calling
+  // visit(entry) for every entry of each (an instance filed in several
+  // cells may be visited more than once). After each ring it asks
+  // settled(radius), where every filed instance whose position lies within
+  // `radius` of the point (in x and in y) has been visited; it stops when
+  // that says true or when no cell is left (radius infinite).
+  template <class Visit, class Settled>
+  void for_each_widening(double x, double y, Visit&& visit, Settled&& settled);
+
+  // How many instances whose object is the designator or descends from it
+  // are filed, once every waiting instance is filed again.
+  int filed_count(int designator);
+
  private:
   void flush() {
     if (!dirty_.empty()) flush_dirty();
@@ -62,9 +78,19 @@ class SpatialIndex {
     return static_cast<int>(c);  // positive: truncation is the floor
   }
 
+  // The covered radius round (x, y) of the cell rectangle c0..c1, r0..r1:
+  // infinite on a side that is the grid's edge, since the edge cells hold
+  // everything beyond.
+  double covered_radius(double x, double y, int c0, int r0, int c1, int r1) const;
+  template <class Visit>
+  void visit_cell(int column, int row, Visit& visit) {
+    for (const CellEntry& entry : cell(column, row)) visit(entry);
+  }
+
   int columns_ = 16, rows_ = 16;
   std::vector<std::vector<CellEntry>> cells_ = std::vector<std::vector<CellEntry>>(256);
   std::vector<object_collisions*> dirty_;
+  std::array<int, 128> filed_by_object_{};  // by object index (127: any other)
 };
 
 extern SpatialIndex spatial_index_instance;
@@ -89,6 +115,27 @@ void SpatialIndex::for_each_near(const Box& box, Visit&& visit) {
         visit(entry);
       }
     }
+  }
+}
+
+template <class Visit, class Settled>
+void SpatialIndex::for_each_widening(double x, double y, Visit&& visit, Settled&& settled) {
+  flush();
+  const int cx = cell_x(x), cy = cell_y(y);
+  for (int ring = 0;; ++ring) {
+    const int c0 = cx - ring, c1 = cx + ring, r0 = cy - ring, r1 = cy + ring;
+    // The ring's cells that lie in the grid: its top and bottom rows whole,
+    // its side columns between them.
+    for (int column = std::max(c0, 0); column <= std::min(c1, columns_ - 1); ++column) {
+      if (r0 >= 0) visit_cell(column, r0, visit);
+      if (r1 != r0 && r1 < rows_) visit_cell(column, r1, visit);
+    }
+    for (int row = std::max(r0 + 1, 0); row <= std::min(r1 - 1, rows_ - 1); ++row) {
+      if (c0 >= 0) visit_cell(c0, row, visit);
+      if (c1 != c0 && c1 < columns_) visit_cell(c1, row, visit);
+    }
+    const double radius = covered_radius(x, y, c0, r0, c1, r1);
+    if (settled(radius) || radius == std::numeric_limits<double>::infinity()) return;
   }
 }
 

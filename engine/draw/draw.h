@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// Whether what is drawn shows anywhere. Where it does not (the headless
+// game), a draw event need only leave the state that drawing leaves.
+bool drawing_is_shown();
+
 // Drawing state.
 void draw_set_color(Colour colour);  // keeps the current alpha
 void draw_set_alpha(double alpha);

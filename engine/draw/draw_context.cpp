@@ -70,3 +70,7 @@ int upload_texture(Picture& picture) {
 }
 
 }  // namespace engine::draw_detail
+
+namespace engine {
+bool drawing_is_shown() { return draw_detail::drawing_shows(); }
+}  // namespace engine

@@ -11,11 +11,16 @@ HandleStore<std::vector<variant>>& lists() {
   return store;
 }
 
+unsigned generation = 0;
+
 }  // namespace
 
 int ds_list_create() { return lists().create(); }
 
-void ds_list_destroy(int handle) { lists().destroy(handle); }
+void ds_list_destroy(int handle) {
+  lists().destroy(handle);
+  ++generation;
+}
 
 void ds_list_add(int handle, const variant& value) {
   lists().get_or_create(handle).push_back(value);
@@ -33,6 +38,11 @@ bool ds_list_exists(int handle) { return lists().exists(handle); }
 
 const std::vector<variant>& ds_list_entries(int handle) { return lists().get_or_create(handle); }
 
-void ds_lists_reset() { lists().clear(); }
+void ds_lists_reset() {
+  lists().clear();
+  ++generation;
+}
+
+unsigned ds_lists_generation() { return generation; }
 
 }  // namespace engine

@@ -24,4 +24,9 @@ const std::vector<variant>& ds_list_entries(int handle);
 // Every list gone (between tests; the game never does this).
 void ds_lists_reset();
 
+// Grows whenever a list is destroyed (or all are): lists otherwise only
+// grow at their end, so a reader that keeps what it learnt from a list's
+// first entries can tell that they still stand while this is unchanged.
+unsigned ds_lists_generation();
+
 }  // namespace engine

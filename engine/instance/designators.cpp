@@ -4,7 +4,7 @@ namespace engine {
 
 object_basic* global_instance_hook = nullptr;
 
-object_basic* fetch_instance_by_int(int designator) {
+object_basic* fetch_instance_by_other_designator(int designator) {
   InstanceStore& store = instances();
   if (designator == -1 || designator == -7) return store.current;
   if (designator == -2) return store.other;
@@ -14,7 +14,6 @@ object_basic* fetch_instance_by_int(int designator) {
     Link* first = first_live(store.objects[designator]);
     return first ? first->instance : nullptr;
   }
-  if (designator >= 100000) return store.by_id.find(designator);
   return nullptr;
 }
 

@@ -97,29 +97,56 @@ void DrawOrder::sort_whole() {
   }
 }
 
+namespace {
+// Sorts entries that are nearly in order already (moved entries taken in
+// their old order: a unit's depth moves by a few pixels a step) by
+// insertion, in about one pass; past a few shifts an entry it sorts them
+// whole. Keys are unique, so either way gives the one order.
+void sort_nearly_sorted(std::vector<DrawOrder::Item>& items) {
+  std::size_t shifts = 0;
+  const std::size_t budget = 8 * items.size() + 16;
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    const DrawOrder::Item item = items[i];
+    std::size_t j = i;
+    while (j > 0 && before(item, items[j - 1])) {
+      items[j] = items[j - 1];
+      --j;
+      if (++shifts > budget) {
+        items[j] = item;
+        std::sort(items.begin(), items.end(), before);
+        return;
+      }
+    }
+    items[j] = item;
+  }
+}
+}  // namespace
+
 // Everything before the first change stays sorted and in place. From the
 // first place a moved entry goes (or the first change), the entries that
 // kept their keys are merged with the moved ones, sorted among themselves.
 void DrawOrder::merge_moved() {
-  moving_.clear();
+  const Item* least = nullptr;  // the moved entry that goes first
   for (const std::size_t slot : moved_) {
     const Item& item = items_[slot];
-    if (item.instance && item.moved) moving_.push_back(item);
+    if (item.instance && item.moved && (!least || before(item, *least))) least = &item;
   }
-  std::sort(moving_.begin(), moving_.end(), before);  // keys are unique
   std::size_t start = first_change_;
-  if (!moving_.empty()) {
+  if (least) {
     const auto prefix_end = items_.begin() + static_cast<std::ptrdiff_t>(start);
-    start = static_cast<std::size_t>(
-        std::lower_bound(items_.begin(), prefix_end, moving_.front(), before) - items_.begin());
+    start = static_cast<std::size_t>(std::lower_bound(items_.begin(), prefix_end, *least, before) -
+                                     items_.begin());
   }
+  // Every moved entry lies at or after the first change.
   before_.clear();
   staying_.clear();
+  moving_.clear();
   for (std::size_t k = start; k < items_.size(); ++k) {
     const Item& item = items_[k];
     before_.push_back(item.instance);
-    if (item.instance && !item.moved) staying_.push_back(item);
+    if (item.instance) (item.moved ? moving_ : staying_).push_back(item);
   }
+  sort_nearly_sorted(moving_);
   items_.resize(start + staying_.size() + moving_.size());
   std::size_t a = 0, b = 0;
   for (std::size_t k = start; k < items_.size(); ++k) {

@@ -28,9 +28,19 @@ struct InstanceStore {
   std::uint64_t next_link_order = 1;
   std::uint64_t next_depth_order = 1;
 
-  // The step without its shortcuts: every instance served by the begin-step
-  // and motion walks, the draw order sorted whole, the planner asking the
-  // grid for every test. The results are the same; tests compare the two.
+  // The step without its shortcuts, the reference the fingerprint tests
+  // compare the fast step against (the results are the same). It is read at
+  // these sites only, each a single branch between the plain way and the
+  // shortcut:
+  //   instance/awake_set.h     walk_awake: the whole event list, not the awake set
+  //   instance/awake_set.cpp   rest_if_still: no instance rests
+  //   instance/draw_order.cpp  DrawOrder::sort: sorted whole
+  //   room/screen_redraw.cpp   draw_tile_layer: every tile of the layer tested
+  //   room/screen_redraw.cpp   next_entry: each instance read itself, none passed
+  //   motion/planning.cpp      distance_for_step: measured exactly
+  //   motion/planning.cpp      Neighbours: every test asks the grid itself (read
+  //                            once when made; its constructor, meets and
+  //                            meets_another each branch on it)
   bool plain_step = false;
 
   object_basic* current = nullptr;
@@ -132,8 +142,13 @@ void with_instances(int designator, Body&& body);
 // The global-variable instance (designator -5), installed by the game.
 extern object_basic* global_instance_hook;
 
-// Instance lookup by designator (single instance), nullptr for none.
-object_basic* fetch_instance_by_int(int designator);
+// Instance lookup by designator (single instance), nullptr for none. An id,
+// by far the most asked for, is looked up in place.
+object_basic* fetch_instance_by_other_designator(int designator);
+inline object_basic* fetch_instance_by_int(int designator) {
+  if (designator >= 100000) return instances().by_id.find(designator);
+  return fetch_instance_by_other_designator(designator);
+}
 
 // Frees every instance destroyed since the last call.
 void dispose_destroyed_instances();

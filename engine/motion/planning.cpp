@@ -45,11 +45,24 @@ double distance_for_step(double dx, double dy, double step) {
   return std::hypot(dx, dy);
 }
 
+// A box as the meeting test reads it: its far edges one past, as
+// boxes_meet adds them, worked out once for a box tested many times.
+struct Edges {
+  double left, top, right_past, bottom_past;
+  explicit Edges(const Box& box)
+      : left(box.left), top(box.top), right_past(box.right + 1), bottom_past(box.bottom + 1) {}
+  // boxes_meet, to the bit.
+  bool meets(const Edges& other) const {
+    return left < other.right_past && other.left < right_past && top < other.bottom_past &&
+           other.top < bottom_past;
+  }
+};
+
 // The instances the designator names near the mover, with their boxes,
 // gathered by one grid query for the whole call: every place a call tests
-// lies within `reach` of where the mover stands. It also knows which of
-// them the mover already meets where it stands. In the plain step every
-// test asks the grid itself.
+// lies within `reach` of where the mover stands. Those the mover already
+// meets where it stands are kept apart, so that a test of the others is one
+// pass over them. In the plain step every test asks the grid itself.
 class Neighbours {
  public:
   Neighbours(const object_collisions& mover, int designator, double reach)
@@ -57,9 +70,10 @@ class Neighbours {
         designator_(designator),
         plain_(instances().plain_step),
         near_(near_buffer()),
+        apart_(apart_buffer()),
         met_(met_buffer()),
         met_plain_(met_plain_buffer()) {
-    near_.clear();
+    apart_.clear();
     met_.clear();
     met_plain_.clear();
     Box here;
@@ -71,18 +85,22 @@ class Neighbours {
     }
     const Box area{here.left - reach, here.top - reach, here.right + reach, here.bottom + reach};
     neighbours_meeting(mover, area, designator, near_);
+    const Edges at(here);
     for (const Neighbour& n : near_) {
-      met_.push_back(boxes_meet(here, n.box));
-      meets_any_here_ = meets_any_here_ || met_.back();
+      const Edges edges(n.box);
+      (at.meets(edges) ? met_ : apart_).push_back(edges);
     }
+    meets_any_here_ = !met_.empty();
   }
   // Whether the mover meets anything where it stands.
   bool meets_any_here() const { return meets_any_here_; }
+  // Those it does not meet where it stands (not in the plain step): what a
+  // place may newly meet.
+  const std::vector<Edges>& apart() const { return apart_; }
   bool meets(const Box& box) const {
     if (plain_) return box_meeting(mover_, box, designator_);
-    for (const Neighbour& n : near_)
-      if (boxes_meet(box, n.box)) return true;
-    return false;
+    const Edges edges(box);
+    return meets_one_of(edges, apart_) || meets_one_of(edges, met_);
   }
   // Whether the box meets something the mover does not meet where it stands.
   bool meets_another(const Box& box) const {
@@ -93,19 +111,26 @@ class Neighbours {
         if (std::find(met_plain_.begin(), met_plain_.end(), hit) == met_plain_.end()) return true;
       return false;
     }
-    for (std::size_t k = 0; k < near_.size(); ++k)
-      if (!met_[k] && boxes_meet(box, near_[k].box)) return true;
-    return false;
+    return meets_one_of(Edges(box), apart_);
   }
 
  private:
+  static bool meets_one_of(const Edges& edges, const std::vector<Edges>& boxes) {
+    for (const Edges& other : boxes)
+      if (edges.meets(other)) return true;
+    return false;
+  }
   // Reused from call to call, so planning allocates nothing once warm.
   static std::vector<Neighbour>& near_buffer() {
     static std::vector<Neighbour> near;
     return near;
   }
-  static std::vector<char>& met_buffer() {
-    static std::vector<char> met;
+  static std::vector<Edges>& apart_buffer() {
+    static std::vector<Edges> apart;
+    return apart;
+  }
+  static std::vector<Edges>& met_buffer() {
+    static std::vector<Edges> met;
     return met;
   }
   static std::vector<object_collisions*>& met_plain_buffer() {
@@ -120,8 +145,9 @@ class Neighbours {
   int designator_;
   bool plain_;
   bool meets_any_here_ = false;
-  std::vector<Neighbour>& near_;
-  std::vector<char>& met_;                      // by neighbour: met where it stands
+  std::vector<Neighbour>& near_;                // as the grid gave them
+  std::vector<Edges>& apart_;                   // those it does not meet where it stands
+  std::vector<Edges>& met_;                     // those it meets there
   std::vector<object_collisions*>& met_plain_;  // the plain step: what it meets there
 };
 
@@ -152,14 +178,60 @@ class Clearance {
     return !near_.meets_another(box);
   }
 
+  // What free_at says of a place known only to lie within the margin of
+  // (x, y) in each axis: free or blocked when every box it could meet lies
+  // farther than that from the edge, else unsure. (A place meets only what
+  // the mover does not meet where it stands: where it meets nothing there,
+  // that is everything near.) Not for the plain step.
+  enum class Verdict { free, blocked, unsure };
+  Verdict verdict_near(double x, double y) const {
+    if (!has_box_) return Verdict::free;
+    if (!std::isfinite(x) || !std::isfinite(y)) return Verdict::unsure;
+    const Edges mine(place(x, y));
+    Verdict verdict = Verdict::free;
+    for (const Blurred& other : blurred_) {
+      if (!mine.meets(other.grown)) continue;  // most: clear of it by far
+      if (mine.meets(other.shrunk)) return Verdict::blocked;
+      verdict = Verdict::unsure;
+    }
+    return verdict;
+  }
+  // Sets the margin of verdict_near: the neighbours' boxes grown and shrunk
+  // by it.
+  void blur(double margin) {
+    blurred_.clear();
+    for (const Edges& other : near_.apart()) {
+      Blurred b{other, other};
+      b.grown.left -= margin;
+      b.grown.top -= margin;
+      b.grown.right_past += margin;
+      b.grown.bottom_past += margin;
+      b.shrunk.left += margin;
+      b.shrunk.top += margin;
+      b.shrunk.right_past -= margin;
+      b.shrunk.bottom_past -= margin;
+      blurred_.push_back(b);
+    }
+  }
+
  private:
   // The mover's box at a place, as engine::box_at gives it.
   Box place(double x, double y) const {
     return {x + offsets_.left, y + offsets_.top, x + offsets_.right, y + offsets_.bottom};
   }
+  // A box a place surely misses when it misses `grown`, and surely meets
+  // when it meets `shrunk`.
+  struct Blurred {
+    Edges grown, shrunk;
+  };
+  static std::vector<Blurred>& blurred_buffer() {
+    static std::vector<Blurred> blurred;
+    return blurred;
+  }
   Neighbours near_;
   bool has_box_;
   Box offsets_;  // its box at (0, 0)
+  std::vector<Blurred>& blurred_ = blurred_buffer();
 };
 
 // The cosine and sine of a heading, kept for the headings asked for most
@@ -216,6 +288,18 @@ class Headings {
     if (turn <= -180) turn += 360;
     return !(std::fabs(turn) > limit + 1);
   }
+  // Heading n's cosine and sine turned from the goal's, not to the bit
+  // (within 1e-14) but with no sine or cosine of its own: enough to judge a
+  // path whose places lie clear of every edge.
+  struct Approximate {
+    double cosine, sine;
+  };
+  Approximate approximate(int n) {
+    const Heading& goal = with_trig(0);  // the goal's own heading, often the one taken
+    const Approximate& turn = offset_trig()[n];
+    return {goal.cosine * turn.cosine - goal.sine * turn.sine,
+            goal.sine * turn.cosine + goal.cosine * turn.sine};
+  }
   const Heading& with_trig(int n) {
     const Heading& h = at(n);
     if (known_[n] == angle) {
@@ -238,6 +322,15 @@ class Headings {
     }
     return table;
   }();
+  static const std::array<Approximate, heading_count>& offset_trig() {
+    static const auto table = [] {
+      std::array<Approximate, heading_count> turns{};
+      for (int n = 0; n < heading_count; ++n)
+        turns[n] = {std::cos(degtorad(offsets[n])), std::sin(degtorad(offsets[n]))};
+      return turns;
+    }();
+    return table;
+  }
   enum Known : unsigned char { unknown, angle, trig };
   double goal_, facing_, goal_turn_;
   Heading headings_[heading_count];
@@ -259,9 +352,22 @@ PathTest test_path(const Clearance& clearance, double x, double y, const Heading
     if (!clearance.free_at(x + dx * k, y + dy * k)) return {false, k > 1};
   return {true, true};
 }
-bool clear_path(const Clearance& clearance, double x, double y, const Headings::Heading& heading,
-                double length, int steps) {
-  return test_path(clearance, x, y, heading, length, steps).clear;
+
+// test_path's answer from places known within the clearance's margin (dx,
+// dy: one step along the heading, nearly), where every place is free or
+// blocked beyond doubt; false when one is too near an edge to tell.
+bool judge_path(const Clearance& clearance, double x, double y, double dx, double dy, int steps,
+                PathTest& judged) {
+  judged = {true, true};
+  for (int k = 1; k <= steps; ++k) {
+    const Clearance::Verdict verdict = clearance.verdict_near(x + dx * k, y + dy * k);
+    if (verdict == Clearance::Verdict::unsure) return false;
+    if (verdict == Clearance::Verdict::blocked) {
+      judged = {false, k > 1};
+      return true;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -277,7 +383,7 @@ bool mp_potential_step_object(object_collisions& mover, double gx, double gy, do
   if (!(step > 0)) return false;
   // A step ends at most `step` away and the look-ahead tests at most
   // look_ahead steps (plus a pixel for rounding).
-  const Clearance clearance(mover, designator, step * look_ahead + 1);
+  Clearance clearance(mover, designator, step * look_ahead + 1);
   const double goal_heading = heading_to(x, y, gx, gy);
   const double distance = distance_for_step(gx - x, gy - y, step);
   if (distance <= step && clearance.free_at(gx, gy)) {
@@ -304,26 +410,46 @@ bool mp_potential_step_object(object_collisions& mover, double gx, double gy, do
     mover.y = y - heading.sine * length;
     return false;
   };
+  // The goal's own heading is tested along its true sine and cosine, which
+  // it needs anyway when it is taken (most often). The others are judged
+  // from headings turned from it, with no sine or cosine of their own,
+  // where their places lie farther from every edge than the turned headings
+  // are from the true ones; the rest, and every path of the plain step, are
+  // tested along the true heading.
+  const bool plain = instances().plain_step;
+  bool blurred = false;
+  auto path_along = [&](int n, double stretch) {
+    PathTest judged;
+    if (!plain && n > 0) {
+      if (!blurred) {
+        clearance.blur(1e-6 + 1e-9 * (std::fabs(x) + std::fabs(y) + 4 * step));
+        blurred = true;
+      }
+      const Headings::Approximate turned = headings.approximate(n);
+      if (judge_path(clearance, x, y, turned.cosine * stretch, -turned.sine * stretch, look_ahead,
+                     judged))
+        return judged;
+    }
+    return test_path(clearance, x, y, headings.with_trig(n), stretch, look_ahead);
+  };
   // A move may turn at most max_turn: first with the look-ahead, then a
   // single step (known from the look-ahead's test of the same heading).
   bool first_free[heading_count] = {};
   for (int n = 0; n < heading_count; ++n) {
     if (!within_turn(n)) continue;
-    const Headings::Heading& heading = headings.with_trig(n);
-    const PathTest path = test_path(clearance, x, y, heading, length, look_ahead);
-    if (path.clear) return move_along(heading);
+    const PathTest path = path_along(n, length);
+    if (path.clear) return move_along(headings.with_trig(n));
     first_free[n] = path.first_free;
   }
   for (int n = 0; n < heading_count; ++n)
-    if (first_free[n]) return move_along(headings.at(n));
+    if (first_free[n]) return move_along(headings.with_trig(n));
   // Nowhere to go within the turn: turn on the spot toward the free heading
   // nearest the goal's. A heading within the turn whose look-ahead of a
   // whole step was found blocked above is blocked here too.
   for (int n = 0; n < heading_count; ++n) {
     if (length == step && within_turn(n)) continue;
-    const Headings::Heading& heading = headings.with_trig(n);
-    if (!clear_path(clearance, x, y, heading, step, look_ahead)) continue;
-    const double turn = std::clamp(heading.turn, -max_turn, max_turn);
+    if (!path_along(n, step).clear) continue;
+    const double turn = std::clamp(headings.at(n).turn, -max_turn, max_turn);
     mover.set_direction(wrap_degrees(facing + turn));
     return false;
   }

@@ -1,8 +1,13 @@
-// Reads the resource block appended to the program file. Every offset, count
-// and length is checked against the bytes at hand and every picture's stream
-// must inflate to exactly its declared size, so a damaged block is reported
-// and skipped, never trusted. Sprites and backgrounds stay packed in the
-// store (resource_store.h); fonts are unpacked at once.
+// Reads the resource block appended to the program file (block_format.h).
+// The header and table are checked before any record is read or anything
+// sized from them, every record must match its CRC, every field must fit
+// its picture and every picture's stream must inflate to exactly its
+// declared size, so a damaged block is reported and skipped, never trusted.
+// Nothing is thrown: a shortage of memory while reading is reported as a
+// block too large, and the helper threads that check the pictures' streams
+// leave their share to the calling thread when they cannot start. Sprites
+// and backgrounds stay packed in the store (resource_store.h); fonts are
+// unpacked at once.
 #pragma once
 
 #include <cstddef>

@@ -29,6 +29,16 @@ struct BlockContents {
 // The block bytes alone, without the trailer.
 std::vector<std::uint8_t> write_block(const BlockContents& contents);
 
+struct RecordCounts {
+  std::uint32_t sprites = 0, backgrounds = 0, fonts = 0;
+};
+
+// A block of records written already, in block order: the header and the
+// table of their lengths and CRCs, then the records. Throws
+// std::runtime_error when they exceed the format's limits.
+std::vector<std::uint8_t> block_of_records(const RecordCounts& counts,
+                                           const std::vector<std::vector<std::uint8_t>>& records);
+
 // Appends block and trailer to program bytes of the given size: the
 // trailer's offset is program_size.
 std::vector<std::uint8_t> with_trailer(std::vector<std::uint8_t> block, std::uint64_t program_size);

@@ -27,6 +27,69 @@ void leave_room() {
   }
 }
 
+// Tiles into one layer per distinct depth, table order kept in each, the
+// deepest layer first; each layer indexed for the views.
+void build_tile_layers(const roomstruct& r, RoomState& s) {
+  s.tile_layers.clear();
+  for (int k = 0; k < r.tile_count; ++k) {
+    const TileRecord& tile = r.tiles[k];
+    const int depth = tile.depth;
+    auto layer = std::find_if(s.tile_layers.begin(), s.tile_layers.end(),
+                              [depth](const TileLayer& l) { return l.depth == depth; });
+    if (layer == s.tile_layers.end()) {
+      s.tile_layers.push_back(TileLayer{depth, {}, {}, {}});
+      layer = s.tile_layers.end() - 1;
+    }
+    layer->tiles.push_back(&tile);
+    const int background = tile.background;
+    if (std::find(layer->backgrounds.begin(), layer->backgrounds.end(), background) ==
+        layer->backgrounds.end())
+      layer->backgrounds.push_back(background);
+  }
+  std::stable_sort(s.tile_layers.begin(), s.tile_layers.end(),
+                   [](const TileLayer& a, const TileLayer& b) { return a.depth > b.depth; });
+  for (TileLayer& layer : s.tile_layers) layer.index.build(layer.tiles);
+}
+
+void copy_view(const ViewRecord& v, View& view) {
+  view.visible = v.visible != 0;
+  view.xview = v.xview;
+  view.yview = v.yview;
+  view.wview = v.wview;
+  view.hview = v.hview;
+  view.xport = v.xport;
+  view.yport = v.yport;
+  view.wport = v.wport;
+  view.hport = v.hport;
+  view.object = v.object;
+  view.hborder = v.hborder;
+  view.vborder = v.vborder;
+  view.hspeed = v.hspeed;
+  view.vspeed = v.vspeed;
+}
+
+// The room's views, and the window: the box round the ports of the visible
+// views that have an area, or the room's size with views off or none such.
+void apply_views(const roomstruct& r, RoomState& s) {
+  s.view_enabled = r.views_enabled != 0;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool any = false;
+  for (int k = 0; k < 8; ++k) {
+    const ViewRecord& v = r.views[k];
+    copy_view(v, s.views[k]);
+    if (!s.views[k].visible || v.wport <= 0 || v.hport <= 0) continue;
+    left = any ? std::min(left, v.xport) : v.xport;
+    top = any ? std::min(top, v.yport) : v.yport;
+    right = any ? std::max(right, v.xport + v.wport) : v.xport + v.wport;
+    bottom = any ? std::max(bottom, v.yport + v.hport) : v.yport + v.hport;
+    any = true;
+  }
+  const bool ported = s.view_enabled && any;
+  s.window_width = ported ? right - left : r.width;
+  s.window_height = ported ? bottom - top : r.height;
+  platform().resize_window(s.window_width, s.window_height);
+}
+
 void apply_settings(const roomstruct& r) {
   RoomState& s = room_state();
   s.room_caption = r.caption;
@@ -36,71 +99,8 @@ void apply_settings(const roomstruct& r) {
   s.background_color = r.background_color;
   s.background_showcolor = r.background_showcolor != 0;
   for (int k = 0; k < 8; ++k) s.backgrounds[k] = r.backgrounds[k];
-
-  // Tiles into one layer per distinct depth, table order kept in each.
-  s.tile_layers.clear();
-  for (int k = 0; k < r.tile_count; ++k) {
-    const TileRecord& tile = r.tiles[k];
-    const int depth = tile[4];
-    auto layer = std::find_if(s.tile_layers.begin(), s.tile_layers.end(),
-                              [depth](const TileLayer& l) { return l.depth == depth; });
-    if (layer == s.tile_layers.end()) {
-      s.tile_layers.push_back(TileLayer{depth, {}, {}, {}});
-      layer = s.tile_layers.end() - 1;
-    }
-    layer->tiles.push_back(&tile);
-    const int background = tile[1];
-    if (std::find(layer->backgrounds.begin(), layer->backgrounds.end(), background) ==
-        layer->backgrounds.end())
-      layer->backgrounds.push_back(background);
-  }
-  std::stable_sort(s.tile_layers.begin(), s.tile_layers.end(),
-                   [](const TileLayer& a, const TileLayer& b) { return a.depth > b.depth; });
-  for (TileLayer& layer : s.tile_layers) layer.index.build(layer.tiles);
-
-  s.view_enabled = r.views_enabled != 0;
-  int left = 0, top = 0, right = 0, bottom = 0;
-  bool any = false;
-  for (int k = 0; k < 8; ++k) {
-    const ViewRecord& v = r.views[k];
-    View& view = s.views[k];
-    view.visible = v.visible != 0;
-    view.xview = v.xview;
-    view.yview = v.yview;
-    view.wview = v.wview;
-    view.hview = v.hview;
-    view.xport = v.xport;
-    view.yport = v.yport;
-    view.wport = v.wport;
-    view.hport = v.hport;
-    view.object = v.object;
-    view.hborder = v.hborder;
-    view.vborder = v.vborder;
-    view.hspeed = v.hspeed;
-    view.vspeed = v.vspeed;
-    if (view.visible && v.wport > 0 && v.hport > 0) {
-      if (!any) {
-        left = v.xport;
-        top = v.yport;
-        right = v.xport + v.wport;
-        bottom = v.yport + v.hport;
-      } else {
-        left = std::min(left, v.xport);
-        top = std::min(top, v.yport);
-        right = std::max(right, v.xport + v.wport);
-        bottom = std::max(bottom, v.yport + v.hport);
-      }
-      any = true;
-    }
-  }
-  int width = r.width, height = r.height;
-  if (s.view_enabled && any) {
-    width = right - left;
-    height = bottom - top;
-  }
-  s.window_width = width;
-  s.window_height = height;
-  platform().resize_window(width, height);
+  build_tile_layers(r, s);
+  apply_views(r, s);
   spatial_index().set_area(r.width, r.height);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // A tile is skipped when it lies wholly outside the view's area.
 bool tile_outside(const TileRecord& t, double vx, double vy, double vw, double vh) {
-  const double x = t[7], y = t[8], w = t[6], h = t[5];
+  const double x = t.x, y = t.y, w = t.width, h = t.height;
   return x + w < vx || y + h < vy || x > vx + vw || y > vy + vh;
 }
 
@@ -29,26 +29,35 @@ bool layer_has_pictures_to_upload(const TileLayer& layer) {
   return false;
 }
 
+// Every tile of the layer that meets the view, in table order, one at a time.
+void draw_every_tile(const TileLayer& layer, double vx, double vy, double vw, double vh) {
+  for (const TileRecord* tile : layer.tiles) {
+    const TileRecord& t = *tile;
+    if (!tile_outside(t, vx, vy, vw, vh))
+      draw_background_part(t.background, t.left, t.top, t.width, t.height, t.x, t.y);
+  }
+}
+
 // The layer's tiles that meet the view, in table order: those its index
-// names near the view, or every one (always in the plain step, and one
-// tile at a time). Where nothing shows, tiles only upload their pictures,
-// so a layer whose pictures are all up is passed.
+// names near the view, or every one (always in the plain step). Where
+// nothing shows, tiles only upload their pictures, so a layer whose
+// pictures are all up is passed.
 void draw_tile_layer(TileLayer& layer, double vx, double vy, double vw, double vh, bool shows) {
-  if (!shows && !instances().plain_step && !layer_has_pictures_to_upload(layer)) return;
-  const std::vector<int>* near =
-      instances().plain_step ? nullptr : layer.index.candidates(vx, vy, vw, vh);
+  if (instances().plain_step) {
+    draw_every_tile(layer, vx, vy, vw, vh);
+    return;
+  }
+  if (!shows && !layer_has_pictures_to_upload(layer)) return;
+  const std::vector<int>* near = layer.index.candidates(vx, vy, vw, vh);
   if (!near) {
-    for (const TileRecord* tile : layer.tiles) {
-      const TileRecord& t = *tile;
-      if (!tile_outside(t, vx, vy, vw, vh))
-        draw_background_part(t[1], t[2], t[3], t[6], t[5], t[7], t[8]);
-    }
+    draw_every_tile(layer, vx, vy, vw, vh);
     return;
   }
   BackgroundParts parts;
   for (const int k : *near) {
     const TileRecord& t = *layer.tiles[static_cast<std::size_t>(k)];
-    if (!tile_outside(t, vx, vy, vw, vh)) parts.draw(t[1], t[2], t[3], t[6], t[5], t[7], t[8]);
+    if (!tile_outside(t, vx, vy, vw, vh))
+      parts.draw(t.background, t.left, t.top, t.width, t.height, t.x, t.y);
   }
 }
 
@@ -85,6 +94,34 @@ void draw_backgrounds(double vx, double vy, double vw, double vh) {
   }
 }
 
+// An entry of the draw order as the walk reads it: the instance to draw
+// (none when gone), its depth layer and whether it shows.
+struct DrawEntry {
+  object_graphics* instance = nullptr;
+  int layer = 0;
+  bool visible = false;
+};
+
+// The entry at k, or the first after it that needs the walk; false past the
+// end. The entries keep each instance's layer and visibility, so the walk
+// passes the ones that need nothing (gone, or invisible with no tile layer
+// `due` before them) without touching them; the plain step reads each
+// instance itself and passes none.
+bool next_entry(const DrawOrder::Item* items, std::size_t& k, std::size_t count, int due,
+                DrawEntry& entry) {
+  if (instances().plain_step) {
+    object_graphics* instance = items[k].instance;
+    entry = instance && instance->in_lists
+                ? DrawEntry{instance, instance->depth_layer(), instance->visible}
+                : DrawEntry{};
+    return true;
+  }
+  while (k < count && (!items[k].instance || (!items[k].visible && items[k].layer > due))) ++k;
+  if (k == count) return false;
+  entry = DrawEntry{items[k].instance, items[k].layer, items[k].visible};
+  return true;
+}
+
 // Returns false when a draw event changed the room: the pass ends there, as
 // every phase's walk does after such an event, since the layers and
 // instances it was walking belong to the room that was left. The next frame
@@ -100,31 +137,22 @@ bool draw_view(double vx, double vy, double vw, double vh) {
   const std::size_t count = order.size();  // instances made meanwhile wait
   std::size_t layer = 0;
   const std::size_t layers = s.tile_layers.size();
-  const bool plain = instances().plain_step;
-  // The entries keep each instance's layer and visibility, so invisible
-  // instances are passed without touching them. An event may add entries
-  // (and move the array), never take any away.
+  // An event may add entries (and move the array), never take any away.
   const DrawOrder::Item* items = order.data();
   for (std::size_t k = 0; k < count; ++k) {
-    if (!plain) {
-      // Pass the entries that need nothing: gone, or invisible with no tile
-      // layer due before them.
-      const int due = layer < layers ? s.tile_layers[layer].depth : std::numeric_limits<int>::min();
-      while (k < count && (!items[k].instance || (!items[k].visible && items[k].layer > due))) ++k;
-      if (k == count) break;
-    }
-    object_graphics* instance = items[k].instance;
-    if (!instance || (plain && !instance->in_lists)) continue;
-    const int depth_layer = plain ? instance->depth_layer() : items[k].layer;
+    const int due = layer < layers ? s.tile_layers[layer].depth : std::numeric_limits<int>::min();
+    DrawEntry entry;
+    if (!next_entry(items, k, count, due, entry)) break;
+    if (!entry.instance) continue;
     // Tiles of a layer come before the instances of that layer.
-    while (layer < layers && s.tile_layers[layer].depth >= depth_layer)
+    while (layer < layers && s.tile_layers[layer].depth >= entry.layer)
       draw_tile_layer(s.tile_layers[layer++], vx, vy, vw, vh, shows);
     // An invisible instance's draw event does nothing (bodies and the
     // default draw both run only while visible), so it is not called.
-    if (!(plain ? instance->visible : items[k].visible)) continue;
+    if (!entry.visible) continue;
     {
-      CurrentScope scope(instance);
-      instance->myevent_draw();
+      CurrentScope scope(entry.instance);
+      entry.instance->myevent_draw();
     }
     if (instances().room_epoch != epoch) return false;
     items = order.data();

@@ -17,12 +17,12 @@ void TileIndex::build(const std::vector<const TileRecord*>& tiles) {
   int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
   for (const TileRecord* tile : tiles) {
     const TileRecord& t = *tile;
-    left = std::min(left, t[7]);
-    top = std::min(top, t[8]);
-    right = std::max(right, t[7]);
-    bottom = std::max(bottom, t[8]);
-    widest_ = std::max(widest_, t[6]);
-    tallest_ = std::max(tallest_, t[5]);
+    left = std::min(left, t.x);
+    top = std::min(top, t.y);
+    right = std::max(right, t.x);
+    bottom = std::max(bottom, t.y);
+    widest_ = std::max(widest_, t.width);
+    tallest_ = std::max(tallest_, t.height);
   }
   const long long columns = (static_cast<long long>(right) - left) / bucket_size + 1;
   const long long rows = (static_cast<long long>(bottom) - top) / bucket_size + 1;
@@ -34,8 +34,8 @@ void TileIndex::build(const std::vector<const TileRecord*>& tiles) {
   buckets_.assign(static_cast<std::size_t>(columns_) * rows_, {});
   for (std::size_t k = 0; k < tiles.size(); ++k) {
     const TileRecord& t = *tiles[k];
-    const int column = static_cast<int>((static_cast<long long>(t[7]) - left_) / bucket_size);
-    const int row = static_cast<int>((static_cast<long long>(t[8]) - top_) / bucket_size);
+    const int column = static_cast<int>((static_cast<long long>(t.x) - left_) / bucket_size);
+    const int row = static_cast<int>((static_cast<long long>(t.y) - top_) / bucket_size);
     buckets_[static_cast<std::size_t>(row) * columns_ + column].push_back(static_cast<int>(k));
   }
 }

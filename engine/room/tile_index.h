@@ -12,7 +12,12 @@
 
 namespace engine {
 
-using TileRecord = std::int32_t[9];
+// One tile of a room's table: the part of a background it shows (left, top,
+// width, height in the background's pixels), where it stands in the room
+// (x, y, its top-left corner) and its depth, which decides its layer.
+struct TileRecord {
+  std::int32_t id, background, left, top, depth, height, width, x, y;
+};
 
 class TileIndex {
  public:

@@ -13,6 +13,7 @@
 #include "engine/draw/draw.h"
 #include "engine/room/room.h"
 #include "levels/markers/dormant_marker.h"
+#include "levels/player_object.h"
 #include "levels/rooms/room_ids.h"
 #include "runtime/objects/obj_exitpause.h"
 #include "runtime/objects/obj_floating_text.h"
@@ -25,8 +26,6 @@
 
 namespace engine {
 namespace {
-
-constexpr int player_object = 0;  // obj_player; designator 0 is its first instance
 
 // Untouched at creation.
 template <class Self>

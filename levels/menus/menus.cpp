@@ -111,28 +111,74 @@ variant draw_title_screen(Start& self) {
 
 }  // namespace
 
-// Every menu but the title has the plain item column as its draw event.
-#define TAMBERLOW_MENU_EVENTS(object, items)                                         \
-  variant OBJ_##object::myevent_create() { return menu_create(*this, items); }       \
-  variant OBJ_##object::myevent_alarm_0() { return menu_become_ready(*this); }       \
-  variant OBJ_##object::myevent_keypress_32() { return menu_confirm(*this, items); } \
-  variant OBJ_##object::myevent_keypress_38() { return menu_up(*this); }             \
-  variant OBJ_##object::myevent_keypress_40() { return menu_down(*this); }
-#define TAMBERLOW_PLAIN_MENU(object, items) \
-  TAMBERLOW_MENU_EVENTS(object, items)      \
-  variant OBJ_##object::myevent_draw_body() { return menu_draw(*this); }
-
-TAMBERLOW_MENU_EVENTS(obj_room_menu_start, start_items)
+// Each menu's events: the family's bodies with its own items. Every menu but
+// the title screen has the plain item column as its draw event.
+variant OBJ_obj_room_menu_start::myevent_create() { return menu_create(*this, start_items); }
+variant OBJ_obj_room_menu_start::myevent_alarm_0() { return menu_become_ready(*this); }
+variant OBJ_obj_room_menu_start::myevent_keypress_32() { return menu_confirm(*this, start_items); }
+variant OBJ_obj_room_menu_start::myevent_keypress_38() { return menu_up(*this); }
+variant OBJ_obj_room_menu_start::myevent_keypress_40() { return menu_down(*this); }
 variant OBJ_obj_room_menu_start::myevent_draw_body() { return draw_title_screen(*this); }
-TAMBERLOW_PLAIN_MENU(obj_room_menu, main_items)
-TAMBERLOW_PLAIN_MENU(obj_room_menu_play, play_items)
-TAMBERLOW_PLAIN_MENU(obj_room_menu_play_challenge, play_challenge_items)
-TAMBERLOW_PLAIN_MENU(obj_room_chp1, chp1_items)
-TAMBERLOW_PLAIN_MENU(obj_room_chp1_challenge, chp1challenge_items)
-TAMBERLOW_PLAIN_MENU(obj_room_chp2, chp2_items)
-TAMBERLOW_PLAIN_MENU(obj_room_chp2_challenge, chp2challenge_items)
 
-#undef TAMBERLOW_PLAIN_MENU
-#undef TAMBERLOW_MENU_EVENTS
+variant OBJ_obj_room_menu::myevent_create() { return menu_create(*this, main_items); }
+variant OBJ_obj_room_menu::myevent_alarm_0() { return menu_become_ready(*this); }
+variant OBJ_obj_room_menu::myevent_keypress_32() { return menu_confirm(*this, main_items); }
+variant OBJ_obj_room_menu::myevent_keypress_38() { return menu_up(*this); }
+variant OBJ_obj_room_menu::myevent_keypress_40() { return menu_down(*this); }
+variant OBJ_obj_room_menu::myevent_draw_body() { return menu_draw(*this); }
+
+variant OBJ_obj_room_menu_play::myevent_create() { return menu_create(*this, play_items); }
+variant OBJ_obj_room_menu_play::myevent_alarm_0() { return menu_become_ready(*this); }
+variant OBJ_obj_room_menu_play::myevent_keypress_32() { return menu_confirm(*this, play_items); }
+variant OBJ_obj_room_menu_play::myevent_keypress_38() { return menu_up(*this); }
+variant OBJ_obj_room_menu_play::myevent_keypress_40() { return menu_down(*this); }
+variant OBJ_obj_room_menu_play::myevent_draw_body() { return menu_draw(*this); }
+
+variant OBJ_obj_room_menu_play_challenge::myevent_create() {
+  return menu_create(*this, play_challenge_items);
+}
+variant OBJ_obj_room_menu_play_challenge::myevent_alarm_0() { return menu_become_ready(*this); }
+variant OBJ_obj_room_menu_play_challenge::myevent_keypress_32() {
+  return menu_confirm(*this, play_challenge_items);
+}
+variant OBJ_obj_room_menu_play_challenge::myevent_keypress_38() { return menu_up(*this); }
+variant OBJ_obj_room_menu_play_challenge::myevent_keypress_40() { return menu_down(*this); }
+variant OBJ_obj_room_menu_play_challenge::myevent_draw_body() { return menu_draw(*this); }
+
+variant OBJ_obj_room_chp1::myevent_create() { return menu_create(*this, chp1_items); }
+variant OBJ_obj_room_chp1::myevent_alarm_0() { return menu_become_ready(*this); }
+variant OBJ_obj_room_chp1::myevent_keypress_32() { return menu_confirm(*this, chp1_items); }
+variant OBJ_obj_room_chp1::myevent_keypress_38() { return menu_up(*this); }
+variant OBJ_obj_room_chp1::myevent_keypress_40() { return menu_down(*this); }
+variant OBJ_obj_room_chp1::myevent_draw_body() { return menu_draw(*this); }
+
+variant OBJ_obj_room_chp1_challenge::myevent_create() {
+  return menu_create(*this, chp1challenge_items);
+}
+variant OBJ_obj_room_chp1_challenge::myevent_alarm_0() { return menu_become_ready(*this); }
+variant OBJ_obj_room_chp1_challenge::myevent_keypress_32() {
+  return menu_confirm(*this, chp1challenge_items);
+}
+variant OBJ_obj_room_chp1_challenge::myevent_keypress_38() { return menu_up(*this); }
+variant OBJ_obj_room_chp1_challenge::myevent_keypress_40() { return menu_down(*this); }
+variant OBJ_obj_room_chp1_challenge::myevent_draw_body() { return menu_draw(*this); }
+
+variant OBJ_obj_room_chp2::myevent_create() { return menu_create(*this, chp2_items); }
+variant OBJ_obj_room_chp2::myevent_alarm_0() { return menu_become_ready(*this); }
+variant OBJ_obj_room_chp2::myevent_keypress_32() { return menu_confirm(*this, chp2_items); }
+variant OBJ_obj_room_chp2::myevent_keypress_38() { return menu_up(*this); }
+variant OBJ_obj_room_chp2::myevent_keypress_40() { return menu_down(*this); }
+variant OBJ_obj_room_chp2::myevent_draw_body() { return menu_draw(*this); }
+
+variant OBJ_obj_room_chp2_challenge::myevent_create() {
+  return menu_create(*this, chp2challenge_items);
+}
+variant OBJ_obj_room_chp2_challenge::myevent_alarm_0() { return menu_become_ready(*this); }
+variant OBJ_obj_room_chp2_challenge::myevent_keypress_32() {
+  return menu_confirm(*this, chp2challenge_items);
+}
+variant OBJ_obj_room_chp2_challenge::myevent_keypress_38() { return menu_up(*this); }
+variant OBJ_obj_room_chp2_challenge::myevent_keypress_40() { return menu_down(*this); }
+variant OBJ_obj_room_chp2_challenge::myevent_draw_body() { return menu_draw(*this); }
 
 }  // namespace engine

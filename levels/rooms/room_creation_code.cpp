@@ -9,12 +9,14 @@
 #include "runtime/objects.h"
 #include "runtime/objects/obj_spells.h"
 #include "runtime/sprite_ids.h"
+#include "spells/casting/spell_table.h"
 
 namespace engine {
 namespace {
 
 // A spell bar slot as the room list names it: -1 (empty) or a spell-number
-// global, read when the slot is filled.
+// global (spell_numbers, spells/casting/spell_table.h), read when the slot
+// is filled.
 class Slot {
  public:
   Slot(int empty) : empty_(empty) {}
@@ -27,12 +29,6 @@ class Slot {
   int empty_ = -1;
   var ENGINE_global_structure::*global_ = nullptr;
 };
-
-namespace spell_numbers {
-constexpr auto spell_energy_orb = &ENGINE_global_structure::spell_energy_orb;
-constexpr auto spell_spikes = &ENGINE_global_structure::spell_spikes;
-constexpr auto spell_slimes = &ENGINE_global_structure::spell_slimes;
-}  // namespace spell_numbers
 
 // Slot 0 first, into the first spell bar of the room; without one the
 // writes land in the shared dummy, as any write to a missing instance does.

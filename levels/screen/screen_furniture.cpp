@@ -8,6 +8,7 @@
 #include "engine/loop/frame_pacing.h"
 #include "engine/math/numbers.h"
 #include "engine/room/room.h"
+#include "levels/player_object.h"
 #include "runtime/objects/obj_camera.h"
 #include "runtime/objects/obj_fps.h"
 #include "runtime/objects/obj_minimap.h"
@@ -18,8 +19,6 @@
 
 namespace engine {
 namespace {
-
-constexpr int player_object = 0;  // obj_player; designator 0 is its first instance
 
 constexpr Colour white = 16777215;
 const Colour map_black = make_color_rgb(0, 0, 0);
@@ -46,18 +45,45 @@ void draw_map_point(OBJ_obj_minimap& map, const Field& field, double x, double y
   draw_point(field.left + map.dot_x.real(), field.top + map.dot_y.real());
 }
 
+// Whether a registered unit gets a point: alive, inside the room, not hidden.
+bool shows_on_map(object_basic* instance, double width, double height) {
+  if (!instance) return false;
+  const object_locals& found = *static_cast<object_locals*>(instance);
+  if (!(found.x >= 0 && found.x <= width && found.y >= 0 && found.y <= height)) return false;
+  return !static_cast<bool>(varaccess_invisible(*instance));
+}
+
+// Where nothing shows, the points leave only the last one's dot_x and
+// dot_y (each point ends in white, as the walk began): so the registry is
+// read from its end to the last unit that gets a point.
+void leave_last_unit_point(OBJ_obj_minimap& map) {
+  const double width = room_width(), height = room_height();
+  const std::vector<variant>& entries = ds_list_entries(unit_registry());
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    object_basic* instance = registered_unit(entry->to_int());
+    if (!shows_on_map(instance, width, height)) continue;
+    const object_locals& found = *static_cast<object_locals*>(instance);
+    map.dot_x = variant(found.x * map.map_scale.real() + map.map_x_offset.real());
+    map.dot_y = variant(found.y * map.map_scale.real() + map.map_y_offset.real());
+    break;
+  }
+  leave_walk_counters(map, static_cast<int>(entries.size()));
+}
+
 // The registered units inside the room and not hidden: the wizard green,
 // his side blue, everyone else red.
 void draw_unit_points(OBJ_obj_minimap& map, const Field& field) {
+  if (!drawing_is_shown()) {
+    leave_last_unit_point(map);
+    return;
+  }
   // Drawing points changes neither the room nor who is in it.
   const double width = room_width(), height = room_height();
   const bool player_there = instance_exists(player_object);
   const int player_id = player_there ? glaccess(player_object).id : 0;
   const int walked = walk_registry([&](const variant&, int unit, object_basic* instance) {
-    if (!instance) return;
+    if (!shows_on_map(instance, width, height)) return;
     const object_locals& found = *static_cast<object_locals*>(instance);
-    if (!(found.x >= 0 && found.x <= width && found.y >= 0 && found.y <= height)) return;
-    if (varaccess_invisible(*instance)) return;
     if (player_there && unit == player_id)
       draw_set_color(player_green);
     else if (varaccess_team(*instance) == variant(0))

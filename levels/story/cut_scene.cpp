@@ -139,15 +139,11 @@ variant OBJ_obj_chp2_4_player_ani::myevent_step() {
 
 // At whole pixels, never culled.
 variant OBJ_obj_chp2_4_player_ani::myevent_draw_body() {
-  x_saved = variant(x.get());
-  y_saved = variant(y.get());
-  x = round(x);
-  y = round(y);
-  scr_set_drawing_state();
-  facing = scr_get_direction_name(direction());
-  scr_draw_character(*this, x.get(), y - 25, ani_state, facing, image_index.get());
-  x = x_saved.real();
-  y = y_saved.real();
+  draw_at_whole_pixels(*this, [this] {
+    scr_set_drawing_state(*this);
+    facing = scr_get_direction_name(direction());
+    scr_draw_character(*this, x.get(), y - 25, ani_state, facing, image_index.get());
+  });
   return 0;
 }
 
@@ -175,7 +171,7 @@ variant OBJ_obj_chp2_4_lichlord_ani::myevent_step() {
 // Only near the view, and at its own unrounded position.
 variant OBJ_obj_chp2_4_lichlord_ani::myevent_draw_body() {
   if (!scr_drawing_is_inside_view(*this, 128)) return 0;
-  scr_set_drawing_state();
+  scr_set_drawing_state(*this);
   facing = scr_get_direction_name(direction());
   scr_draw_character_color(*this, x.get(), y - 25, ani_state, facing, image_index.get());
   return 0;

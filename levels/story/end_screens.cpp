@@ -9,6 +9,7 @@
 #include "engine/draw/draw.h"
 #include "engine/instance/instance_store.h"
 #include "engine/room/room.h"
+#include "levels/player_object.h"
 #include "levels/rooms/room_ids.h"
 #include "runtime/objects.h"
 #include "runtime/objects/obj_room_lost.h"
@@ -22,7 +23,6 @@ namespace engine {
 namespace {
 
 constexpr Colour black = 0, white = 16777215;
-constexpr int player_object = 0;  // obj_player; designator 0 is its first instance
 
 // A result in two centred lines in the middle of the room.
 void draw_result(Colour colour, const char* text) {

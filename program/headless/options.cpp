@@ -1,8 +1,6 @@
 #include "program/headless/options.h"
 
-#include <charconv>
-#include <cstring>
-#include <string_view>
+#include "program/command_line/command_line.h"
 
 namespace engine {
 
@@ -17,7 +15,8 @@ const char* const scripted_options_usage =
     "  --resources FILE  pictures from the resource block of FILE (default: this\n"
     "                    program's own block, if it carries one)\n"
     "  --room NAME       after game start, go to room NAME before the first step\n"
-    "  --input FILE      scripted input, one action a line, reaching the game just\n"
+    "  --input FILE      scripted input (a regular file, lines of at most 4096\n"
+    "                    bytes), one action a line, reaching the game just\n"
     "                    before its step runs: <step> down <key code>,\n"
     "                    <step> up <key code>, <step> mouse <x> <y> (window pixels),\n"
     "                    <step> press left|right, <step> release left|right;\n"
@@ -29,58 +28,28 @@ const char* const scripted_options_usage =
     "  --hash            after the last step: state <16 hex digits>, a hash of the\n"
     "                    room and every live instance\n"
     "  --help            this text\n"
-    "A bad option or input line is reported and the program exits with status 2\n"
-    "before running.\n";
-
-namespace {
-
-template <class Number>
-bool parse_number(const char* text, Number& out) {
-  const std::string_view view(text);
-  const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), out);
-  return error == std::errc() && end == view.data() + view.size();
-}
-
-}  // namespace
+    "A bad option, input file or --resources file is reported on standard error\n"
+    "and the program exits with status 2 before running; output that cannot be\n"
+    "written ends it with status 1.\n";
 
 std::optional<HeadlessOptions> parse_headless_options(int argc, const char* const* argv,
                                                       std::string& problem) {
-  HeadlessOptions options;
-  for (int k = 1; k < argc; ++k) {
-    const std::string_view arg(argv[k]);
-    const bool has_value = k + 1 < argc;
-    if (arg == "--trace") {
-      options.trace = true;
-    } else if (arg == "--dump") {
-      options.dump = true;
-    } else if (arg == "--hash") {
-      options.hash = true;
-    } else if (arg == "--help") {
-      options.help = true;
-    } else if (arg == "--steps" && has_value) {
-      if (!parse_number(argv[++k], options.steps) || options.steps < 0) {
-        problem = std::string("--steps needs a whole number of 0 or more, not ") + argv[k];
-        return std::nullopt;
-      }
-    } else if (arg == "--seed" && has_value) {
-      std::uint64_t seed = 0;
-      if (!parse_number(argv[++k], seed)) {
-        problem = std::string("--seed needs a whole number of 0 or more, not ") + argv[k];
-        return std::nullopt;
-      }
-      options.seed = seed;
-    } else if (arg == "--resources" && has_value) {
-      options.resources = argv[++k];
-    } else if (arg == "--room" && has_value) {
-      options.room = argv[++k];
-    } else if (arg == "--input" && has_value) {
-      options.input = argv[++k];
-    } else {
-      problem = "unknown or incomplete option " + std::string(arg) + " (see --help)";
-      return std::nullopt;
-    }
-  }
-  return options;
+  using namespace command_line;
+  HeadlessOptions o;
+  const Option options[] = {
+      whole_number("--steps", o.steps, 0),
+      whole_number("--seed", o.seed),
+      text("--resources", o.resources),
+      text("--room", o.room),
+      text("--input", o.input),
+      flag("--trace", o.trace),
+      flag("--dump", o.dump),
+      flag("--hash", o.hash),
+      flag("--help", o.help),
+  };
+  problem = read_options(argc, argv, options);
+  if (!problem.empty()) return std::nullopt;
+  return o;
 }
 
 }  // namespace engine

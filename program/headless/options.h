@@ -1,4 +1,4 @@
-// Command line of the headless game.
+// Command line of the headless game and the replay programs.
 #pragma once
 
 #include <cstdint>
@@ -9,14 +9,14 @@ namespace engine {
 
 struct HeadlessOptions {
   int steps = 60;
-  std::optional<std::uint64_t> seed;  // none: from the clock
-  std::string resources;              // program file holding the resource block
-  std::string room;                   // room entered after game start, "" none
-  std::string input;                  // scripted input file, "" none
-  bool trace = false;                 // one line per step
-  bool dump = false;                  // every live instance after the last step
-  bool hash = false;                  // one line hashing the state after the last step
-  bool help = false;                  // the options, and nothing run
+  std::optional<std::uint64_t> seed;     // none: from the clock
+  std::optional<std::string> resources;  // program file holding the resource block
+  std::optional<std::string> room;       // room entered after game start
+  std::optional<std::string> input;      // scripted input file
+  bool trace = false;                    // one line per step
+  bool dump = false;                     // every live instance after the last step
+  bool hash = false;                     // one line hashing the state after the last step
+  bool help = false;                     // the options, and nothing run
 };
 
 // What tamberlow-headless --help prints: its first lines, then the options,

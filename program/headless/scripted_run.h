@@ -14,8 +14,10 @@
 namespace engine {
 
 // `usage` is what --help prints before the options; `make_platform` is
-// called once the command line has been read. Returns the exit status: 0, 2
-// for a bad option or input file, 1 when the window cannot be opened.
+// called once the command line and the files it names have been read and
+// checked. Returns the exit status: 0; 2 for a bad option, input file or
+// --resources file (one line on standard error, nothing run); 1 when the
+// window cannot be opened or the output cannot be written.
 int run_scripted_game(int argc, const char* const* argv, const char* program, const char* usage,
                       const std::function<std::unique_ptr<ScriptedPlatform>()>& make_platform);
 

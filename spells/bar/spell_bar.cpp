@@ -18,19 +18,16 @@ variant OBJ_obj_spells::myevent_create() {
 
 // Keys 48 to 57 are the digits 0 to 9, tested in that order, so the highest
 // held digit with a spell wins.
-#define TAMBERLOW_DIGIT_KEY(code, slot) \
-  variant OBJ_obj_spells::myevent_keyboard_##code() { return scr_spell_selection(*this, slot); }
-TAMBERLOW_DIGIT_KEY(48, 0)
-TAMBERLOW_DIGIT_KEY(49, 1)
-TAMBERLOW_DIGIT_KEY(50, 2)
-TAMBERLOW_DIGIT_KEY(51, 3)
-TAMBERLOW_DIGIT_KEY(52, 4)
-TAMBERLOW_DIGIT_KEY(53, 5)
-TAMBERLOW_DIGIT_KEY(54, 6)
-TAMBERLOW_DIGIT_KEY(55, 7)
-TAMBERLOW_DIGIT_KEY(56, 8)
-TAMBERLOW_DIGIT_KEY(57, 9)
-#undef TAMBERLOW_DIGIT_KEY
+variant OBJ_obj_spells::myevent_keyboard_48() { return scr_spell_selection(*this, 0); }
+variant OBJ_obj_spells::myevent_keyboard_49() { return scr_spell_selection(*this, 1); }
+variant OBJ_obj_spells::myevent_keyboard_50() { return scr_spell_selection(*this, 2); }
+variant OBJ_obj_spells::myevent_keyboard_51() { return scr_spell_selection(*this, 3); }
+variant OBJ_obj_spells::myevent_keyboard_52() { return scr_spell_selection(*this, 4); }
+variant OBJ_obj_spells::myevent_keyboard_53() { return scr_spell_selection(*this, 5); }
+variant OBJ_obj_spells::myevent_keyboard_54() { return scr_spell_selection(*this, 6); }
+variant OBJ_obj_spells::myevent_keyboard_55() { return scr_spell_selection(*this, 7); }
+variant OBJ_obj_spells::myevent_keyboard_56() { return scr_spell_selection(*this, 8); }
+variant OBJ_obj_spells::myevent_keyboard_57() { return scr_spell_selection(*this, 9); }
 
 // Each form's icon with the frame over it, left form first; nothing while no
 // spell is chosen.

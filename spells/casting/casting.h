@@ -6,11 +6,10 @@
 #include "engine/instance/instance_store.h"
 #include "engine/math/numbers.h"
 #include "engine/value/var.h"
+#include "runtime/names/resource_ids.h"
 #include "runtime/objects.h"
 #include "runtime/objects/obj_energy_orb.h"
 #include "runtime/objects/obj_energy_orb_fire.h"
-#include "runtime/objects/obj_slime_green.h"
-#include "runtime/objects/obj_slime_red.h"
 #include "runtime/objects/obj_spells.h"
 #include "runtime/objects/obj_spikes_ball.h"
 #include "runtime/objects/obj_spikes_ice_ball.h"
@@ -64,6 +63,11 @@ variant scr_spell_initial_casting(Self& self, const variant& is_left) {
 
 namespace casting_detail {
 
+// The monsters the slime spell's circle calls up. Their classes belong to
+// the fighters, a layer above the spells, so the spell names them by index.
+constexpr int green_slime = object_id("obj_slime_green");
+constexpr int red_slime = object_id("obj_slime_red");
+
 // A spell object at the point with its fractions dropped; its create event
 // has run when this returns. The caster's a keeps the id.
 template <class Self>
@@ -115,7 +119,7 @@ variant scr_spell_casting(Self& self, const variant& spell, const variant& is_le
   } else if (spell == global.spell_slimes.value()) {
     const int circle = create_spell_object(self, self.x, self.y, OBJ_obj_summoning_spell::object);
     varaccess_monster(circle) =
-        variant(left ? OBJ_obj_slime_green::object : OBJ_obj_slime_red::object);
+        variant(left ? casting_detail::green_slime : casting_detail::red_slime);
     if (!left) varaccess_summoning_color(circle) = variant(255);
     varaccess_team(circle) = self.team.value();
     varaccess_master(circle) = variant(self.id);

@@ -7,6 +7,7 @@
 #include "runtime/objects.h"
 #include "runtime/objects/obj_fire1.h"
 #include "runtime/sprite_ids.h"
+#include "spells/spell_objects.h"
 
 namespace engine {
 
@@ -19,10 +20,7 @@ variant OBJ_obj_fire1::myevent_create() {
   return 0;
 }
 
-variant OBJ_obj_fire1::myevent_alarm_0() {
-  instance_destroy();
-  return 0;
-}
+variant OBJ_obj_fire1::myevent_alarm_0() { return end_of_life(); }
 
 // A new shake in every frame, within a 5 by 5 square whose corner is 20
 // pixels above the spark; the alpha is the life left.

@@ -9,6 +9,7 @@
 #include "runtime/objects.h"
 #include "runtime/objects/obj_explosion.h"
 #include "runtime/objects/obj_explosion_effect.h"
+#include "spells/spell_objects.h"
 #include "units/model/damage.h"
 
 namespace engine {
@@ -39,9 +40,6 @@ variant OBJ_obj_explosion_effect::myevent_create() {
   return 0;
 }
 
-variant OBJ_obj_explosion_effect::myevent_alarm_0() {
-  instance_destroy();
-  return 0;
-}
+variant OBJ_obj_explosion_effect::myevent_alarm_0() { return end_of_life(); }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/random/random.h"
 #include "runtime/objects.h"
 #include "runtime/objects/obj_seeking_frost_spell.h"
+#include "spells/spell_objects.h"
 #include "units/model/unit_scripts.h"
 
 namespace engine {
@@ -40,10 +41,7 @@ variant OBJ_obj_seeking_frost_spell::myevent_step() {
   return 0;
 }
 
-variant OBJ_obj_seeking_frost_spell::myevent_alarm_0() {
-  instance_destroy();
-  return 0;
-}
+variant OBJ_obj_seeking_frost_spell::myevent_alarm_0() { return end_of_life(); }
 
 variant OBJ_obj_seeking_frost_spell::myevent_alarm_1() {
   target = scr_find_nearest_enemy(*this, x.get(), y.get(), team);

@@ -13,6 +13,7 @@
 #include "runtime/objects/obj_seeking_bolt.h"
 #include "runtime/objects/obj_shot_slime.h"
 #include "runtime/objects/obj_simple_bolt.h"
+#include "spells/spell_objects.h"
 #include "units/model/unit_scripts.h"
 
 namespace engine {
@@ -64,20 +65,17 @@ variant bolt_draw(Missile& self, Colour colour) {
 
 // What every missile does alike: depth by its height on the screen, death of
 // age, the hit.
-#define TAMBERLOW_MISSILE_EVENTS(object)    \
-  variant OBJ_##object::myevent_step() {    \
-    set_depth(-y);                          \
-    return 0;                               \
-  }                                         \
-  variant OBJ_##object::myevent_alarm_0() { \
-    instance_destroy();                     \
-    return 0;                               \
-  }                                         \
-  variant OBJ_##object::myevent_collision_10() { return missile_hit(*this); }
-TAMBERLOW_MISSILE_EVENTS(obj_simple_bolt)
-TAMBERLOW_MISSILE_EVENTS(obj_shot_slime)
-TAMBERLOW_MISSILE_EVENTS(obj_seeking_bolt)
-#undef TAMBERLOW_MISSILE_EVENTS
+variant OBJ_obj_simple_bolt::myevent_step() { return draw_by_height(*this); }
+variant OBJ_obj_simple_bolt::myevent_alarm_0() { return end_of_life(); }
+variant OBJ_obj_simple_bolt::myevent_collision_10() { return missile_hit(*this); }
+
+variant OBJ_obj_shot_slime::myevent_step() { return draw_by_height(*this); }
+variant OBJ_obj_shot_slime::myevent_alarm_0() { return end_of_life(); }
+variant OBJ_obj_shot_slime::myevent_collision_10() { return missile_hit(*this); }
+
+variant OBJ_obj_seeking_bolt::myevent_step() { return draw_by_height(*this); }
+variant OBJ_obj_seeking_bolt::myevent_alarm_0() { return end_of_life(); }
+variant OBJ_obj_seeking_bolt::myevent_collision_10() { return missile_hit(*this); }
 
 variant OBJ_obj_simple_bolt::myevent_create() {
   missile_create(*this, simple_bolt);
@@ -93,10 +91,7 @@ variant OBJ_obj_shot_slime::myevent_create() {
 
 // High scenery stops the shot; a unit touched in the same step was already
 // hit, since units are dispatched first.
-variant OBJ_obj_shot_slime::myevent_collision_62() {
-  instance_destroy();
-  return 0;
-}
+variant OBJ_obj_shot_slime::myevent_collision_62() { return end_of_life(); }
 
 variant OBJ_obj_shot_slime::myevent_draw_body() {
   if (!scr_drawing_is_inside_view(*this, 64)) return 0;

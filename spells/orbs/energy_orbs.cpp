@@ -12,6 +12,8 @@
 #include "runtime/objects/obj_energy_orb_fire.h"
 #include "runtime/objects/obj_fire1.h"
 #include "runtime/sprite_ids.h"
+#include "spells/spell_objects.h"
+#include "units/model/damage.h"
 
 namespace engine {
 
@@ -53,11 +55,7 @@ variant orb_begin_step(Orb& self, const OrbFacts& facts) {
 template <class Orb>
 variant orb_hit(Orb& self, const OrbFacts& facts) {
   if (varaccess_team(-2) == self.team.value()) return 0;
-  with(-2, [&] {
-    var& health = varaccess_health_current(-1);
-    health -= facts.blow;
-    if (health <= variant(0)) instance_destroy();
-  });
+  with(-2, [&] { lower_health(-1, facts.blow); });
   if (facts.spent_by_a_hit) instance_destroy();
   if (facts.sparks && random(5) < 1)
     instance_create(to_int(self.x), to_int(self.y), OBJ_obj_fire1::object);
@@ -77,21 +75,21 @@ variant orb_draw(const Orb& self, const OrbFacts& facts) {
 
 }  // namespace
 
-#define TAMBERLOW_ORB_EVENTS(object, facts)                                               \
-  variant OBJ_##object::myevent_create() { return orb_create(*this, facts); }             \
-  variant OBJ_##object::myevent_beginstep_body() { return orb_begin_step(*this, facts); } \
-  variant OBJ_##object::myevent_step() {                                                  \
-    set_depth(-y);                                                                        \
-    return 0;                                                                             \
-  }                                                                                       \
-  variant OBJ_##object::myevent_alarm_0() {                                               \
-    instance_destroy();                                                                   \
-    return 0;                                                                             \
-  }                                                                                       \
-  variant OBJ_##object::myevent_collision_10() { return orb_hit(*this, facts); }          \
-  variant OBJ_##object::myevent_draw_body() { return orb_draw(*this, facts); }
-TAMBERLOW_ORB_EVENTS(obj_energy_orb, energy_orb)
-TAMBERLOW_ORB_EVENTS(obj_energy_orb_fire, fire_orb)
-#undef TAMBERLOW_ORB_EVENTS
+// Each orb's events: the shared bodies with its own row of facts.
+variant OBJ_obj_energy_orb::myevent_create() { return orb_create(*this, energy_orb); }
+variant OBJ_obj_energy_orb::myevent_beginstep_body() { return orb_begin_step(*this, energy_orb); }
+variant OBJ_obj_energy_orb::myevent_step() { return draw_by_height(*this); }
+variant OBJ_obj_energy_orb::myevent_alarm_0() { return end_of_life(); }
+variant OBJ_obj_energy_orb::myevent_collision_10() { return orb_hit(*this, energy_orb); }
+variant OBJ_obj_energy_orb::myevent_draw_body() { return orb_draw(*this, energy_orb); }
+
+variant OBJ_obj_energy_orb_fire::myevent_create() { return orb_create(*this, fire_orb); }
+variant OBJ_obj_energy_orb_fire::myevent_beginstep_body() {
+  return orb_begin_step(*this, fire_orb);
+}
+variant OBJ_obj_energy_orb_fire::myevent_step() { return draw_by_height(*this); }
+variant OBJ_obj_energy_orb_fire::myevent_alarm_0() { return end_of_life(); }
+variant OBJ_obj_energy_orb_fire::myevent_collision_10() { return orb_hit(*this, fire_orb); }
+variant OBJ_obj_energy_orb_fire::myevent_draw_body() { return orb_draw(*this, fire_orb); }
 
 }  // namespace engine

@@ -15,6 +15,8 @@
 #include "runtime/objects/obj_spikes_ice_ball.h"
 #include "runtime/objects/obj_spikes_ice_base.h"
 #include "runtime/sprite_ids.h"
+#include "spells/spell_objects.h"
+#include "units/model/damage.h"
 #include "units/model/vitals.h"
 
 namespace engine {
@@ -33,6 +35,14 @@ template <class Ball>
 variant ball_create(Ball& self) {
   self.alarm[0] = 90;
   self.owner = variant(-1);
+  return 0;
+}
+
+// The flight is over (alarm 0): a field where the ball is.
+template <class Ball>
+variant ball_end(const Ball& self, int field) {
+  become_field(self, field);
+  instance_destroy();
   return 0;
 }
 
@@ -83,43 +93,49 @@ int sprout_spike(Field& self) {
 }
 
 // Once for every unit on the field, in its scope, whatever its side; the
-// ice field also slows it for at least 100 more steps.
+// ice field also slows it for at least 100 more steps, after the blow and
+// before a death.
 inline variant hurt_unit(double amount, bool frost) {
   with(-2, [&] {
-    var& health = varaccess_health_current(-1);
-    health -= amount;
-    if (frost) slow_by_frost(-1, 100);
-    if (health <= variant(0)) instance_destroy();
+    lower_health(-1, amount, [&] {
+      if (frost) slow_by_frost(-1, 100);
+    });
   });
   return 0;
 }
 
 }  // namespace
 
-#define TAMBERLOW_BALL_EVENTS(object, field, colour)                              \
-  variant OBJ_##object::myevent_create() { return ball_create(*this); }           \
-  variant OBJ_##object::myevent_alarm_0() {                                       \
-    become_field(*this, field);                                                   \
-    instance_destroy();                                                           \
-    return 0;                                                                     \
-  }                                                                               \
-  variant OBJ_##object::myevent_collision_13() { return ball_hit(*this, field); } \
-  variant OBJ_##object::myevent_draw_body() { return ball_draw(x, y, colour); }
-TAMBERLOW_BALL_EVENTS(obj_spikes_ball, OBJ_obj_spikes_base::object,
-                      ENGINE_global_instance().c_brown.real())
-TAMBERLOW_BALL_EVENTS(obj_spikes_ice_ball, OBJ_obj_spikes_ice_base::object, blue)
-#undef TAMBERLOW_BALL_EVENTS
+// Each ball's events: the shared bodies with the field it becomes and its
+// glow's colour.
+variant OBJ_obj_spikes_ball::myevent_create() { return ball_create(*this); }
+variant OBJ_obj_spikes_ball::myevent_alarm_0() {
+  return ball_end(*this, OBJ_obj_spikes_base::object);
+}
+variant OBJ_obj_spikes_ball::myevent_collision_13() {
+  return ball_hit(*this, OBJ_obj_spikes_base::object);
+}
+variant OBJ_obj_spikes_ball::myevent_draw_body() {
+  return ball_draw(x, y, ENGINE_global_instance().c_brown.real());
+}
 
-#define TAMBERLOW_FIELD_EVENTS(object, amount, frost)                    \
-  variant OBJ_##object::myevent_create() { return field_create(*this); } \
-  variant OBJ_##object::myevent_alarm_0() {                              \
-    instance_destroy();                                                  \
-    return 0;                                                            \
-  }                                                                      \
-  variant OBJ_##object::myevent_collision_10() { return hurt_unit(amount, frost); }
-TAMBERLOW_FIELD_EVENTS(obj_spikes_base, 5, false)
-TAMBERLOW_FIELD_EVENTS(obj_spikes_ice_base, 1, true)
-#undef TAMBERLOW_FIELD_EVENTS
+variant OBJ_obj_spikes_ice_ball::myevent_create() { return ball_create(*this); }
+variant OBJ_obj_spikes_ice_ball::myevent_alarm_0() {
+  return ball_end(*this, OBJ_obj_spikes_ice_base::object);
+}
+variant OBJ_obj_spikes_ice_ball::myevent_collision_13() {
+  return ball_hit(*this, OBJ_obj_spikes_ice_base::object);
+}
+variant OBJ_obj_spikes_ice_ball::myevent_draw_body() { return ball_draw(x, y, blue); }
+
+// Each field's events: the shared bodies with its blow and frost.
+variant OBJ_obj_spikes_base::myevent_create() { return field_create(*this); }
+variant OBJ_obj_spikes_base::myevent_alarm_0() { return end_of_life(); }
+variant OBJ_obj_spikes_base::myevent_collision_10() { return hurt_unit(5, false); }
+
+variant OBJ_obj_spikes_ice_base::myevent_create() { return field_create(*this); }
+variant OBJ_obj_spikes_ice_base::myevent_alarm_0() { return end_of_life(); }
+variant OBJ_obj_spikes_ice_base::myevent_collision_10() { return hurt_unit(1, true); }
 
 variant OBJ_obj_spikes_base::myevent_step() {
   sprout_spike(*this);
@@ -143,9 +159,6 @@ variant OBJ_obj_spikes_effect::myevent_create() {
   return 0;
 }
 
-variant OBJ_obj_spikes_effect::myevent_alarm_0() {
-  instance_destroy();
-  return 0;
-}
+variant OBJ_obj_spikes_effect::myevent_alarm_0() { return end_of_life(); }
 
 }  // namespace engine

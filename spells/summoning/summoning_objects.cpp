@@ -125,19 +125,25 @@ variant give_back_unused_slot(Summoning& self) {
 
 // What the circle and the token do alike: the search, the course, the
 // bounce off low and high scenery, the slot given back.
-#define TAMBERLOW_SUMMONING_EVENTS(name)                                      \
-  variant OBJ_##name::myevent_alarm_0() { return search_for_a_place(*this); } \
-  variant OBJ_##name::myevent_alarm_1() { return change_course(*this); }      \
-  variant OBJ_##name::myevent_collision_61() {                                \
-    return bounce_off(*this, OBJ_obj_obstacle_low_real::object);              \
-  }                                                                           \
-  variant OBJ_##name::myevent_collision_62() {                                \
-    return bounce_off(*this, OBJ_obj_obstacle_real::object);                  \
-  }                                                                           \
-  variant OBJ_##name::myevent_destroy() { return give_back_unused_slot(*this); }
-TAMBERLOW_SUMMONING_EVENTS(obj_summoning_spell)
-TAMBERLOW_SUMMONING_EVENTS(obj_summoning_slime)
-#undef TAMBERLOW_SUMMONING_EVENTS
+variant OBJ_obj_summoning_spell::myevent_alarm_0() { return search_for_a_place(*this); }
+variant OBJ_obj_summoning_spell::myevent_alarm_1() { return change_course(*this); }
+variant OBJ_obj_summoning_spell::myevent_collision_61() {
+  return bounce_off(*this, OBJ_obj_obstacle_low_real::object);
+}
+variant OBJ_obj_summoning_spell::myevent_collision_62() {
+  return bounce_off(*this, OBJ_obj_obstacle_real::object);
+}
+variant OBJ_obj_summoning_spell::myevent_destroy() { return give_back_unused_slot(*this); }
+
+variant OBJ_obj_summoning_slime::myevent_alarm_0() { return search_for_a_place(*this); }
+variant OBJ_obj_summoning_slime::myevent_alarm_1() { return change_course(*this); }
+variant OBJ_obj_summoning_slime::myevent_collision_61() {
+  return bounce_off(*this, OBJ_obj_obstacle_low_real::object);
+}
+variant OBJ_obj_summoning_slime::myevent_collision_62() {
+  return bounce_off(*this, OBJ_obj_obstacle_real::object);
+}
+variant OBJ_obj_summoning_slime::myevent_destroy() { return give_back_unused_slot(*this); }
 
 // --- the circle ---
 

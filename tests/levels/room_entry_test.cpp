@@ -10,7 +10,7 @@
 #include "runtime/names/resource_ids.h"
 #include "runtime/objects.h"
 #include "runtime/rooms/room_records.h"
-#include "tests/rooms/game_start_fixture.h"
+#include "tests/support/game_start_fixture.h"
 
 namespace {
 

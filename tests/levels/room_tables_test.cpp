@@ -11,6 +11,7 @@
 
 #include "engine/room/room.h"
 #include "levels/room_tables.h"
+#include "levels/rooms/room_creation_code.h"
 #include "levels/rooms/room_settings.h"
 #include "tools/mapc/checks.h"
 #include "tools/mapc/rooms_file.h"
@@ -30,22 +31,28 @@ mapc::RoomData read_back(const mapc::Room& room, const mapc::Map& map) {
         {t.instances[i][0], t.instances[i][1], t.instances[i][2], t.instances[i][3]});
   for (int i = 0; i < t.tile_count; ++i) {
     mapc::Tile tile;
-    tile.id = t.tiles[i][0], tile.background = t.tiles[i][1], tile.depth = t.tiles[i][4];
-    tile.c = t.tiles[i][7] / 32, tile.r = t.tiles[i][8] / 32;
+    tile.id = t.tiles[i].id, tile.background = t.tiles[i].background, tile.depth = t.tiles[i].depth;
+    tile.c = t.tiles[i].x / 32, tile.r = t.tiles[i].y / 32;
     data.tiles.push_back(tile);
   }
   return data;
 }
 
+// Each room in order, with its id, its name and its creation code.
 TEST(RoomTables, TheRoomListFollowsRoomsTxt) {
   const auto rooms = mapc::read_rooms(kMaps + "/rooms.txt");
   ASSERT_EQ(rooms.size(), engine::room_settings_table.size());
+  std::set<int> ids;
   for (std::size_t k = 0; k < rooms.size(); ++k) {
     const engine::RoomSettings& settings = engine::room_settings_table[k];
     EXPECT_EQ(settings.order, static_cast<int>(k));
     EXPECT_EQ(settings.id, rooms[k].id);
     EXPECT_EQ(settings.name, rooms[k].name);
+    EXPECT_TRUE(ids.insert(settings.id).second) << settings.name << ": its id twice";
+    EXPECT_TRUE(settings.id >= 0 && settings.id < engine::room_idmax) << settings.name;
+    EXPECT_NE(engine::room_creation_code_of(static_cast<int>(k)), nullptr) << settings.name;
   }
+  EXPECT_EQ(engine::room_creation_code_of(static_cast<int>(rooms.size())), nullptr);
 }
 
 TEST(RoomTables, EachRoomsTablesPassTheCompilersChecks) {

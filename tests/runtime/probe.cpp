@@ -85,6 +85,7 @@ PROBE_BODY(OBJ_obj_probe_block, myevent_collision_11, "collision_11")
 PROBE_BODY(OBJ_obj_probe_wall, myevent_create, "create")
 PROBE_BODY(OBJ_obj_probe_wall, myevent_destroy, "destroy")
 PROBE_BODY(OBJ_obj_probe_wall, myevent_draw_body, "draw")
+PROBE_BODY(OBJ_obj_probe_quiet, myevent_alarm_3, "alarm_3")
 
 #undef PROBE_BODY
 

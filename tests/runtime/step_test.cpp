@@ -2,6 +2,7 @@
 // button phases and the order of the phases.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "probe.h"
@@ -60,6 +61,8 @@ TEST(Step, AlarmTiming) {
        [] { return set_in("step", 0, -0.5); },
        {1}},
       {"-1 is off", [] { return set_in("step", 0, -1); }, {}},
+      {"-1.5 truncates to -1: off", [] { return set_in("step", 0, -1.5); }, {}},
+      {"NaN counts as 0", [] { return set_in("step", 0, std::nan("")); }, {1}},
       {"-5 counts down and never runs", [] { return set_in("step", 0, -5); }, {}},
       {"set by a higher-numbered alarm body: k + 1 steps later",
        [] {
@@ -108,7 +111,7 @@ TEST(Step, AlarmOfInstanceCreatedInAlarmPhaseVersusStepPhase) {
   }
 }
 
-TEST(Step, UnwrittenAlarmStillCountsDown) {
+TEST(Step, AnAlarmCountsDownOnlyWhereItsObjectHasTheEvent) {
   probe::reset();
   test_support::FixtureRoom().enter();
   object_locals& quiet = make_probe(probe::obj_probe_quiet);

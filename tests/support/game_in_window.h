@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "engine/platform/x11/x11_platform.h"
-#include "tests/linux/xvfb_display.h"
+#include "tests/support/xvfb_display.h"
 
 namespace test_support {
 

@@ -189,7 +189,7 @@ engine::roomstruct& FixtureRoom::record() {
   record_.instance_count = static_cast<int>(placed_.size());
   record_.instances = reinterpret_cast<const engine::PlacedInstanceRecord*>(placed_.data());
   record_.tile_count = static_cast<int>(tiles_.size());
-  record_.tiles = reinterpret_cast<const engine::TileRecord*>(tiles_.data());
+  record_.tiles = tiles_.data();
   return record_;
 }
 

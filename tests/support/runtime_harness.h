@@ -98,7 +98,7 @@ class FixtureRoom {
  private:
   engine::roomstruct record_;
   std::vector<std::array<std::int32_t, 4>> placed_;
-  std::vector<std::array<std::int32_t, 9>> tiles_;
+  std::vector<engine::TileRecord> tiles_;
 };
 
 }  // namespace test_support

@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "program/game_start.h"
-#include "tests/linux/scene/scene_shot.h"
-#include "tests/linux/xvfb_display.h"
+#include "tests/support/scene_shot.h"
+#include "tests/support/xvfb_display.h"
 
 namespace test_support {
 

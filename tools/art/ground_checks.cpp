@@ -16,6 +16,9 @@ namespace art {
 
 namespace {
 
+// The prefixes under which a set draws another ground with the same pieces.
+constexpr const char* kStylePrefixes[] = {"", "cave_", "raised_", "forest_", "mass_"};
+
 // The picture's brightness, mean removed.
 std::vector<double> brightness(cairo_surface_t* picture, int& w, int& h) {
   cairo_surface_flush(picture);
@@ -68,11 +71,13 @@ double grid_repetition(cairo_surface_t* picture) {
 }
 
 cairo_surface_t* ground_field(const mapc::Catalogue& catalogue, const std::string& background,
-                              const std::string& prefix, cairo_surface_t* sheet, int cells) {
+                              const std::string& prefix, cairo_surface_t* sheet,
+                              const std::string& weights, int cells) {
   std::ostringstream text;
   text << "map field " << cells * 32 << " " << cells * 32 << "\ntile_ids 1 " << cells * cells
        << "\n";
   if (!prefix.empty()) text << "style " << background << " " << prefix << "\n";
+  if (!weights.empty()) text << "tones " << background << " " << weights << " all\n";
   text << "layer 0 " << background << " edges all\n";
   mapc::Map field = mapc::build_map_text("field of " + background, text.str(), catalogue);
   cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cells * 32, cells * 32);
@@ -87,9 +92,9 @@ std::vector<std::string> straight_rims(const mapc::Catalogue& catalogue,
   std::vector<std::string> faults;
   cairo_surface_flush(sheet);
   for (const auto& [name, piece] : catalogue.pieces_of(background)) {
-    std::string shape = name.rfind("cave_", 0) == 0     ? name.substr(5)
-                        : name.rfind("raised_", 0) == 0 ? name.substr(7)
-                                                        : name;
+    std::string shape = name;
+    for (const std::string prefix : kStylePrefixes)
+      if (!prefix.empty() && name.rfind(prefix, 0) == 0) shape = name.substr(prefix.size());
     tiles::Sides s;
     bool lip = tiles::lip_sides_of(shape, s);
     if (!lip && !tiles::edge_sides_of(shape, s)) continue;
@@ -135,11 +140,18 @@ std::vector<std::string> check_grounds(const mapc::Catalogue& catalogue,
     if (!tiles::ground_of(background, g) || g == tiles::Ground::flagstone ||
         g == tiles::Ground::wood)
       continue;
-    for (const std::string prefix : {"", "cave_", "raised_"}) {
+    for (const std::string prefix : kStylePrefixes) {
       if (catalogue.corner_tones(background, prefix) == 0) continue;
-      cairo_surface_t* field = ground_field(catalogue, background, prefix, sheet);
-      double r = grid_repetition(field);
-      cairo_surface_destroy(field);
+      // tones alike; the cave floor and the rock beyond its walls also with
+      // one tone three in five, as their maps favour a tone over whole zones
+      const bool zoned = background == "bkg_dirt_night_1";
+      double r = 0;
+      for (const char* weights : {"", "3 1 1", "1 3 1", "1 1 3"}) {
+        if (*weights && !zoned) continue;
+        cairo_surface_t* field = ground_field(catalogue, background, prefix, sheet, weights);
+        r = std::max(r, grid_repetition(field));
+        cairo_surface_destroy(field);
+      }
       std::printf("art: %s%s%s repeats on the grid by %.3f (at most %.2f)\n", background.c_str(),
                   prefix.empty() ? "" : " ", prefix.c_str(), r, kRepetitionBound);
       if (r > kRepetitionBound) {

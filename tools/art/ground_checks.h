@@ -26,10 +26,12 @@ double grid_repetition(cairo_surface_t* picture);
 constexpr double kRepetitionBound = 0.12;
 
 // A field of `cells` x `cells` full pieces of the set (with the prefix of a
-// map style), from the catalogue as a map lays them, drawn from `sheet`.
-// The caller owns the picture.
+// map style), from the catalogue as a map lays them, drawn from `sheet`;
+// `weights` are the tones' weights of a map's tones line, or empty for all
+// alike. The caller owns the picture.
 cairo_surface_t* ground_field(const mapc::Catalogue& catalogue, const std::string& background,
-                              const std::string& prefix, cairo_surface_t* sheet, int cells = 20);
+                              const std::string& prefix, cairo_surface_t* sheet,
+                              const std::string& weights = "", int cells = 20);
 
 // Messages for rims that run straight along a whole side where the outline
 // turns in the piece, for every edge piece and lip of the set in `sheet`.

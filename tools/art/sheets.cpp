@@ -483,8 +483,8 @@ const char* const kMeadowScene = R"(map meadow 512 384
 tile_ids 1 1000
 seed 5
 set track = path 1 0 9 4 8 7 5 10 4 15 2 + path 1 7 5 6 11
-set pond = growto 9 (cell 12 8) within ellipse 12 8 3 2
-set cliff = growto 12 (rect 2 2 3 3) within ellipse 3 3 3 2
+set pond = growto 9 (cell 12 8) within ellipse 12 8 3 2 draw 5
+set cliff = growto 12 (rect 2 2 3 3) within ellipse 3 3 3 2 draw 6
 layer 750 bkg_dirt_1 piece full all
 layer 500 bkg_grass_1 cover all holes track
 layer 400 bkg_mountains_1 edges cliff
@@ -496,11 +496,11 @@ const char* const kCaveScene = R"(map cave 512 384
 tile_ids 1 1000
 seed 7
 style bkg_water_1 cave_
-set floor = growto 118 (cell 7 6) within rect 1 1 14 10
-set crypt = growto 16 (cell 12 8) within floor
-set lava = growto 7 (cell 4 4) within floor
+set floor = growto 118 (cell 7 6) within rect 1 1 14 10 draw 5
+set crypt = growto 16 (cell 12 8) within floor draw 6
+set lava = growto 7 (cell 4 4) within floor draw 7
 set walls = outline lava & floor
-set lake = growto 10 (cell 10 3) within (floor - grow lava 1 - crypt)
+set lake = growto 10 (cell 10 3) within (floor - grow lava 1 - crypt) draw 9
 tones bkg_dirt_night_1 1 3 0 ellipse 10 3 4 3
 tones bkg_dirt_night_1 1 0 3 path 1 1 9 7 7 13 9
 layer 1000 bkg_floor_2 edges crypt

@@ -45,7 +45,8 @@ struct Layers {
 };
 
 const Layers& layers_for(Ground g) {
-  if (g == Ground::upland) g = Ground::grass;  // the same meadow, higher up
+  if (g == Ground::upland) g = Ground::grass;         // the same meadow, higher up
+  if (g == Ground::cave_mass) g = Ground::cave_rock;  // the walls' rock, going on
   static std::map<int, Layers> cache;
   auto it = cache.find(static_cast<int>(g));
   if (it == cache.end())
@@ -72,16 +73,73 @@ const PeriodicNoise& cell_noise(Ground g, int k, int period) {
 struct Sample {
   double big = 0.5, mid = 0.5, small = 0.5;
   double tone[kTones] = {0, 0, 0};  // each tone's share of the point
+  // the cave's slab under the point: its tone, how far the nearest fissure
+  // lies (in pixels; far where no fissure is near) and whether the point's
+  // side of it faces the light
+  int slab = 0;
+  double fissure = 99;
+  bool lit_lip = false;
 };
 
+// The cave floor's slabs: each grid corner holds one, its middle a little
+// off the corner by the corner's tone, so neighbouring pieces agree on every
+// slab along their shared sides. Slabs of one tone run together into one
+// stone; a fissure parts stones of different tones, wandering with the
+// ground's broad noise, which pieces also share along their sides.
+void find_slab(const Corners& c, double x, double y, Sample& s) {
+  static constexpr double kOffX[kTones] = {4.5, -5, 1.5}, kOffY[kTones] = {-3.5, 3.5, 5.5};
+  x += 24 * (s.big - 0.5) + 4 * (s.mid - 0.5);
+  y += 12 * (s.mid - 0.5) - 12 * (s.big - 0.5);
+  double d[4], sx[4], sy[4];
+  int order[4] = {0, 1, 2, 3};
+  for (int v = 0; v < 4; ++v) {
+    const int t = std::clamp(c.tone[v], 0, kTones - 1);
+    sx[v] = kCornerX[v] + kOffX[t];
+    sy[v] = kCornerY[v] + kOffY[t];
+    d[v] = std::hypot(x - sx[v], y - sy[v]);
+  }
+  std::sort(order, order + 4, [&](int a, int b) { return d[a] < d[b]; });
+  const int near = order[0];
+  s.slab = std::clamp(c.tone[near], 0, kTones - 1);
+  for (int k = 1; k < 4; ++k) {
+    const int other = order[k];
+    if (std::clamp(c.tone[other], 0, kTones - 1) == s.slab) continue;
+    // distance to the bisector between the two middles
+    const double gap = std::hypot(sx[other] - sx[near], sy[other] - sy[near]);
+    const double e = (d[other] * d[other] - d[near] * d[near]) / (2 * std::max(gap, 1e-6));
+    if (e < s.fissure) {
+      s.fissure = e;
+      s.lit_lip = (sx[near] - sx[other]) + (sy[near] - sy[other]) > 0;
+    }
+  }
+}
+
 // One tone's noise round a corner, (u, v) from the corner: big, mid, small.
+// The sizes of a ground's broad, middle and fine noise, in pixels. The cave's
+// stone lies in shapes larger than a cell, so its light changes slowly.
+struct Grain {
+  double big, mid, small;
+};
+Grain grain_of(Ground g) {
+  switch (g) {
+    case Ground::cave: return {24, 9, 2.2};
+    case Ground::cave_rock:
+    case Ground::cave_mass: return {24, 9, 2.2};
+    case Ground::forest: return {26, 7, 1.7};
+    default: return {18, 6, 1.7};
+  }
+}
+
 std::array<double, 3> corner_noise(Ground g, int k, double u, double v) {
   const Layers& n = layers_for(g);
-  // each tone reads its own stretch of the noise
-  u += 300.0 * (k + 1) + 37;
-  v += 211.0 * (k + 1) + 91;
-  return {n.big.fbm(u / 18, v / 18, 3) - 0.5, n.mid.fbm(u / 6, v / 6, 2) - 0.5,
-          n.small.at(u / 1.7, v / 1.7) - 0.5};
+  const Grain s = grain_of(g);
+  // each tone reads its own stretch of the noise; the rock beyond the walls
+  // meets the walls' rock at tone 0 and reads stretches of its own elsewhere
+  const double stretch = g == Ground::cave_mass && k > 0 ? k + 7 : k + 1;
+  u += 300.0 * stretch + 37;
+  v += 211.0 * stretch + 91;
+  return {n.big.fbm(u / s.big, v / s.big, 3) - 0.5, n.mid.fbm(u / s.mid, v / s.mid, 2) - 0.5,
+          n.small.at(u / s.small, v / s.small) - 0.5};
 }
 
 // The same, kept for the points the painter samples (thirds of a pixel,
@@ -145,6 +203,7 @@ Sample sample(Ground g, const Corners& c, double x, double y) {
   s.big = 0.5 + b * keep;
   s.mid = 0.5 + m * keep;
   s.small = 0.5 + f * keep;
+  if (g == Ground::cave) find_slab(c, x, y, s);
   return s;
 }
 
@@ -170,125 +229,227 @@ double tone_amount(const Sample& s, int k) {
   return clamp01(s.tone[k] * 1.4 - 0.2 + (s.mid - 0.5) * 1.8 + (s.small - 0.5) * 0.5);
 }
 
+// The cave's damp and dust come and go softly over the corners' shares, so
+// the floor shifts over several cells instead of blotching cell by cell.
+double soft_tone(const Sample& s, int k) {
+  return clamp01(smooth(0.1, 0.9, s.tone[k]) + (s.mid - 0.5) * 0.7);
+}
+
 Rgb toned(Ground g, Rgb c, const Sample& s) {
   double dark = tone_amount(s, 1), light = tone_amount(s, 2);
   switch (g) {
-    case Ground::cave:
-      // damp floor darkens to blue and glints; dust pales it warm
-      c = mix(c, rgb(26, 36, 56), 0.56 * dark);
-      if (s.small > 0.8) c = mix(c, rgb(110, 130, 156), 0.35 * dark * smooth(0.8, 0.9, s.small));
-      return mix(c, rgb(140, 128, 112), 0.4 * light);
-    case Ground::lava: return c;  // lava's tones change its crust instead
+    case Ground::cave: {
+      // damp stone darkens cool and glistens; dust pales it warm; each slab
+      // takes its own, softened a little across the corners' shares
+      double damp = 0.75 * (s.slab == 1) + 0.25 * soft_tone(s, 1);
+      double dust = 0.75 * (s.slab == 2) + 0.25 * soft_tone(s, 2);
+      c = mix(c, rgb(38, 44, 60), 0.3 * damp);
+      if (s.small > 0.85) c = mix(c, rgb(104, 118, 140), 0.12 * damp * smooth(0.85, 0.95, s.small));
+      return mix(c, rgb(112, 108, 104), 0.15 * dust);
+    }
+    case Ground::lava:
+    case Ground::forest: return c;  // their tones change what lies there instead
     default:
       c = mix(c, scale(c, 0.9), dark);
       return mix(c, mix(c, rgb(255, 246, 220), 0.07), light);
   }
 }
 
-Rgb ground_colour(Ground g, const Sample& s, double x, double y) {
+// Meadow grass, the upland's too: blades with lit tips and shaded roots.
+Rgb grass_colour(Ground g, const Sample& s, double x, double y) {
   const double b = s.big, m = s.mid, f = s.small;
+  Rgb c = mix(pal::grass_dark, pal::grass_light, clamp01(0.45 + 0.3 * (b - 0.5) + 0.3 * (m - 0.5)));
+  // blades: short strokes, lit tips and shaded roots
+  double blade = cell_noise(g, 1, 16).at(x / 1.0, y / 2.2);
+  blade = 0.6 * blade + 0.4 * f;
+  if (blade > 0.68) c = mix(c, pal::grass_light, 0.5 * smooth(0.68, 0.85, blade));
+  if (blade < 0.3) c = mix(c, pal::grass_dark, 0.5 * smooth(0.3, 0.12, blade));
+  return c;
+}
+
+// The garden lawn, with soft mowing stripes.
+Rgb lawn_colour(Ground, const Sample& s, double x, double) {
+  const double b = s.big, f = s.small;
+  Rgb c =
+      mix(rgb(78, 164, 70), rgb(124, 200, 92), clamp01(0.45 + 0.3 * (b - 0.5) + 0.2 * (f - 0.5)));
+  c = mix(c, rgb(150, 220, 110), 0.08 + 0.08 * std::cos(x * M_PI / 16));  // soft mowing stripes
+  return c;
+}
+
+// Earth with pale grit and dark crumbs.
+Rgb dirt_colour(Ground, const Sample& s, double, double) {
+  const double b = s.big, m = s.mid, f = s.small;
+  Rgb c = mix(pal::dirt_dark, pal::dirt_light, clamp01(0.45 + 0.45 * (b - 0.5) + 0.25 * (m - 0.5)));
+  if (f > 0.86)
+    c = mix(c, rgb(214, 190, 150), 0.5 * smooth(0.86, 0.95, f));  // grit
+  else if (f < 0.12)
+    c = mix(c, pal::dirt_dark, 0.5 * smooth(0.12, 0.03, f));
+  return c;
+}
+
+// Open water and the dark cave water: thin bright crests on the ripples.
+Rgb water_colour(Ground g, const Sample& s, double, double) {
+  const double b = s.big, m = s.mid;
+  WaterColours w = water_colours(g);
+  Rgb c = mix(w.dark, w.body, clamp01(0.55 + 0.6 * (b - 0.5)));
+  // ripples: thin bright crests on the contours of the middle noise
+  double crest = std::fabs(std::fmod(m * 9 + 100, 1.0) - 0.5);
+  if (crest < 0.08)
+    c = mix(c, w.light,
+            (g == Ground::water ? 0.5 : 0.3) * smooth(0.08, 0.0, crest) * smooth(0.35, 0.6, b));
+  return c;
+}
+
+// Weathered stone: broad light and shade, grit, a fine seam here and there.
+Rgb rock_colour(Ground, const Sample& s, double, double) {
+  const double b = s.big, m = s.mid, f = s.small;
+  Rgb c =
+      mix(rgb(88, 80, 76), rgb(146, 134, 122), clamp01(0.48 + 0.8 * (b - 0.5) + 0.35 * (m - 0.5)));
+  c = mix(c, f > 0.5 ? rgb(176, 166, 152) : rgb(60, 54, 52), 0.22 * std::fabs(f - 0.5) * 2);
+  double seam = std::fabs(0.7 * (b - 0.5) + 0.3 * (m - 0.5) - 0.12);
+  if (seam < 0.012) c = mix(c, rgb(52, 46, 46), 0.5 * smooth(0.012, 0.004, seam));
+  return c;
+}
+
+// Lava: a dark crust broken by a net of glowing cracks, warmer where the
+// crust runs thin; tone 1 lies cooler, tone 2 hotter. The cracks are
+// contours of the finer noise, which the corners alone never shape.
+Rgb lava_colour(Ground, const Sample& s, double, double) {
+  const double b = s.big, m = s.mid, f = s.small;
+  double heat = 0.5 * s.tone[2] - 0.4 * s.tone[1] + 1.5 * (s.mid - 0.5);
+  double line = std::fabs(0.75 * (b - 0.5) + 0.45 * (m - 0.5));
+  double crack = smooth(0.035 + 0.03 * clamp01(heat + 0.3), 0.004, line);
+  Rgb crust = mix(rgb(28, 16, 16), rgb(78, 44, 36), clamp01(0.45 + 1.3 * (f - 0.5)));
+  crust = mix(crust, rgb(150, 40, 14),
+              clamp01(0.25 + 0.6 * heat) * smooth(0.2, 0.0, line));  // heat glowing through
+  Rgb molten = mix(pal::lava, pal::lava_hot, clamp01(0.2 + heat));
+  return mix(crust, molten, crack);
+}
+
+// Black lava rock with hot cracks.
+Rgb basalt_colour(Ground, const Sample& s, double, double) {
+  const double b = s.big, m = s.mid, f = s.small;
+  Rgb c =
+      mix(pal::basalt_dark, pal::basalt_light, clamp01(0.4 + 0.55 * (b - 0.5) + 0.3 * (f - 0.5)));
+  double crack = std::fabs(m - 0.5);
+  if (crack < 0.015)
+    c = mix(rgb(255, 110, 40), c, crack / 0.015 * 0.6);
+  else if (crack < 0.04)
+    c = mix(c, rgb(140, 40, 20), 0.4 * (1 - (crack - 0.015) / 0.025));
+  return c;
+}
+
+// The cave floor: worn stone lying in slabs parted by fissures, each dark
+// with its lip towards the light lit; light and wear shift slowly over a
+// slab, grit and small hollows in it.
+Rgb cave_colour(Ground, const Sample& s, double, double) {
+  const double b = s.big, m = s.mid, f = s.small;
+  Rgb c = mix(pal::cave_dark, pal::cave_light, clamp01(0.56 + 0.3 * (b - 0.5) + 0.12 * (m - 0.5)));
+  // worn smooth where the broad noise rises
+  c = mix(c, rgb(104, 106, 120), 0.12 * smooth(0.6, 0.75, b));
+  if (s.fissure < 1.2) {
+    c = mix(c, rgb(18, 18, 26), 0.8 * smooth(1.2, 0.3, s.fissure));
+  } else if (s.fissure < 3) {
+    const double lip = smooth(3, 1.2, s.fissure);
+    c = s.lit_lip ? mix(c, rgb(140, 142, 156), 0.22 * lip) : mix(c, rgb(26, 26, 36), 0.25 * lip);
+  }
+  // fine grit, plainer on the open stone, where one piece may lie by the next
+  return mix(c, f > 0.5 ? rgb(120, 120, 134) : rgb(30, 30, 40),
+             (0.05 + 0.1 * (s.slab != 0)) * std::fabs(f - 0.5) * 2);
+}
+
+// Cave rock seen from above: dark craggy stone in ledges, each ledge's drop
+// a dark line and its brink lit, grit in the hollows.
+Rgb cave_rock_colour(Ground g, const Sample& s, double, double) {
+  const double b = s.big, m = s.mid, f = s.small;
+  const double h = 0.55 * (b - 0.5) + 0.45 * (m - 0.5);
+  const double step = h * 5 + 20;
+  const double ledge = std::floor(step), t = step - ledge;
+  Rgb c = mix(rgb(54, 48, 50), rgb(112, 100, 94), clamp01(0.5 + 1.0 * h));
+  c = scale(c, 0.96 + 0.03 * std::fmod(ledge * 5, 3));
+  if (t < 0.035)
+    c = mix(c, rgb(22, 18, 20), 0.55 * smooth(0.035, 0.0, t));
+  else if (t > 0.94)
+    c = mix(c, rgb(160, 148, 132), 0.25 * smooth(0.94, 1.0, t));
+  // the rock beyond the walls, where pieces lie side by side over wide
+  // stretches, keeps its grit finer
+  const double grit = g == Ground::cave_mass ? 0.12 : 0.2;
+  return mix(c, f > 0.5 ? rgb(150, 138, 124) : rgb(28, 24, 26), grit * std::fabs(f - 0.5) * 2);
+}
+
+// The floor of a wood: tone 0 sunlit meadow grass as in the open, the tone
+// its rims take, so the grass along paths and banks lies in the sun; tone 1
+// leaf litter over dark earth, tone 2 moss and shaded grass.
+Rgb forest_colour(Ground, const Sample& s, double x, double y) {
+  const double b = s.big, m = s.mid, f = s.small;
+  Rgb grass = grass_colour(Ground::grass, s, x, y);
+  Rgb moss =
+      mix(rgb(40, 70, 34), rgb(74, 110, 50), clamp01(0.5 + 0.8 * (b - 0.5) + 0.4 * (f - 0.5)));
+  moss = mix(moss, scale(grass, 0.75), 0.45);
+  Rgb litter =
+      mix(rgb(70, 48, 30), rgb(132, 96, 52), clamp01(0.5 + 0.7 * (m - 0.5) + 0.5 * (f - 0.5)));
+  if (f > 0.8) litter = mix(litter, rgb(176, 120, 52), 0.5 * smooth(0.8, 0.92, f));  // a fresh leaf
+  if (f < 0.16) litter = mix(litter, rgb(40, 28, 20), 0.5);                          // earth
+  double leaves = clamp01(s.tone[1] * 1.3 - 0.15 + (m - 0.5) * 1.4);
+  double sun = clamp01(s.tone[0] * 1.7 - 0.1 + (b - 0.5) * 1.2);
+  Rgb c = mix(moss, litter, leaves);
+  return mix(c, grass, sun);
+}
+
+// Flagstones keep their joints on the grid; each stone its own tone.
+Rgb flagstone_colour(Ground g, const Sample& s, double x, double y) {
+  const double b = s.big, m = s.mid, f = s.small;
+  int sx = static_cast<int>(std::floor(std::fmod(x + 32, 32) / 16));
+  int sy = static_cast<int>(std::floor(std::fmod(y + 32, 32) / 16));
+  double lx = std::fmod(x + 32, 16), ly = std::fmod(y + 32, 16);
+  double stone = cell_noise(g, 9, 8).at(sx * 3.0 + 0.5, sy * 3.0 + 0.5);
+  Rgb c = mix(pal::flag_dark, pal::flag,
+              clamp01(0.3 + 0.4 * stone + 0.5 * (b - 0.5) + 0.25 * (f - 0.5)));
+  if (lx < 1.2 || ly < 1.2) return rgb(38, 34, 42);
+  if (lx < 2.2 || ly < 2.2) c = mix(c, pal::flag_light, 0.35);  // lit top-left bevel
+  if (lx > 14.8 || ly > 14.8) c = mix(c, rgb(30, 26, 34), 0.45);
+  if (m > 0.72) c = mix(c, rgb(70, 86, 64), 0.35 * smooth(0.72, 0.8, m));  // moss
+  return c;
+}
+
+// Floor planks.
+Rgb wood_colour(Ground g, const Sample& s, double, double y) {
+  const double m = s.mid;
+  double plank = std::floor(std::fmod(y + 32, 32) / 8);
+  double ly = std::fmod(y + 32, 8);
+  Rgb c = mix(pal::wood_dark, pal::wood_light,
+              0.35 + 0.3 * cell_noise(g, 3, 8).at(plank * 2, 1) + 0.25 * (m - 0.5));
+  if (ly < 1) return pal::wood_dark;
+  if (ly < 2) c = mix(c, rgb(220, 180, 130), 0.3);
+  return c;
+}
+
+// How each ground is coloured from its noise at a point.
+using GroundColour = Rgb (*)(Ground, const Sample&, double, double);
+GroundColour colour_of(Ground g) {
   switch (g) {
     case Ground::upland:
-    case Ground::grass: {
-      Rgb c =
-          mix(pal::grass_dark, pal::grass_light, clamp01(0.45 + 0.3 * (b - 0.5) + 0.3 * (m - 0.5)));
-      // blades: short strokes, lit tips and shaded roots
-      double blade = cell_noise(g, 1, 16).at(x / 1.0, y / 2.2);
-      blade = 0.6 * blade + 0.4 * f;
-      if (blade > 0.68) c = mix(c, pal::grass_light, 0.5 * smooth(0.68, 0.85, blade));
-      if (blade < 0.3) c = mix(c, pal::grass_dark, 0.5 * smooth(0.3, 0.12, blade));
-      return c;
-    }
-    case Ground::lawn: {
-      Rgb c = mix(rgb(78, 164, 70), rgb(124, 200, 92),
-                  clamp01(0.45 + 0.3 * (b - 0.5) + 0.2 * (f - 0.5)));
-      c = mix(c, rgb(150, 220, 110), 0.08 + 0.08 * std::cos(x * M_PI / 16));  // soft mowing stripes
-      return c;
-    }
-    case Ground::dirt: {
-      Rgb c =
-          mix(pal::dirt_dark, pal::dirt_light, clamp01(0.45 + 0.45 * (b - 0.5) + 0.25 * (m - 0.5)));
-      if (f > 0.86)
-        c = mix(c, rgb(214, 190, 150), 0.5 * smooth(0.86, 0.95, f));  // grit
-      else if (f < 0.12)
-        c = mix(c, pal::dirt_dark, 0.5 * smooth(0.12, 0.03, f));
-      return c;
-    }
+    case Ground::grass: return grass_colour;
+    case Ground::lawn: return lawn_colour;
+    case Ground::dirt: return dirt_colour;
     case Ground::water:
-    case Ground::dark_water: {
-      WaterColours w = water_colours(g);
-      Rgb c = mix(w.dark, w.body, clamp01(0.55 + 0.6 * (b - 0.5)));
-      // ripples: thin bright crests on the contours of the middle noise
-      double crest = std::fabs(std::fmod(m * 9 + 100, 1.0) - 0.5);
-      if (crest < 0.08)
-        c = mix(c, w.light,
-                (g == Ground::water ? 0.5 : 0.3) * smooth(0.08, 0.0, crest) * smooth(0.35, 0.6, b));
-      return c;
-    }
-    case Ground::rock: {
-      // weathered stone: broad light and shade, grit, a fine seam here and there
-      Rgb c = mix(rgb(88, 80, 76), rgb(146, 134, 122),
-                  clamp01(0.48 + 0.8 * (b - 0.5) + 0.35 * (m - 0.5)));
-      c = mix(c, f > 0.5 ? rgb(176, 166, 152) : rgb(60, 54, 52), 0.22 * std::fabs(f - 0.5) * 2);
-      double seam = std::fabs(0.7 * (b - 0.5) + 0.3 * (m - 0.5) - 0.12);
-      if (seam < 0.012) c = mix(c, rgb(52, 46, 46), 0.5 * smooth(0.012, 0.004, seam));
-      return c;
-    }
-    case Ground::lava: {
-      // a dark crust broken by a net of glowing cracks, warmer where the
-      // crust runs thin; tone 1 lies cooler, tone 2 hotter. The cracks are
-      // contours of the finer noise, which the corners alone never shape.
-      double heat = 0.5 * s.tone[2] - 0.4 * s.tone[1] + 1.5 * (s.mid - 0.5);
-      double line = std::fabs(0.75 * (b - 0.5) + 0.45 * (m - 0.5));
-      double crack = smooth(0.035 + 0.03 * clamp01(heat + 0.3), 0.004, line);
-      Rgb crust = mix(rgb(28, 16, 16), rgb(78, 44, 36), clamp01(0.45 + 1.3 * (f - 0.5)));
-      crust = mix(crust, rgb(150, 40, 14),
-                  clamp01(0.25 + 0.6 * heat) * smooth(0.2, 0.0, line));  // heat glowing through
-      Rgb molten = mix(pal::lava, pal::lava_hot, clamp01(0.2 + heat));
-      return mix(crust, molten, crack);
-    }
-    case Ground::basalt: {
-      Rgb c = mix(pal::basalt_dark, pal::basalt_light,
-                  clamp01(0.4 + 0.55 * (b - 0.5) + 0.3 * (f - 0.5)));
-      double crack = std::fabs(m - 0.5);
-      if (crack < 0.015)
-        c = mix(rgb(255, 110, 40), c, crack / 0.015 * 0.6);
-      else if (crack < 0.04)
-        c = mix(c, rgb(140, 40, 20), 0.4 * (1 - (crack - 0.015) / 0.025));
-      return c;
-    }
-    case Ground::cave: {
-      Rgb c =
-          mix(pal::cave_dark, pal::cave_light, clamp01(0.38 + 0.5 * (b - 0.5) + 0.25 * (m - 0.5)));
-      if (f > 0.88) c = mix(c, rgb(120, 120, 138), 0.4 * smooth(0.88, 0.96, f));
-      if (f < 0.1) c = mix(c, rgb(30, 30, 40), 0.4 * smooth(0.1, 0.03, f));
-      return c;
-    }
-    case Ground::flagstone: {
-      // laid stones keep their joints on the grid; each stone its own tone
-      int sx = static_cast<int>(std::floor(std::fmod(x + 32, 32) / 16));
-      int sy = static_cast<int>(std::floor(std::fmod(y + 32, 32) / 16));
-      double lx = std::fmod(x + 32, 16), ly = std::fmod(y + 32, 16);
-      double stone = cell_noise(g, 9, 8).at(sx * 3.0 + 0.5, sy * 3.0 + 0.5);
-      Rgb c = mix(pal::flag_dark, pal::flag,
-                  clamp01(0.3 + 0.4 * stone + 0.5 * (b - 0.5) + 0.25 * (f - 0.5)));
-      if (lx < 1.2 || ly < 1.2) return rgb(38, 34, 42);
-      if (lx < 2.2 || ly < 2.2) c = mix(c, pal::flag_light, 0.35);  // lit top-left bevel
-      if (lx > 14.8 || ly > 14.8) c = mix(c, rgb(30, 26, 34), 0.45);
-      if (m > 0.72) c = mix(c, rgb(70, 86, 64), 0.35 * smooth(0.72, 0.8, m));  // moss
-      return c;
-    }
-    case Ground::wood: {
-      double plank = std::floor(std::fmod(y + 32, 32) / 8);
-      double ly = std::fmod(y + 32, 8);
-      Rgb c = mix(pal::wood_dark, pal::wood_light,
-                  0.35 + 0.3 * cell_noise(g, 3, 8).at(plank * 2, 1) + 0.25 * (m - 0.5));
-      if (ly < 1) return pal::wood_dark;
-      if (ly < 2) c = mix(c, rgb(220, 180, 130), 0.3);
-      return c;
-    }
+    case Ground::dark_water: return water_colour;
+    case Ground::rock: return rock_colour;
+    case Ground::lava: return lava_colour;
+    case Ground::basalt: return basalt_colour;
+    case Ground::cave: return cave_colour;
+    case Ground::cave_rock:
+    case Ground::cave_mass: return cave_rock_colour;
+    case Ground::forest: return forest_colour;
+    case Ground::flagstone: return flagstone_colour;
+    case Ground::wood: return wood_colour;
   }
-  return rgb(255, 0, 255);
+  return nullptr;
+}
+
+Rgb ground_colour(Ground g, const Sample& s, double x, double y) {
+  GroundColour colour = colour_of(g);
+  return colour ? colour(g, s, x, y) : rgb(255, 0, 255);
 }
 
 // --- details of a piece -----------------------------------------------------------
@@ -310,7 +471,9 @@ enum class Kind {
   glint,
   puddle,
   moss,
-  ember
+  ember,
+  root,
+  leaves
 };
 
 struct Detail {
@@ -338,9 +501,9 @@ std::vector<Chance> chances(Ground g, int tone) {
       if (tone == 2) return {{Kind::crack, 0.35}, {Kind::pebble, 0.3}, {Kind::patch_light, 0.25}};
       return {{Kind::pebble, 0.3}};
     case Ground::cave:
-      if (tone == 1) return {{Kind::puddle, 0.45}, {Kind::pebble, 0.25}};
-      if (tone == 2) return {{Kind::pebbles, 0.4}, {Kind::crack, 0.3}};
-      return {{Kind::pebble, 0.3}, {Kind::crack, 0.12}};
+      if (tone == 1) return {{Kind::puddle, 0.15}, {Kind::pebble, 0.2}};
+      if (tone == 2) return {{Kind::pebbles, 0.3}, {Kind::crack, 0.3}};
+      return {{Kind::pebble, 0.25}, {Kind::crack, 0.2}};
     case Ground::water:
     case Ground::dark_water:
       if (tone == 1) return {{Kind::ripple, 0.35}};
@@ -361,6 +524,15 @@ std::vector<Chance> chances(Ground g, int tone) {
       if (tone == 1) return {{Kind::crack, 0.4}};
       if (tone == 2) return {{Kind::moss, 0.35}};
       return {};
+    case Ground::cave_rock:
+    case Ground::cave_mass:
+      if (tone == 1) return {{Kind::crack, 0.4}};
+      if (tone == 2) return {{Kind::pebbles, 0.3}};
+      return {};
+    case Ground::forest:
+      if (tone == 0) return {{Kind::flowers, 0.15}, {Kind::tuft, 0.2}};
+      if (tone == 1) return {{Kind::root, 0.45}, {Kind::leaves, 0.5}};
+      return {{Kind::tuft, 0.3}, {Kind::moss, 0.3}};
     case Ground::lawn:
     case Ground::wood: return {};
   }
@@ -387,11 +559,13 @@ std::vector<Detail> details_of(Ground g, const Corners& c, unsigned seed) {
   for (const Chance& ch : chances(g, main_tone)) {
     if (rng.uniform() >= ch.per_piece * (0.6 + 0.1 * count[main_tone])) continue;
     Kind k = ch.kind;
-    double size = k == Kind::patch_dark || k == Kind::patch_light ? rng.range(6, 9)
-                  : k == Kind::crack || k == Kind::ember          ? rng.range(7, 10)
-                  : k == Kind::puddle                             ? rng.range(3.5, 5.5)
-                                                                  : rng.range(1.8, 2.8);
-    double margin = k == Kind::crack || k == Kind::ember ? 7 : std::min(12.0, 5 + size);
+    double size = k == Kind::patch_dark || k == Kind::patch_light           ? rng.range(6, 9)
+                  : k == Kind::crack || k == Kind::ember || k == Kind::root ? rng.range(7, 10)
+                  : k == Kind::leaves                                       ? rng.range(4, 6)
+                  : k == Kind::puddle                                       ? rng.range(3.5, 5.5)
+                                                                            : rng.range(1.8, 2.8);
+    double margin =
+        k == Kind::crack || k == Kind::ember || k == Kind::root ? 7 : std::min(12.0, 5 + size);
     out.push_back(
         {k, rng.range(margin, 32 - margin), rng.range(margin, 32 - margin), size, rng.next()});
   }
@@ -459,7 +633,8 @@ Rgb dot(Rgb c, double dx, double dy, double r, Rgb tint) {
 Rgb apply_detail(Ground g, const Detail& k, Rgb c, double dx, double dy) {
   const Rgb blade_tip = mix(pal::grass_light, rgb(240, 250, 150), 0.3);
   const Rgb blade_root = mix(pal::grass_dark, pal::grass_line, 0.5);
-  const bool dark_ground = g == Ground::cave || g == Ground::basalt || g == Ground::dark_water;
+  const bool dark_ground =
+      g == Ground::cave || g == Ground::basalt || g == Ground::dark_water || g == Ground::cave_rock;
   switch (k.kind) {
     case Kind::pebble: {
       Rgb stone = g == Ground::dirt     ? rgb(184, 160, 124)
@@ -508,13 +683,30 @@ Rgb apply_detail(Ground g, const Detail& k, Rgb c, double dx, double dy) {
     case Kind::puddle: {
       // standing water: dark, a lit rim on its far side
       double d = std::hypot(dx, dy * 1.5);
-      if (d < k.size) c = mix(c, rgb(26, 34, 52), 0.75 * smooth(k.size, k.size - 1, d));
+      if (d < k.size) c = mix(c, rgb(30, 40, 60), 0.6 * smooth(k.size, k.size - 1.5, d));
       if (d < k.size && dy < -k.size * 0.3 && d > k.size - 1.4) c = mix(c, rgb(120, 140, 170), 0.5);
       return c;
     }
     case Kind::moss:
       return patch(patch(c, dx, dy, k.size, rgb(96, 120, 70), 0.45), dx + 2, dy - 1, k.size * 0.5,
                    rgb(150, 160, 96), 0.3);
+    case Kind::root: {
+      // a root snaking over the earth, lit along its top
+      Rgb wood = crack(c, dx, dy, k.size * 2.2, k.seed, rgb(58, 38, 24), 0.0);
+      return crack(wood, dx, dy - 0.8, k.size * 2.2, k.seed, rgb(120, 88, 56), 0.0);
+    }
+    case Kind::leaves: {
+      // a few fallen leaves, each its own colour and slant
+      static const Rgb autumn[] = {rgb(168, 96, 40), rgb(196, 150, 60), rgb(120, 70, 36)};
+      for (int n = 0; n < 4; ++n) {
+        double lx = dx - ((k.seed >> (n * 3)) % 9) + 4,
+               ly = dy - ((k.seed >> (n * 3 + 12)) % 7) + 3;
+        double a = n * 1.3 + (k.seed % 5);
+        double u = lx * std::cos(a) + ly * std::sin(a), v = -lx * std::sin(a) + ly * std::cos(a);
+        if (u * u / 4.4 + v * v / 1.1 < 1) c = mix(autumn[(k.seed + n) % 3], c, 0.15);
+      }
+      return c;
+    }
   }
   return c;
 }
@@ -547,7 +739,10 @@ EdgeStyle style_of(Ground g) {
     case Ground::rock: return {5, 2.2, 1.4, false};
     case Ground::lava: return {5, 2.6, 1.0, false};
     case Ground::basalt: return {4, 2.6, 2.0, false};
-    case Ground::cave: return {4, 2.6, 1.8, false};
+    case Ground::cave:
+    case Ground::cave_mass: return {4, 2.6, 1.8, false};
+    case Ground::cave_rock: return {5, 2.2, 1.4, false};
+    case Ground::forest: return {4, 2.6, 2.0, false};
     case Ground::flagstone: return {1, 0, 0, true};
     case Ground::wood: return {1, 0, 0, true};
   }
@@ -610,7 +805,217 @@ const std::vector<Detail>& piece_details(Ground g, const Sides& o, const Corners
   return cache.emplace(key, std::move(kept)).first->second;
 }
 
+// What an edge piece knows at a point: its ground, open sides and variant,
+// the nearest rim, the ground's own colour there and how the rim faces the light.
+struct EdgePoint {
+  Ground g;
+  const Sides& open;
+  unsigned seed;
+  double x, y;
+  Rim rim;
+  Rgb ground;
+  double lit;
+};
+
+// The upland's rim: turf over an earth bank under its south-facing sides, the bank's
+// shadow at its foot.
+Pixel bank_edge(const EdgePoint& p) {
+  const double d = p.rim.d;
+  Rgb c = p.ground;
+  if (d < 0) {
+    // the bank's shadow on the ground at its foot
+    double south = std::max(0.0, p.rim.ny);
+    if (d > -4.5) return {0.04, 0.04, 0.03, (0.18 + 0.3 * south) * smooth(-4.5, 0, d)};
+    return {0, 0, 0, 0};
+  }
+  double down = 0;
+  Rim foot;
+  EdgeStyle st = style_of(p.g);
+  if (rim_below(p.open, st.inset, st.wobble, p.seed, p.x, p.y, down, foot) && foot.ny > 0.05) {
+    double height = std::min(kBank * foot.ny, p.y + down - 1.5);
+    if (down < height) {
+      // the bank: earth and roots under the turf, darker at its foot
+      double t = down / height;
+      double grain = cell_noise(Ground::dirt, 64, 16).fbm(p.x / 1.5, (p.y + down) / 4, 2);
+      Rgb bank = mix(rgb(70, 48, 32), rgb(140, 104, 66), 0.2 + 0.65 * t + 0.3 * (grain - 0.5));
+      if (down < 1.5) bank = mix(rgb(40, 28, 20), bank, down / 1.5);
+      if (height - down < 2.2)
+        bank = mix(bank, pal::grass_dark, (2.2 - (height - down)) / 2.2);  // turf edge
+      return px(bank, clamp01(d * 1.5));
+    }
+  }
+  if (d < 1.1)
+    c = mix(pal::grass_line, c, d / 1.1 * 0.4);
+  else if (d < 3)
+    c = mix(c, pal::grass_light, 0.25 + 0.25 * std::max(0.0, p.lit));
+  return px(c, clamp01(d * 1.5));
+}
+
+// Grass and lawn: a dark line at the rim, a lit band inside it, a soft shadow beyond.
+Pixel turf_edge(const EdgePoint& p) {
+  const double d = p.rim.d;
+  Rgb c = p.ground;
+  if (d < 0) return contact_shadow(p.rim, 3, 0.3);
+  if (d < 1.1)
+    c = mix(p.g != Ground::lawn ? pal::grass_line : rgb(40, 100, 40), c, d / 1.1 * 0.4);
+  else if (d < 3)
+    c = mix(c, p.g != Ground::lawn ? pal::grass_light : rgb(160, 226, 120),
+            0.25 + 0.25 * std::max(0.0, p.lit));
+  return px(c, clamp01(d * 1.5));
+}
+
+// Earth and cave floor: a crumbling rim darkening at its edge.
+Pixel crumbling_edge(const EdgePoint& p) {
+  const double d = p.rim.d;
+  Rgb c = p.ground;
+  double crumble = (cell_noise(p.g, 97, 16).at(p.x / 2.0, p.y / 2.0) - 0.5) * 2.0;
+  double dd = d + crumble;
+  if (dd < 0) return contact_shadow(p.rim, 3, 0.28);
+  Rgb dark = p.g == Ground::dirt ? pal::dirt_dark : rgb(30, 30, 40);
+  if (dd < 2.5) c = mix(dark, c, dd / 2.5);
+  return px(c, clamp01(dd * 0.8));
+}
+
+// Water: the dark shore, a band of foam, the lighter shallows.
+Pixel shore_edge(const EdgePoint& p) {
+  const double d = p.rim.d;
+  Rgb c = p.ground;
+  WaterColours w = water_colours(p.g);
+  if (d < 0) return {0, 0, 0, 0};
+  if (d < 1.6) return px(mix(w.shore, w.dark, d / 1.6), clamp01(d * 1.6));
+  if (d < 3.6) return px(mix(w.foam, w.light, smooth(2.4, 3.6, d)), 0.95);
+  if (d < 9) c = mix(mix(w.light, c, 0.45), c, (d - 3.6) / 5.4);  // shallows
+  return px(c);
+}
+
+// The colours of a rock face and its rim: the daylight cliffs of the
+// uplands, or the dark rock of the caves.
+struct CliffLook {
+  Rgb foot, face_low, face_high, crest, rim, lit, shaded;
+  double height;  // of a face seen from the south
+};
+CliffLook cliff_look(Ground g) {
+  if (g == Ground::cave_rock)
+    return {rgb(12, 10, 12), rgb(30, 26, 28),    rgb(104, 94, 88), rgb(178, 166, 148),
+            rgb(24, 20, 22), rgb(168, 156, 140), rgb(54, 48, 48),  22};
+  return {rgb(26, 20, 22), rgb(46, 40, 40),    rgb(128, 116, 104), rgb(214, 204, 188),
+          rgb(50, 44, 42), rgb(222, 212, 196), rgb(110, 100, 92),  kCliff};
+}
+
+// Rock: a face falling south with a lit crest, and its shadow on the ground below.
+Pixel cliff_edge(const EdgePoint& p) {
+  const double d = p.rim.d;
+  const CliffLook look = cliff_look(p.g);
+  Rgb c = p.ground;
+  if (d < 0) {
+    // the cliff's shadow at its foot, deepest under a south face
+    double south = std::max(0.0, p.rim.ny);
+    if (d > -5.5) return {0.04, 0.03, 0.06, (0.2 + 0.35 * south) * smooth(-5.5, 0, d)};
+    return {0, 0, 0, 0};
+  }
+  double a = clamp01(d * 1.5);
+  double down = 0;
+  Rim foot;
+  if (rim_below(p.open, style_of(p.g).inset, style_of(p.g).wobble, p.seed, p.x, p.y, down, foot) &&
+      foot.ny > 0.05) {
+    double height = std::min(look.height * foot.ny, p.y + down - 1.5);
+    if (down < height) {
+      // the face: streaked, dark at its foot, a lit crest
+      double t = down / height;  // 0 at the foot, 1 at the crest
+      double streak = cell_noise(p.g, 60, 16).fbm(p.x / 1.5, (p.y + down) / 10, 2);
+      Rgb face = mix(look.face_low, look.face_high, 0.15 + 0.7 * t + 0.25 * (streak - 0.5));
+      if (down < 2) face = mix(look.foot, face, down / 2);
+      if (height - down < 1.6) face = mix(face, look.crest, (1.6 - (height - down)) / 1.6 * 0.8);
+      return px(face, a);
+    }
+  }
+  if (d < 1)
+    c = mix(look.rim, c, d);
+  else if (d < 3)
+    c = mix(c, p.lit > 0 ? look.lit : look.shaded, 0.5 * std::fabs(p.lit));
+  return px(c, a);
+}
+
+// Rock beyond the cave walls, darkening into the room's own darkness towards
+// its rim, beyond which the room's colour shows: the rock seems to go on
+// into the dark.
+Pixel mass_edge(const EdgePoint& p) {
+  const double d = p.rim.d;
+  Rgb c = mix(pal::void_colour, scale(p.ground, 0.85), smooth(0, 18, d));
+  return px(c, clamp01(d * 1.5));
+}
+
+// Lava: a cooled crust at the shore with a red-hot inner edge, heat glowing beyond.
+Pixel lava_edge(const EdgePoint& p) {
+  const double d = p.rim.d;
+  Rgb c = p.ground;
+  if (d < 0) {
+    // heat glowing on the ground at the rim
+    if (d > -5) return {1.0, 0.45, 0.1, 0.45 * smooth(-5, 0, d)};
+    return {0, 0, 0, 0};
+  }
+  double lump = cell_noise(p.g, 98, 16).at(p.x / 2.0, p.y / 2.0) * 1.5;
+  if (d < 3.2 + lump) {
+    // a cooled crust at the shore, its inner edge red hot
+    Rgb crust = mix(rgb(22, 14, 14), rgb(70, 44, 38), cell_noise(p.g, 99, 16).at(p.x, p.y));
+    if (d > 2.2 + lump) crust = mix(crust, pal::lava_hot, clamp01(d - 2.2 - lump));
+    return px(crust, clamp01(d * 1.5));
+  }
+  return px(c);
+}
+
+// Lava rock: a rough rim dusted with ash.
+Pixel ash_edge(const EdgePoint& p) {
+  const double d = p.rim.d;
+  Rgb c = p.ground;
+  double rough = (cell_noise(p.g, 97, 16).at(p.x / 2.0, p.y / 2.0) - 0.5) * 3;
+  double dd = d + rough;
+  if (dd < 0) return contact_shadow(p.rim, 3, 0.3);
+  if (dd < 2.5) c = mix(rgb(120, 112, 110), c, dd / 2.5 * 0.7 + 0.3);  // ash
+  return px(c, clamp01(dd));
+}
+
+// Laid floors: a straight kerb.
+Pixel kerb_edge(const EdgePoint& p) {
+  const double d = p.rim.d;
+  Rgb c = p.ground;
+  if (d < 0) return contact_shadow(p.rim, 3, 0.3);
+  if (d < 3.5) {
+    Rgb kerb = mix(rgb(120, 116, 122), rgb(176, 172, 176), clamp01(d / 3.5));
+    if (d < 1) kerb = rgb(40, 36, 44);
+    if (d > 2.8) kerb = rgb(58, 54, 62);
+    return px(kerb);
+  }
+  return px(c);
+}
+
 }  // namespace
+
+Pixel edge_pixel(Ground g, const Sides& o, const Corners& corners, unsigned seed, double x,
+                 double y) {
+  Rim rim = rim_of(g, o, seed, x, y);
+  Rgb c = ground_at(g, corners, piece_details(g, o, corners, seed), x, y);
+  if (rim.d > 40) return px(c);
+  const EdgePoint p{g, o, seed, x, y, rim, c, facing_light(rim)};
+  switch (g) {
+    case Ground::upland: return bank_edge(p);
+    case Ground::grass:
+    case Ground::forest:
+    case Ground::lawn: return turf_edge(p);
+    case Ground::dirt:
+    case Ground::cave: return crumbling_edge(p);
+    case Ground::water:
+    case Ground::dark_water: return shore_edge(p);
+    case Ground::rock:
+    case Ground::cave_rock: return cliff_edge(p);
+    case Ground::cave_mass: return mass_edge(p);
+    case Ground::lava: return lava_edge(p);
+    case Ground::basalt: return ash_edge(p);
+    case Ground::flagstone:
+    case Ground::wood: return kerb_edge(p);
+  }
+  return px(c);
+}
 
 bool corners_of(const std::string& piece, Corners& c) {
   std::string name = piece.substr(0, piece.find('#'));
@@ -625,139 +1030,6 @@ bool corners_of(const std::string& piece, Corners& c) {
     c.tone[k] = t;
   }
   return true;
-}
-
-Pixel edge_pixel(Ground g, const Sides& o, const Corners& corners, unsigned seed, double x,
-                 double y) {
-  Rim rim = rim_of(g, o, seed, x, y);
-  const double d = rim.d;
-  Rgb c = ground_at(g, corners, piece_details(g, o, corners, seed), x, y);
-  if (d > 40) return px(c);
-  const double lit = facing_light(rim);
-  switch (g) {
-    case Ground::upland: {
-      if (d < 0) {
-        // the bank's shadow on the ground at its foot
-        double south = std::max(0.0, rim.ny);
-        if (d > -4.5) return {0.04, 0.04, 0.03, (0.18 + 0.3 * south) * smooth(-4.5, 0, d)};
-        return {0, 0, 0, 0};
-      }
-      double down = 0;
-      Rim foot;
-      EdgeStyle st = style_of(g);
-      if (rim_below(o, st.inset, st.wobble, seed, x, y, down, foot) && foot.ny > 0.05) {
-        double height = std::min(kBank * foot.ny, y + down - 1.5);
-        if (down < height) {
-          // the bank: earth and roots under the turf, darker at its foot
-          double t = down / height;
-          double grain = cell_noise(Ground::dirt, 64, 16).fbm(x / 1.5, (y + down) / 4, 2);
-          Rgb bank = mix(rgb(70, 48, 32), rgb(140, 104, 66), 0.2 + 0.65 * t + 0.3 * (grain - 0.5));
-          if (down < 1.5) bank = mix(rgb(40, 28, 20), bank, down / 1.5);
-          if (height - down < 2.2)
-            bank = mix(bank, pal::grass_dark, (2.2 - (height - down)) / 2.2);  // turf edge
-          return px(bank, clamp01(d * 1.5));
-        }
-      }
-      if (d < 1.1)
-        c = mix(pal::grass_line, c, d / 1.1 * 0.4);
-      else if (d < 3)
-        c = mix(c, pal::grass_light, 0.25 + 0.25 * std::max(0.0, lit));
-      return px(c, clamp01(d * 1.5));
-    }
-    case Ground::grass:
-    case Ground::lawn: {
-      if (d < 0) return contact_shadow(rim, 3, 0.3);
-      if (d < 1.1)
-        c = mix(g == Ground::grass ? pal::grass_line : rgb(40, 100, 40), c, d / 1.1 * 0.4);
-      else if (d < 3)
-        c = mix(c, g == Ground::grass ? pal::grass_light : rgb(160, 226, 120),
-                0.25 + 0.25 * std::max(0.0, lit));
-      return px(c, clamp01(d * 1.5));
-    }
-    case Ground::dirt:
-    case Ground::cave: {
-      double crumble = (cell_noise(g, 97, 16).at(x / 2.0, y / 2.0) - 0.5) * 2.0;
-      double dd = d + crumble;
-      if (dd < 0) return contact_shadow(rim, 3, 0.28);
-      Rgb dark = g == Ground::dirt ? pal::dirt_dark : rgb(30, 30, 40);
-      if (dd < 2.5) c = mix(dark, c, dd / 2.5);
-      return px(c, clamp01(dd * 0.8));
-    }
-    case Ground::water:
-    case Ground::dark_water: {
-      WaterColours w = water_colours(g);
-      if (d < 0) return {0, 0, 0, 0};
-      if (d < 1.6) return px(mix(w.shore, w.dark, d / 1.6), clamp01(d * 1.6));
-      if (d < 3.6) return px(mix(w.foam, w.light, smooth(2.4, 3.6, d)), 0.95);
-      if (d < 9) c = mix(mix(w.light, c, 0.45), c, (d - 3.6) / 5.4);  // shallows
-      return px(c);
-    }
-    case Ground::rock: {
-      if (d < 0) {
-        // the cliff's shadow at its foot, deepest under a south face
-        double south = std::max(0.0, rim.ny);
-        if (d > -5.5) return {0.04, 0.03, 0.06, (0.2 + 0.35 * south) * smooth(-5.5, 0, d)};
-        return {0, 0, 0, 0};
-      }
-      double a = clamp01(d * 1.5);
-      double down = 0;
-      Rim foot;
-      if (rim_below(o, style_of(g).inset, style_of(g).wobble, seed, x, y, down, foot) &&
-          foot.ny > 0.05) {
-        double height = std::min(kCliff * foot.ny, y + down - 1.5);
-        if (down < height) {
-          // the face: streaked, dark at its foot, a lit crest
-          double t = down / height;  // 0 at the foot, 1 at the crest
-          double streak = cell_noise(g, 60, 16).fbm(x / 1.5, (y + down) / 10, 2);
-          Rgb face =
-              mix(rgb(46, 40, 40), rgb(128, 116, 104), 0.15 + 0.7 * t + 0.25 * (streak - 0.5));
-          if (down < 2) face = mix(rgb(26, 20, 22), face, down / 2);
-          if (height - down < 1.6)
-            face = mix(face, rgb(214, 204, 188), (1.6 - (height - down)) / 1.6 * 0.8);
-          return px(face, a);
-        }
-      }
-      if (d < 1)
-        c = mix(rgb(50, 44, 42), c, d);
-      else if (d < 3)
-        c = mix(c, lit > 0 ? rgb(222, 212, 196) : rgb(110, 100, 92), 0.5 * std::fabs(lit));
-      return px(c, a);
-    }
-    case Ground::lava: {
-      if (d < 0) {
-        // heat glowing on the ground at the rim
-        if (d > -5) return {1.0, 0.45, 0.1, 0.45 * smooth(-5, 0, d)};
-        return {0, 0, 0, 0};
-      }
-      double lump = cell_noise(g, 98, 16).at(x / 2.0, y / 2.0) * 1.5;
-      if (d < 3.2 + lump) {
-        // a cooled crust at the shore, its inner edge red hot
-        Rgb crust = mix(rgb(22, 14, 14), rgb(70, 44, 38), cell_noise(g, 99, 16).at(x, y));
-        if (d > 2.2 + lump) crust = mix(crust, pal::lava_hot, clamp01(d - 2.2 - lump));
-        return px(crust, clamp01(d * 1.5));
-      }
-      return px(c);
-    }
-    case Ground::basalt: {
-      double rough = (cell_noise(g, 97, 16).at(x / 2.0, y / 2.0) - 0.5) * 3;
-      double dd = d + rough;
-      if (dd < 0) return contact_shadow(rim, 3, 0.3);
-      if (dd < 2.5) c = mix(rgb(120, 112, 110), c, dd / 2.5 * 0.7 + 0.3);  // ash
-      return px(c, clamp01(dd));
-    }
-    case Ground::flagstone:
-    case Ground::wood: {
-      if (d < 0) return contact_shadow(rim, 3, 0.3);
-      if (d < 3.5) {
-        Rgb kerb = mix(rgb(120, 116, 122), rgb(176, 172, 176), clamp01(d / 3.5));
-        if (d < 1) kerb = rgb(40, 36, 44);
-        if (d > 2.8) kerb = rgb(58, 54, 62);
-        return px(kerb);
-      }
-      return px(c);
-    }
-  }
-  return px(c);
 }
 
 // Chapter 2 walls on their void side: the rock's crest darkens and sinks

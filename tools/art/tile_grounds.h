@@ -21,7 +21,11 @@ namespace art::tiles {
 
 // dark_water: the water set's cave look ("cave_" pieces of bkg_water_1);
 // upland: raised grass ("raised_" pieces of bkg_grass_1), an earth bank
-// under its south-facing rims.
+// under its south-facing rims; cave_rock: the dark rock of the cave walls
+// ("cave_" pieces of bkg_mountains_1), a face falling to the floor under its
+// south-facing rims; cave_mass: the same rock going on beyond the walls
+// ("mass_" pieces of bkg_dirt_night_1), sinking into the dark at its open
+// sides; forest: the floor of a wood ("forest_" pieces of bkg_grass_1).
 enum class Ground {
   grass,
   lawn,
@@ -34,7 +38,10 @@ enum class Ground {
   cave,
   flagstone,
   wood,
-  upland
+  upland,
+  cave_rock,
+  cave_mass,
+  forest
 };
 
 constexpr int kTones = 3;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
+
+#include "tools/layers/object_owners.h"
 
 namespace layers {
 namespace {
@@ -20,7 +23,32 @@ std::string joined(const std::vector<std::string>& names) {
   return out;
 }
 
-void check_file(const LayerTable& table, const std::string& file, const std::filesystem::path& path,
+// The layer an include reaches and how a refusal names it: an object class
+// header is its owner's; any other path the layer whose folder holds it.
+struct Target {
+  std::string layer;
+  std::string described;  // "is in layer units", "is the class of obj_x, owned by ..."
+};
+
+Target target_of(const LayerTable& table, const std::map<std::string, std::string>& owners,
+                 const std::string& included) {
+  const std::string prefix = object_class_folder;
+  if (included.rfind(prefix, 0) != 0 || included.size() < prefix.size() + 3 ||
+      included.compare(included.size() - 2, 2, ".h") != 0) {
+    const std::string layer = table.layer_of(included);
+    return {layer, layer.empty() ? "is in no layer of the game" : "is in layer " + layer};
+  }
+  const std::string object = included.substr(prefix.size(), included.size() - prefix.size() - 2);
+  const auto owner = owners.find(object);
+  if (owner == owners.end())
+    return {"", "is the class of " + object + ", which no objects.txt names"};
+  const std::string layer = table.layer_of(owner->second);
+  return {layer,
+          "is the class of " + object + ", owned by " + owner->second + " in layer " + layer};
+}
+
+void check_file(const LayerTable& table, const std::map<std::string, std::string>& owners,
+                const std::string& file, const std::filesystem::path& path,
                 const std::string& layer, const std::vector<std::string>& reach,
                 std::vector<std::string>& faults) {
   static const std::regex include_line(R"(^\s*#\s*include\s*"([^"]+)\")");
@@ -31,14 +59,14 @@ void check_file(const LayerTable& table, const std::string& file, const std::fil
     if (!std::regex_search(text, match, include_line)) continue;
     const std::string included = match[1];
     if (included.find('/') == std::string::npos) continue;
-    const std::string target = table.layer_of(included);
-    const std::string where = file + ":" + std::to_string(number) + ": \"" + included + "\" ";
-    if (target.empty())
-      faults.push_back(where + "is in no layer of the game (" + layer +
-                       " may include: " + joined(reach) + ")");
-    else if (std::find(reach.begin(), reach.end(), target) == reach.end())
-      faults.push_back(where + "is in layer " + target + ", which " + layer + " does not use (" +
-                       layer + " may include: " + joined(reach) + ")");
+    const Target target = target_of(table, owners, included);
+    const std::string where =
+        file + ":" + std::to_string(number) + ": \"" + included + "\" " + target.described;
+    const std::string allowed = " (" + layer + " may include: " + joined(reach) + ")";
+    if (target.layer.empty())
+      faults.push_back(where + allowed);
+    else if (std::find(reach.begin(), reach.end(), target.layer) == reach.end())
+      faults.push_back(where + ", which " + layer + " does not use" + allowed);
   }
 }
 
@@ -58,8 +86,9 @@ std::vector<std::string> check_layer(const LayerTable& table, const std::string&
     if (table.layer_of(file) == layer) files.push_back(file);
   }
   std::sort(files.begin(), files.end());
+  const std::map<std::string, std::string> owners = read_object_owners(table, root);
   for (const std::string& file : files)
-    check_file(table, file, fs::path(root) / file, layer, reach, faults);
+    check_file(table, owners, file, fs::path(root) / file, layer, reach, faults);
   return faults;
 }
 

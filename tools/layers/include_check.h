@@ -1,5 +1,7 @@
 // Checks the #include lines of one layer's folder: every quoted include that
 // names a path ("runtime/objects.h") must lie in a layer the folder reaches;
+// an object class header ("runtime/objects/obj_skeleton.h") lies in the
+// layer of the folder whose objects.txt names the object (object_owners.h);
 // a bare name ("bench_generated.h") is the file's own folder or the build's.
 // Angle-bracket includes are the system's and are not checked.
 #pragma once

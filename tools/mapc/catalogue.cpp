@@ -19,12 +19,12 @@ std::uint32_t mix(std::uint32_t h) {
   return h;
 }
 
-// a fixed integer mix of a cell, so a map compiles the same every time
+}  // namespace
+
 std::uint32_t cell_hash(int c, int r, std::uint32_t salt) {
   return mix(static_cast<std::uint32_t>(c) * 0x9E3779B1u ^
              static_cast<std::uint32_t>(r) * 0x85EBCA77u ^ mix(salt));
 }
-}  // namespace
 
 void Catalogue::add(const std::string& background, const std::string& name, const Piece& p) {
   if (pieces_.emplace(std::make_pair(background, name), p).second)

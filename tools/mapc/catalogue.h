@@ -60,6 +60,9 @@ std::string edge_piece_name(int mask, int diagonals = 15);
 // south-west): "full_c<nw><ne><se><sw>".
 std::string corner_piece_name(int nw, int ne, int se, int sw);
 
+// A fixed integer mix of a cell, so a map compiles the same every time.
+std::uint32_t cell_hash(int c, int r, std::uint32_t salt);
+
 // The tone of the grid corner (vc, vr) of a layer: a fixed hash of the corner
 // and the salt, spread over the tones by their weights (one weight a tone).
 int corner_tone(int vc, int vr, std::uint32_t salt, const std::vector<int>& weights);

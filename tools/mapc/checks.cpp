@@ -176,11 +176,19 @@ Cells reachable(const RoomData& d) {
   return out;
 }
 
-void check_room(const RoomData& d, const std::map<std::string, Figures>& figures,
-                std::vector<std::string>& faults) {
+namespace {
+
+using Faults = std::vector<std::string>;
+
+std::string cell_at(int x, int y) {
+  return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+// The room places as many instances as its figures say, ids from its lowest
+// to its highest, each once.
+void check_instance_ids(const RoomData& d, Faults& faults) {
   auto fault = [&](const std::string& s) { faults.push_back(where(d) + s); };
   const Room& room = *d.room;
-  if (!room.map.empty() && !d.map) return;  // reported as a missing map
   int n = static_cast<int>(d.instances.size());
   if (n != room.count)
     fault("places " + std::to_string(n) + " instances, wants " + std::to_string(room.count) + " (" +
@@ -197,54 +205,65 @@ void check_room(const RoomData& d, const std::map<std::string, Figures>& figures
     if (d.instances[static_cast<std::size_t>(i)].id ==
         d.instances[static_cast<std::size_t>(i - 1)].id)
       fault("id " + std::to_string(d.instances[static_cast<std::size_t>(i)].id) + " placed twice");
+}
+
+// Every id in the game's range, every instance on the grid but the few that
+// stand between cells.
+void check_instance_places(const RoomData& d, Faults& faults) {
   for (const auto& i : d.instances) {
     if (i.id < 100001 || i.id > 270479)
-      fault("id " + std::to_string(i.id) + " outside 100001-270479");
+      faults.push_back(where(d) + "id " + std::to_string(i.id) + " outside 100001-270479");
     if ((i.x % 32 || i.y % 32) && !off_grid_allowed(i))
-      fault(object_name(i.object) + " " + std::to_string(i.id) + " off the grid");
+      faults.push_back(where(d) + object_name(i.object) + " " + std::to_string(i.id) +
+                       " off the grid");
   }
-  if (!d.map) return;
-  std::string key = d.map->name + (room.variant.empty() ? "" : "/" + room.variant);
-  Figures f;
-  if (figures.count(d.map->name)) f = figures.at(d.map->name);
-  if (!room.variant.empty()) {
-    if (!figures.count(key)) return fault("no figures for " + key);
-    const Figures& v = figures.at(key);
-    f.tiles = v.tiles, f.first = v.first, f.last = v.last;
-    for (const auto& [k, c] : v.layers) f.layers[k] = c;
-    if (v.has_extent)
-      f.has_extent = true, f.min_x = v.min_x, f.max_x = v.max_x, f.min_y = v.min_y,
-      f.max_y = v.max_y;
-    f.covered = -2;
-  }
-  check_tiles(d, f, faults);
-  check_scenery(d, f, faults);
+}
 
-  // Playability: nobody stands in scenery; the player can reach everything.
-  Cells wall = blocked(d);
-  Cells reach = reachable(d);
-  Cells cov = covered(d);
-  bool has_player = reach.count() > 0;
-  bool dark = d.map->name.rfind("chp2", 0) == 0;
-  auto pos = [](int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; };
-  if (has_player) {
-    for (int r = 0; r < reach.rows(); ++r)
-      for (int c = 0; c < reach.cols(); ++c) {
-        if (!reach.at(c, r)) continue;
-        bool edge =
-            c == 0 || r == 0 || (c + 1) * 32 >= d.map->width || (r + 1) * 32 >= d.map->height;
-        if (edge) {
-          fault("the player can walk out of the room at cell " + pos(c, r));
-          r = reach.rows();
-          break;
-        }
-        if (dark && !cov.at(c, r)) {
-          fault("the player can walk onto bare background at cell " + pos(c, r));
-          r = reach.rows();
-          break;
-        }
-      }
+// The figures of the room's map, a variant's own over the map's; false when
+// a variant has none.
+bool figures_of(const RoomData& d, const std::map<std::string, Figures>& figures, Figures& f,
+                Faults& faults) {
+  const Room& room = *d.room;
+  std::string key = d.map->name + (room.variant.empty() ? "" : "/" + room.variant);
+  if (figures.count(d.map->name)) f = figures.at(d.map->name);
+  if (room.variant.empty()) return true;
+  if (!figures.count(key)) {
+    faults.push_back(where(d) + "no figures for " + key);
+    return false;
   }
+  const Figures& v = figures.at(key);
+  f.tiles = v.tiles, f.first = v.first, f.last = v.last;
+  for (const auto& [k, c] : v.layers) f.layers[k] = c;
+  if (v.has_extent)
+    f.has_extent = true, f.min_x = v.min_x, f.max_x = v.max_x, f.min_y = v.min_y, f.max_y = v.max_y;
+  f.covered = -2;
+  return true;
+}
+
+// Chapter 2 lies in the dark: there the room's background shows wherever no
+// tile covers it, and nobody may stand there.
+bool in_the_dark(const RoomData& d) { return d.map->name.rfind("chp2", 0) == 0; }
+
+// The player stays inside the room and, in the dark, on covered cells.
+void check_sealed(const RoomData& d, const Cells& reach, const Cells& cov, Faults& faults) {
+  for (int r = 0; r < reach.rows(); ++r)
+    for (int c = 0; c < reach.cols(); ++c) {
+      if (!reach.at(c, r)) continue;
+      bool edge = c == 0 || r == 0 || (c + 1) * 32 >= d.map->width || (r + 1) * 32 >= d.map->height;
+      if (edge)
+        return faults.push_back(where(d) + "the player can walk out of the room at cell " +
+                                cell_at(c, r));
+      if (in_the_dark(d) && !cov.at(c, r))
+        return faults.push_back(where(d) + "the player can walk onto bare background at cell " +
+                                cell_at(c, r));
+    }
+}
+
+// Every actor clear of scenery, within the player's reach and, in the dark,
+// on a covered cell; so are the places the staff pick-up leads to.
+void check_actors(const RoomData& d, const Cells& wall, const Cells& reach, const Cells& cov,
+                  Faults& faults) {
+  auto fault = [&](const std::string& s) { faults.push_back(where(d) + s); };
   std::vector<std::pair<std::string, std::pair<int, int>>> targets;
   for (const auto& i : d.instances)
     if (!is_scenery(i.object) && !is_controller(i.object))
@@ -253,26 +272,53 @@ void check_room(const RoomData& d, const std::map<std::string, Figures>& figures
     targets.push_back({"the staff pick-up's help marker", {672, 1024}});
     targets.push_back({"the staff pick-up's exit", {608, 1024}});
   }
+  const bool has_player = reach.count() > 0;
   for (const auto& [name, p] : targets) {
     bool on_wall = false, reached = false, on_cover = true;
     for (auto [c, r] : footprint(p.first, p.second)) {
       on_wall |= wall.at(c, r);
       reached |= reach.at(c, r);
     }
-    if (dark) on_cover = cov.at(p.first / 32, p.second / 32);
-    if (on_wall) fault(name + " at " + pos(p.first, p.second) + " overlaps scenery");
+    if (in_the_dark(d)) on_cover = cov.at(p.first / 32, p.second / 32);
+    if (on_wall) fault(name + " at " + cell_at(p.first, p.second) + " overlaps scenery");
     if (has_player && !reached)
-      fault(name + " at " + pos(p.first, p.second) + " cannot be reached from the start");
-    if (!on_cover) fault(name + " at " + pos(p.first, p.second) + " stands on bare background");
+      fault(name + " at " + cell_at(p.first, p.second) + " cannot be reached from the start");
+    if (!on_cover) fault(name + " at " + cell_at(p.first, p.second) + " stands on bare background");
   }
+}
+
+// Summoners need room round them: no scenery within two cells.
+void check_summoners(const RoomData& d, const Cells& wall, Faults& faults) {
   for (const auto& i : d.instances) {
     if (!summons(i.object)) continue;
     Cells around(wall.cols(), wall.rows());
     for (auto [c, r] : footprint(i.x, i.y)) around.set(c, r);
     around = grow(around, 2);
     if ((around & wall).count())
-      fault(object_name(i.object) + " " + std::to_string(i.id) + " has scenery within two cells");
+      faults.push_back(where(d) + object_name(i.object) + " " + std::to_string(i.id) +
+                       " has scenery within two cells");
   }
+}
+
+}  // namespace
+
+void check_room(const RoomData& d, const std::map<std::string, Figures>& figures,
+                std::vector<std::string>& faults) {
+  if (!d.room->map.empty() && !d.map) return;  // reported as a missing map
+  check_instance_ids(d, faults);
+  check_instance_places(d, faults);
+  if (!d.map) return;
+  Figures f;
+  if (!figures_of(d, figures, f, faults)) return;
+  check_tiles(d, f, faults);
+  check_scenery(d, f, faults);
+  // Playability: nobody stands in scenery; the player can reach everything.
+  Cells wall = blocked(d);
+  Cells reach = reachable(d);
+  Cells cov = covered(d);
+  if (reach.count() > 0) check_sealed(d, reach, cov, faults);
+  check_actors(d, wall, reach, cov, faults);
+  check_summoners(d, wall, faults);
 }
 
 namespace {

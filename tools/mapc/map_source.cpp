@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "tools/mapc/names.h"
+#include "tools/mapc/tone_field.h"
 
 namespace mapc {
 
@@ -47,7 +49,10 @@ class Builder {
       for (std::string w; words >> w;) words_.push_back(w);
       if (words_.empty()) continue;
       try {
+        take_draw();
         statement();
+        if (draw_ && !drew_)
+          fail("draw " + std::to_string(*draw_) + " on a line that draws nothing");
       } catch (const std::exception& e) {
         throw std::runtime_error(path_ + ":" + std::to_string(line_) + ": " + e.what());
       }
@@ -78,7 +83,28 @@ class Builder {
     std::string got = word();
     if (got != w) fail("expected " + w + ", found " + got);
   }
-  Random random() { return Random(seed_ * 1000003ull + static_cast<unsigned>(line_)); }
+  // A line's random rules draw from the map's seed and the line's own
+  // `draw <n>`, so lines may come and go without moving what others drew.
+  void take_draw() {
+    draw_.reset();
+    drew_ = false;
+    const std::size_t n = words_.size();
+    if (n < 3 || words_[n - 2] != "draw") return;
+    pos_ = n - 1;
+    const int draw = number();
+    words_.resize(n - 2);
+    pos_ = 0;
+    auto [first, fresh] = draw_lines_.emplace(draw, line_);
+    if (!fresh)
+      fail("draw " + std::to_string(draw) + " is already drawn on line " +
+           std::to_string(first->second));
+    draw_ = draw;
+  }
+  Random random() {
+    if (!draw_) fail("a random rule needs its own draw: end the line with draw <n>");
+    drew_ = true;
+    return Random(seed_ * 1000003ull + static_cast<unsigned>(*draw_));
+  }
 
   int background(const std::string& name) {
     int id = background_index(name);
@@ -100,110 +126,127 @@ class Builder {
     return acc;
   }
 
+  // A term of a cell-set expression: a shape, a set made from other terms,
+  // or a named set.
+  using TermRule = Cells (Builder::*)();
   Cells term() {
     need_map();
-    int C = map_.cols, R = map_.rows;
+    static const std::map<std::string, TermRule> rules = {
+        {"(", &Builder::read_group},         {"all", &Builder::read_all},
+        {"none", &Builder::read_none},       {"rect", &Builder::read_rect},
+        {"ellipse", &Builder::read_ellipse}, {"rounded", &Builder::read_rounded},
+        {"cell", &Builder::read_cell},       {"path", &Builder::read_path},
+        {"outline", &Builder::read_outline}, {"edge", &Builder::read_edge},
+        {"grow", &Builder::read_grow},       {"shrink", &Builder::read_shrink},
+        {"growto", &Builder::read_growto},   {"scatter", &Builder::read_scatter},
+        {"take", &Builder::read_take},       {"stride", &Builder::read_stride},
+        {"near", &Builder::read_near},       {"tiles", &Builder::read_tiles},
+        {"scenery", &Builder::read_scenery},
+    };
     std::string w = word();
-    if (w == "(") {
-      Cells inner = cells();
-      expect(")");
-      return inner;
-    }
-    if (w == "all") return rect(C, R, 0, 0, C - 1, R - 1);
-    if (w == "none") return Cells(C, R);
-    if (w == "rect") {
-      int a = number(), b = number(), c = number(), d = number();
-      return rect(C, R, a, b, c, d);
-    }
-    if (w == "ellipse") {
-      int a = number(), b = number(), c = number(), d = number();
-      return ellipse(C, R, a, b, c, d);
-    }
-    if (w == "rounded") {
-      // A rectangle with rounded corners: |dx|^p + |dy|^p <= 1.
-      double cx = number(), cy = number(), rx = number(), ry = number(), p = number();
-      Cells out(C, R);
-      for (int r = 0; r < R; ++r)
-        for (int c = 0; c < C; ++c)
-          if (std::pow(std::abs(c - cx) / rx, p) + std::pow(std::abs(r - cy) / ry, p) <= 1.0)
-            out.set(c, r);
-      return out;
-    }
-    if (w == "cell") {
-      int a = number(), b = number();
-      return rect(C, R, a, b, a, b);
-    }
-    if (w == "path") {
-      int width = number();
-      std::vector<int> pts;
-      while (
-          more() &&
-          (std::isdigit(static_cast<unsigned char>(words_[pos_][0])) || words_[pos_][0] == '-') &&
-          words_[pos_] != "-")
-        pts.push_back(number());
-      return path(C, R, width, pts);
-    }
-    if (w == "outline") return outline(term());
-    if (w == "edge") {
-      // Cells outside the set sharing a side with it: enough to seal a
-      // walker, since boxes meeting at a corner already touch.
-      Cells s = term(), out(C, R);
-      for (int r = 0; r < R; ++r)
-        for (int c = 0; c < C; ++c)
-          if (!s.at(c, r) && (s.at(c, r - 1) || s.at(c + 1, r) || s.at(c, r + 1) || s.at(c - 1, r)))
-            out.set(c, r);
-      return out;
-    }
-    if (w == "grow") {
-      Cells s = term();
-      return grow(s, number());
-    }
-    if (w == "shrink") {
-      Cells s = term();
-      return shrink(s, number());
-    }
-    if (w == "growto") {
-      int n = number();
-      Cells s = term();
-      expect("within");
-      Cells limit = term();
-      Random rnd = random();
-      return grow_to(s, n, limit, rnd);
-    }
-    if (w == "scatter") {
-      int n = number();
-      Cells s = term();
-      Random rnd = random();
-      return scatter(s, n, rnd);
-    }
-    if (w == "take") {
-      int n = number();
-      return take(term(), n);
-    }
-    if (w == "stride") {
-      int sx = number(), sy = number(), ox = number(), oy = number();
-      if (sx < 1 || sy < 1) fail("stride steps must be 1 or more");
-      return stride(term(), sx, sy, ox, oy);
-    }
-    if (w == "near") {
-      int k = number();
-      Cells out(C, R);
-      for (const auto& a : actors_)
-        for (auto [c, r] : footprint(a.x, a.y)) out.set(c, r);
-      return grow(out, k);
-    }
-    if (w == "tiles") {
-      int id = background(word());
-      Cells out(C, R);
-      for (const auto& t : map_.tiles)
-        if (t.background == id) out.set(t.c, t.r);
-      return out;
-    }
-    if (w == "scenery") return occupied_;
+    auto rule = rules.find(w);
+    if (rule != rules.end()) return (this->*rule->second)();
     auto it = map_.sets.find(w);
     if (it == map_.sets.end()) fail("unknown cell set " + w);
     return it->second;
   }
+
+  Cells read_group() {
+    Cells inner = cells();
+    expect(")");
+    return inner;
+  }
+  Cells read_all() { return rect(map_.cols, map_.rows, 0, 0, map_.cols - 1, map_.rows - 1); }
+  Cells read_none() { return Cells(map_.cols, map_.rows); }
+  Cells read_rect() {
+    int a = number(), b = number(), c = number(), d = number();
+    return rect(map_.cols, map_.rows, a, b, c, d);
+  }
+  Cells read_ellipse() {
+    int a = number(), b = number(), c = number(), d = number();
+    return ellipse(map_.cols, map_.rows, a, b, c, d);
+  }
+  Cells read_rounded() {
+    // A rectangle with rounded corners: |dx|^p + |dy|^p <= 1.
+    int C = map_.cols, R = map_.rows;
+    double cx = number(), cy = number(), rx = number(), ry = number(), p = number();
+    Cells out(C, R);
+    for (int r = 0; r < R; ++r)
+      for (int c = 0; c < C; ++c)
+        if (std::pow(std::abs(c - cx) / rx, p) + std::pow(std::abs(r - cy) / ry, p) <= 1.0)
+          out.set(c, r);
+    return out;
+  }
+  Cells read_cell() {
+    int a = number(), b = number();
+    return rect(map_.cols, map_.rows, a, b, a, b);
+  }
+  Cells read_path() {
+    int width = number();
+    std::vector<int> pts;
+    while (more() &&
+           (std::isdigit(static_cast<unsigned char>(words_[pos_][0])) || words_[pos_][0] == '-') &&
+           words_[pos_] != "-")
+      pts.push_back(number());
+    return path(map_.cols, map_.rows, width, pts);
+  }
+  Cells read_outline() { return outline(term()); }
+  Cells read_edge() {
+    // Cells outside the set sharing a side with it: enough to seal a
+    // walker, since boxes meeting at a corner already touch.
+    Cells s = term(), out(map_.cols, map_.rows);
+    for (int r = 0; r < map_.rows; ++r)
+      for (int c = 0; c < map_.cols; ++c)
+        if (!s.at(c, r) && (s.at(c, r - 1) || s.at(c + 1, r) || s.at(c, r + 1) || s.at(c - 1, r)))
+          out.set(c, r);
+    return out;
+  }
+  Cells read_grow() {
+    Cells s = term();
+    return grow(s, number());
+  }
+  Cells read_shrink() {
+    Cells s = term();
+    return shrink(s, number());
+  }
+  Cells read_growto() {
+    int n = number();
+    Cells s = term();
+    expect("within");
+    Cells limit = term();
+    Random rnd = random();
+    return grow_to(s, n, limit, rnd);
+  }
+  Cells read_scatter() {
+    int n = number();
+    Cells s = term();
+    Random rnd = random();
+    return scatter(s, n, rnd);
+  }
+  Cells read_take() {
+    int n = number();
+    return take(term(), n);
+  }
+  Cells read_stride() {
+    int sx = number(), sy = number(), ox = number(), oy = number();
+    if (sx < 1 || sy < 1) fail("stride steps must be 1 or more");
+    return stride(term(), sx, sy, ox, oy);
+  }
+  Cells read_near() {
+    int k = number();
+    Cells out(map_.cols, map_.rows);
+    for (const auto& a : actors_)
+      for (auto [c, r] : footprint(a.x, a.y)) out.set(c, r);
+    return grow(out, k);
+  }
+  Cells read_tiles() {
+    int id = background(word());
+    Cells out(map_.cols, map_.rows);
+    for (const auto& t : map_.tiles)
+      if (t.background == id) out.set(t.c, t.r);
+    return out;
+  }
+  Cells read_scenery() { return occupied_; }
 
   std::vector<std::string> piece_list(const std::string& set) {
     std::vector<std::string> names;
@@ -217,15 +260,16 @@ class Builder {
 
   // The edge piece of a cell of `s` from its 8 neighbours; a set without inner
   // corners keeps its side piece. Full pieces get their corner tones later.
-  std::string edge_piece(const std::string& set, const Cells& s, int c, int r) const {
+  std::string edge_piece(const std::string& set, const std::string& prefix, const Cells& s, int c,
+                         int r) const {
     auto present = [&](int cc, int rr) { return !s.inside(cc, rr) || s.at(cc, rr); };
     int sides = present(c, r - 1) * 1 + present(c + 1, r) * 2 + present(c, r + 1) * 4 +
                 present(c - 1, r) * 8;
     int diagonals = present(c + 1, r - 1) * 1 + present(c + 1, r + 1) * 2 +
                     present(c - 1, r + 1) * 4 + present(c - 1, r - 1) * 8;
     std::string name = edge_piece_name(sides, diagonals);
-    if (!cat_.has(set, style(set) + name)) name = edge_piece_name(sides);
-    return style(set) + name;
+    if (!cat_.has(set, prefix + name)) name = edge_piece_name(sides);
+    return prefix + name;
   }
 
   std::string style(const std::string& set) const {
@@ -241,11 +285,11 @@ class Builder {
 
   // Full pieces take the tones of their four grid corners, so neighbouring
   // cells share what lies across their corners and no motif repeats cell by
-  // cell. A corner touching any other piece of the layer keeps tone 0, the
-  // tone the edge pieces are drawn with. Then pieces with variants spread
-  // over them by a fixed hash of the cell.
-  void finish_pieces(const std::string& set, int depth, std::vector<Laid>& laid) const {
-    const std::string prefix = style(set);
+  // cell. A corner touching any other piece of the layer, or a cell it
+  // joins, keeps tone 0, the tone the edge pieces are drawn with. Then
+  // pieces with variants spread over them by a fixed hash of the cell.
+  void finish_pieces(const std::string& set, const std::string& prefix, const Cells& joined,
+                     int depth, std::vector<Laid>& laid) const {
     const std::string full = prefix + "full";
     const int tones = cat_.corner_tones(set, prefix);
     const std::uint32_t salt = static_cast<std::uint32_t>(depth) * 2654435761u ^
@@ -256,9 +300,19 @@ class Builder {
         if (l.piece != full)
           for (int dr = 0; dr < 2; ++dr)
             for (int dc = 0; dc < 2; ++dc) other.set(l.c + dc, l.r + dr);
+      for (int r = 0; r < joined.rows(); ++r)
+        for (int c = 0; c < joined.cols(); ++c)
+          if (joined.at(c, r))
+            for (int dr = 0; dr < 2; ++dr)
+              for (int dc = 0; dc < 2; ++dc) other.set(c + dc, r + dr);
+      auto size = patch_sizes_.find(set);
+      std::optional<ToneField> field;
+      if (size != patch_sizes_.end()) field.emplace(map_.cols, map_.rows, size->second, salt);
       auto tone = [&](int vc, int vr) {
         if (other.at(vc, vr)) return 0;
-        return corner_tone(vc, vr, salt, tone_weights(set, vc, vr, tones));
+        if (!field) return corner_tone(vc, vr, salt, tone_weights(set, vc, vr, tones));
+        auto [dc, dr] = field->wander(vc, vr);
+        return field->tone(vc, vr, tone_weights(set, vc + dc, vr + dr, tones));
       };
       for (Laid& l : laid)
         if (l.piece == full)
@@ -277,7 +331,7 @@ class Builder {
     auto it = tone_zones_.find(set);
     if (it != tone_zones_.end())
       for (auto z = it->second.rbegin(); z != it->second.rend(); ++z)
-        if (z->cells.at(std::min(vc, map_.cols - 1), std::min(vr, map_.rows - 1))) {
+        if (z->cells.at(std::clamp(vc, 0, map_.cols - 1), std::clamp(vr, 0, map_.rows - 1))) {
           std::vector<int> w = z->weights;
           w.resize(static_cast<std::size_t>(tones), 0);
           return w;
@@ -285,8 +339,9 @@ class Builder {
     return std::vector<int>(static_cast<std::size_t>(tones), 1);
   }
 
-  void lay(int bkg, const std::string& set, int depth, std::vector<Laid> laid) {
-    finish_pieces(set, depth, laid);
+  void lay(int bkg, const std::string& set, int depth, std::vector<Laid> laid,
+           const std::string& prefix, const Cells& joined) {
+    finish_pieces(set, prefix, joined, depth, laid);
     for (const Laid& l : laid) add_tile(bkg, set, l.piece, depth, l.c, l.r);
   }
 
@@ -309,11 +364,24 @@ class Builder {
     std::string how = word();
     int C = map_.cols, R = map_.rows;
     std::vector<Laid> laid;
+    std::string prefix = style(set);
+    Cells joined(C, R);  // cells beyond the layer that its pieces run on into
     if (how == "edges") {
       Cells s = cells();
+      if (more() && words_[pos_] == "against") {
+        word();
+        joined = cells() - s;
+      }
+      if (more() && words_[pos_] == "as") {
+        word();
+        prefix = word();
+        if (!cat_.has(set, prefix + "full"))
+          fail("tile catalogue has no piece " + set + " " + prefix + "full");
+      }
+      Cells present = s + joined;
       for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c)
-          if (s.at(c, r)) laid.push_back({c, r, edge_piece(set, s, c, r)});
+          if (s.at(c, r)) laid.push_back({c, r, edge_piece(set, prefix, present, c, r)});
     } else if (how == "cover") {
       Cells s = cells();
       expect("holes");
@@ -322,7 +390,7 @@ class Builder {
       for (int r = 0; r < R; ++r)
         for (int c = 0; c < C; ++c) {
           if (solid.at(c, r)) {
-            laid.push_back({c, r, edge_piece(set, s, c, r)});
+            laid.push_back({c, r, edge_piece(set, prefix, s, c, r)});
           } else if (holes.at(c, r)) {
             // grass reaches into the hole from every solid neighbour, round the
             // hole's own outline
@@ -380,7 +448,7 @@ class Builder {
     } else {
       fail("unknown layer rule " + how);
     }
-    lay(bkg, set, depth, std::move(laid));
+    lay(bkg, set, depth, std::move(laid), prefix, joined);
   }
 
   int object(const std::string& name) {
@@ -520,6 +588,13 @@ class Builder {
       if (z.weights.empty()) fail("tones needs a weight for each tone");
       z.cells = cells();
       tone_zones_[set].push_back(z);
+    } else if (w == "patches") {
+      // patches <set> <cells across>: its corner tones lie in patches
+      std::string set = word();
+      background(set);
+      int size = number();
+      if (size < 2) fail("patches are 2 cells across or more");
+      patch_sizes_[set] = size;
     } else if (w == "layer") {
       layer();
     } else if (w == "tile") {
@@ -585,12 +660,16 @@ class Builder {
   std::size_t pos_ = 0;
   int line_ = 0;
   unsigned seed_ = 1;
+  std::optional<int> draw_;                    // this line's draw, if it names one
+  bool drew_ = false;                          // whether this line's random rules used it
+  std::map<int, int> draw_lines_;              // draw -> the line that names it
   std::map<std::string, std::string> styles_;  // set -> prefix of its edge pieces
   struct ToneZone {
     std::vector<int> weights;
     Cells cells;
   };
   std::map<std::string, std::vector<ToneZone>> tone_zones_;  // set -> zones, later ones win
+  std::map<std::string, int> patch_sizes_;  // set -> how many cells its tone patches span
 };
 
 }  // namespace

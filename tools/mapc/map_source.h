@@ -5,13 +5,23 @@
 //   tile_ids <first> <last>          tile ids are spread over this range
 //   scenery_ids <first> <last>       scenery ids likewise (row order)
 //   seed <n>                         seeds the random layout rules
+//   <statement> draw <n>             a line with random rules (growto, scatter,
+//                                    upto) ends so: its draws come from the seed
+//                                    and n, each n on one line of the map only
 //   style <set> <prefix>             later edge and full pieces of the set are the
 //                                    ones named <prefix><piece> (e.g. cave_ water)
 //   tones <set> <w0> <w1> .. <cells>   full pieces of the set take the tones of
 //                                    their corners by these weights in these cells
+//   patches <set> <n>                its corner tones lie in patches about n cells
+//                                    across, by the same weights, not corner by corner
 //   count <cells>                    prints the size of a set (for drafting)
 //   set <name> = <cells>             names a set of cells
-//   layer <depth> <set> edges <cells>            edge pieces from neighbours
+//   layer <depth> <set> edges <cells> [against <cells>] [as <prefix>]
+//                                    edge pieces from neighbours; the cells
+//                                    against it count as neighbours (its
+//                                    pieces run on into them) and give their
+//                                    corners tone 0; `as` lays the pieces
+//                                    named <prefix><piece> instead of the style
 //   layer <depth> <set> cover <cells> holes <cells>  fill, grass lips round holes
 //   layer <depth> <set> piece <p1,p2..> <cells>  named pieces, cycled by cell
 //   layer <depth> <set> upto <n> <p1,p2..> <cells>   random cells until n tiles

@@ -7,7 +7,7 @@ namespace {
 
 const std::map<std::string, int>& objects() {
   static const std::map<std::string, int> table = {
-#define TAMBERLOW_OBJECT(index, name, parent) {#name, index},
+#define TAMBERLOW_OBJECT(index, name) {#name, index},
 #include "runtime/object_index.def"
 #undef TAMBERLOW_OBJECT
   };

@@ -12,7 +12,6 @@ const char* const banner =
 
 void declare_bodies(std::ostream& h, const Object& o) {
   for (const auto& e : o.events) {
-    if (!o.bodies.count(e)) continue;
     if (e == "draw") {
       h << "  variant myevent_draw() override {\n    if (!visible) return 0;\n"
            "    return myevent_draw_body();\n  }\n";

@@ -30,13 +30,8 @@ void define_facts(std::ostream& c, const Object& o) {
 void define_dispatchers(std::ostream& c, const Object& o) {
   if (auto alarms = numbered(o, "alarm"); !alarms.empty()) {
     c << "void OBJ_" << o.name << "::myevent_alarm() {\n";
-    for (const auto& e : alarms) {
-      // An alarm without a body still counts down.
-      if (o.bodies.count(e))
-        c << "  if (alarm_due(" << number_of(e) << ")) myevent_" << e << "();\n";
-      else
-        c << "  alarm_due(" << number_of(e) << ");\n";
-    }
+    for (const auto& e : alarms)
+      c << "  if (alarm_due(" << number_of(e) << ")) myevent_" << e << "();\n";
     c << "}\n";
   }
   for (const std::string kind : {"keyboard", "keypress"}) {
@@ -45,15 +40,13 @@ void define_dispatchers(std::ostream& c, const Object& o) {
     const char* test = kind == "keyboard" ? "keyboard_check" : "keyboard_check_pressed";
     c << "void OBJ_" << o.name << "::myevent_" << kind << "() {\n";
     for (const auto& e : keys)
-      if (o.bodies.count(e))
-        c << "  if (" << test << "(" << number_of(e) << ")) myevent_" << e << "();\n";
+      c << "  if (" << test << "(" << number_of(e) << ")) myevent_" << e << "();\n";
     c << "}\n";
   }
   if (auto partners = numbered(o, "collision"); !partners.empty()) {
     c << "void OBJ_" << o.name << "::myevent_collision() {\n";
     for (const auto& e : partners)
-      if (o.bodies.count(e))
-        c << "  collide(" << number_of(e) << ", [this] { myevent_" << e << "(); });\n";
+      c << "  collide(" << number_of(e) << ", [this] { myevent_" << e << "(); });\n";
     c << "}\n";
   }
 }

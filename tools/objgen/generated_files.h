@@ -1,7 +1,7 @@
 // What the generator writes for a set of objects, into one folder:
 //   objects/<object name>.h   one class each (its locals and the methods of
-//                             its written bodies), so a new body rebuilds
-//                             only the files that include its class;
+//                             its events), so a new event rebuilds only the
+//                             files that include its class;
 //   <base>_generated.h        the set's tables: for the game, variable access
 //                             and the global-variable instance (these follow
 //                             the vocabulary only); for an extra set, its

@@ -69,21 +69,19 @@ std::vector<std::string> numbered(const Object& object, const std::string& kind)
 }
 
 void read_index(const std::string& path, ObjectSet& set) {
-  static const std::regex object_line(
-      R"(TAMBERLOW_OBJECT\(\s*([^,\s]*)\s*,\s*(\w+)\s*,\s*(\w+)\s*\))");
+  static const std::regex object_line(R"(TAMBERLOW_OBJECT\(\s*([^,\s]*)\s*,\s*(\w+)\s*\))");
   std::map<int, std::size_t> by_index;
   for_each_line(path, [&](const std::string& line, const Place& place) {
     if (is_comment_or_blank(line, "//")) return;
     std::smatch m;
     const std::string s = trim(line);
     if (!std::regex_match(s, m, object_line))
-      fail_at(place, "expected TAMBERLOW_OBJECT(<index>, <name>, <parent or none>)");
+      fail_at(place, "expected TAMBERLOW_OBJECT(<index>, <name>)");
     Object o;
     if (!whole_number(m[1], object_index_limit - 1, o.index))
       fail_at(place, "object index " + m[1].str() + " is outside 0.." +
                          std::to_string(object_index_limit - 1));
     o.name = m[2];
-    o.parent = m[3];
     o.declared = place;
     if (const Object* twin = set.find(o.name))
       fail_at(place, "object " + o.name + " is listed twice (first at line " +
@@ -99,39 +97,105 @@ void read_index(const std::string& path, ObjectSet& set) {
   });
 }
 
-void read_facts(const std::string& path, ObjectSet& set) {
-  for_each_line(path, [&](const std::string& line, const Place& place) {
-    if (is_comment_or_blank(line, "#")) return;
-    const auto cells = split(line, '|');
-    if (cells.size() != 7)
-      fail_at(place,
-              "7 fields expected (object | sprite | mask | depth | visible | locals | events)");
-    Object* found = set.find(cells[0]);
-    if (!found) fail_at(place, "unknown object " + cells[0]);
-    Object& o = *found;
-    if (o.has_facts) fail_at(place, "facts given twice for " + o.name);
-    o.has_facts = true;
-    o.sprite = cells[1];
-    o.mask = cells[2];
-    if (!real_number(cells[3]))
-      fail_at(place, "depth of " + o.name + " is not a number: " + cells[3]);
-    o.depth = cells[3];
-    if (cells[4] != "0" && cells[4] != "1") fail_at(place, "visible of " + o.name + " is 0 or 1");
-    o.visible = cells[4] == "1";
-    o.locals = words(cells[5]);
-    std::sort(o.locals.begin(), o.locals.end());
-    if (auto twin = std::adjacent_find(o.locals.begin(), o.locals.end()); twin != o.locals.end())
-      fail_at(place, "local " + *twin + " is listed twice for " + o.name);
-    o.events = words(cells[6]);
-    std::set<std::string> seen;
-    for (const auto& e : o.events) {
-      if (const std::string fault = event_fault(e); !fault.empty())
-        fail_at(place, "event " + e + " of " + o.name + ": " + fault);
-      if (!seen.insert(e).second) fail_at(place, "event " + e + " is listed twice for " + o.name);
+namespace {
+
+// The object a facts file is giving fields to, and where it gave each.
+struct OpenObject {
+  Object* object = nullptr;
+  std::map<std::string, int> given;  // field -> line
+};
+
+void start_object(const std::vector<std::string>& w, const Place& place, ObjectSet& set,
+                  OpenObject& open) {
+  if (w.size() != 2) fail_at(place, "expected 'object <name>'");
+  Object* found = set.find(w[1]);
+  if (!found) fail_at(place, "unknown object " + w[1]);
+  if (found->facts.line > 0)
+    fail_at(place,
+            "facts given twice for " + found->name + " (first at " + found->facts.text() + ")");
+  found->facts = place;
+  found->parent_given = place;
+  open = OpenObject{found, {}};
+}
+
+void add_local(Object& o, const std::string& local, const Place& place) {
+  if (std::find(o.locals.begin(), o.locals.end(), local) != o.locals.end())
+    fail_at(place, "local " + local + " is listed twice for " + o.name);
+  o.locals.push_back(local);
+}
+
+void add_event(Object& o, const std::string& event, const Place& place) {
+  if (const std::string fault = event_fault(event); !fault.empty())
+    fail_at(place, "event " + event + " of " + o.name + ": " + fault);
+  if (std::find(o.events.begin(), o.events.end(), event) != o.events.end())
+    fail_at(place, "event " + event + " is listed twice for " + o.name);
+  o.events.push_back(event);
+}
+
+// A field with one value.
+void set_value(Object& o, const std::string& field, const std::string& value, const Place& place) {
+  if (field == "parent") {
+    o.parent = value;
+    o.parent_given = place;
+  } else if (field == "sprite") {
+    o.sprite = value;
+  } else if (field == "mask") {
+    o.mask = value;
+  } else if (field == "depth") {
+    if (!real_number(value)) fail_at(place, "depth of " + o.name + " is not a number: " + value);
+    o.depth = value;
+  } else {  // visible
+    if (value != "0" && value != "1") fail_at(place, "visible of " + o.name + " is 0 or 1");
+    o.visible = value == "1";
+  }
+}
+
+void read_field(const std::vector<std::string>& w, const Place& place, OpenObject& open) {
+  static const std::vector<std::string> single = {"parent", "sprite", "mask", "depth", "visible"};
+  const std::string& field = w[0];
+  const bool listing = field == "locals" || field == "events";
+  if (!listing && std::find(single.begin(), single.end(), field) == single.end())
+    fail_at(place, "no such field " + field +
+                       " (object, parent, sprite, mask, depth, visible, events, locals)");
+  if (!open.object) fail_at(place, field + " comes before any 'object <name>' line");
+  Object& o = *open.object;
+  if (w.size() < 2) fail_at(place, field + " of " + o.name + " has no value");
+  if (listing) {
+    for (std::size_t k = 1; k < w.size(); ++k) {
+      if (field == "locals")
+        add_local(o, w[k], place);
+      else
+        add_event(o, w[k], place);
     }
+    return;
+  }
+  if (w.size() != 2) fail_at(place, field + " of " + o.name + " takes one value");
+  if (auto first = open.given.find(field); first != open.given.end())
+    fail_at(place, field + " of " + o.name + " is given twice (first at line " +
+                       std::to_string(first->second) + ")");
+  open.given[field] = place.line;
+  set_value(o, field, w[1], place);
+}
+
+}  // namespace
+
+void read_facts(const std::string& path, ObjectSet& set) {
+  OpenObject open;
+  for_each_line(path, [&](const std::string& line, const Place& place) {
+    const std::vector<std::string> w = words(line.substr(0, line.find('#')));
+    if (w.empty()) return;
+    if (w[0] == "object")
+      start_object(w, place, set, open);
+    else
+      read_field(w, place, open);
   });
-  for (const auto& o : set.objects)
-    if (!o.has_facts) fail_at(o.declared, "no facts for " + o.name + " in " + path);
+}
+
+void require_facts(ObjectSet& set) {
+  for (Object& o : set.objects) {
+    if (o.facts.line == 0) fail_at(o.declared, "no facts for " + o.name + " in any facts file");
+    std::sort(o.locals.begin(), o.locals.end());
+  }
 }
 
 void read_vocabulary(const std::string& path, ObjectSet& set) {
@@ -147,23 +211,6 @@ void read_vocabulary(const std::string& path, ObjectSet& set) {
   });
 }
 
-void read_bodies(const std::string& path, ObjectSet& set) {
-  for_each_line(path, [&](const std::string& line, const Place& place) {
-    if (is_comment_or_blank(line, "#")) return;
-    const auto w = words(line);
-    if (w.size() != 2 || !starts_with(w[1], "myevent_"))
-      fail_at(place, "expected '<object> myevent_<event>'");
-    Object* found = set.find(w[0]);
-    if (!found) fail_at(place, "unknown object " + w[0]);
-    Object& o = *found;
-    const std::string event = w[1].substr(8);
-    if (std::find(o.events.begin(), o.events.end(), event) == o.events.end())
-      fail_at(place, o.name + " has no event " + event + " in its facts");
-    if (!o.bodies.insert(event).second)
-      fail_at(place, "body " + o.name + " " + w[1] + " listed twice");
-  });
-}
-
 void link_parents(ObjectSet& set, const ObjectSet* outer) {
   auto parent_of = [&](const Object& o) -> const Object* {
     if (const Object* found = set.find(o.parent)) return found;
@@ -173,18 +220,18 @@ void link_parents(ObjectSet& set, const ObjectSet* outer) {
     if (o.parent == "none") continue;
     const Object* parent = parent_of(o);
     if (!parent)
-      fail_at(o.declared, "parent " + o.parent + " of " + o.name + " is not in the index");
+      fail_at(o.parent_given, "parent " + o.parent + " of " + o.name + " is not in the index");
     o.parent_index = parent->index;
   }
   for (Object& o : set.objects) {
     o.lineage = {o.index};
     for (const Object* at = &o; at->parent != "none";) {
       at = parent_of(*at);
-      if (!at) fail_at(o.declared, "an ancestor of " + o.name + " is not in any index");
+      if (!at) fail_at(o.facts, "an ancestor of " + o.name + " is not in any index");
       o.lineage.push_back(at->index);
       if (static_cast<int>(o.lineage.size()) > max_ancestry)
-        fail_at(o.declared, o.name + " has more than " + std::to_string(max_ancestry - 1) +
-                                " ancestors (a parent loop?)");
+        fail_at(o.facts, o.name + " has more than " + std::to_string(max_ancestry - 1) +
+                             " ancestors (a parent loop?)");
     }
   }
 }

@@ -1,11 +1,11 @@
-// The object tables as the generator reads them: the index (index, name,
-// parent), the facts (sprite, mask, depth, visibility, locals, events), the
-// vocabulary reached by designator and the event-body lists. Each reader
-// checks its own lines; link_parents checks the tree once all are read.
+// The object tables as the generator reads them: the index (index and name
+// of every object), the facts files of the folders that own objects (each
+// object's parent, sprite, mask, depth, visibility, events and locals) and
+// the vocabulary reached by designator. Each reader checks its own lines;
+// require_facts and link_parents check the whole once everything is read.
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,15 +18,16 @@ constexpr int max_ancestry = 8;         // own index plus ancestors
 
 struct Object {
   int index = -1;
-  std::string name, parent;
+  std::string name;
   Place declared;  // its line in the index
+  Place facts;     // its object line in a facts file
+  std::string parent = "none";
+  Place parent_given;  // the parent line, or the object line without one
   std::string sprite = "-", mask = "-";
   std::string depth = "0";
   bool visible = true;
-  std::vector<std::string> locals;  // in ASCII order
-  std::vector<std::string> events;  // as in the table
-  std::set<std::string> bodies;     // events with a written body
-  bool has_facts = false;
+  std::vector<std::string> locals;  // in ASCII order once require_facts has run
+  std::vector<std::string> events;  // as in the facts; each has a written body
   int parent_index = -1;
   std::vector<int> lineage;  // own index, then parent, grandparent ...
 };
@@ -40,15 +41,17 @@ struct ObjectSet {
   const Object* find(const std::string& name) const;
 };
 
-// Object index lines: TAMBERLOW_OBJECT(<index>, <name>, <parent or none>).
+// Object index lines: TAMBERLOW_OBJECT(<index>, <name>).
 void read_index(const std::string& path, ObjectSet& set);
-// Facts lines: object | sprite | mask | depth | visible | locals | events;
-// afterwards every object must have its line.
+// A facts file: blocks of an "object <name>" line and its field lines
+// ("parent", "sprite", "mask", "depth", "visible" with one value each;
+// "locals" and "events" with names, on as many lines as they need). "#"
+// starts a comment. A field left out keeps its default.
 void read_facts(const std::string& path, ObjectSet& set);
+// Once every facts file is read: every object of the index has its facts.
+void require_facts(ObjectSet& set);
 // One name a line.
 void read_vocabulary(const std::string& path, ObjectSet& set);
-// "<object> myevent_<event>" lines; the event must be in the object's facts.
-void read_bodies(const std::string& path, ObjectSet& set);
 // Each parent's index and each object's lineage. A parent may also be an
 // object of `outer` (the game's, for an extra set), which gets no class.
 void link_parents(ObjectSet& set, const ObjectSet* outer = nullptr);

@@ -1,14 +1,16 @@
 // Writes the object classes from the object tables (see generated_files.h).
-//   objgen <object_index.def> <object_facts.txt> <vocabulary.txt> <out dir> [event_bodies.txt ...]
-//   objgen --set <name> [--within <game object_index.def>] <object_index.def> <object_facts.txt>
-//          <out dir> [bodies ...]
-// The second form writes an extra set of classes (the tests' probe objects,
-// the bench objects) with its own class table construct_<name>_object and
-// <name>_variable (a local of one of them by name, for the game's variable
-// access). Its objects may descend from the game's objects named in the
-// --within table (no class is made for those). Every class has the same
-// shape; only the table decides what differs. A bad table line stops it with
-// "<file>:<line>: <what>" and status 1.
+//   objgen <out dir> <object_index.def> <vocabulary.txt> <objects.txt> ...
+//   objgen --set <name> <out dir> <object_index.def> <objects.txt> ...
+//          [--within <game object_index.def> <game objects.txt> ...]
+// The first form writes the game's classes from its index and the facts
+// files of the folders that own objects. The second writes an extra set of
+// classes (the tests' probe objects, the bench objects) with its own class
+// table construct_<name>_object and <name>_variable (a local of one of them
+// by name, for the game's variable access). Its objects may descend from the
+// game's objects read after --within (no class is made for those). Every
+// class has the same shape; only the tables decide what differs. A bad table
+// line stops it with "<file>:<line>: <what>" and status 1.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,55 +18,67 @@
 
 namespace {
 
-struct Arguments {
-  objgen::Layout layout;
-  std::string index, facts, vocabulary;
-  std::string within;  // the game's index, for an extra set's parents
-  std::vector<std::string> body_lists;
+constexpr const char* usage =
+    "usage: objgen outdir object_index.def vocabulary.txt objects.txt...\n"
+    "       objgen --set name outdir object_index.def objects.txt... "
+    "[--within index.def objects.txt...]";
+
+// An index and the facts files of its objects.
+struct Tables {
+  std::string index;
+  std::vector<std::string> facts;
 };
 
+struct Arguments {
+  objgen::Layout layout;
+  std::string vocabulary;
+  Tables own, within;  // within: the game's, for an extra set's parents
+};
+
+Tables read_tables(std::vector<std::string>::const_iterator from,
+                   std::vector<std::string>::const_iterator to) {
+  if (to - from < 2) objgen::fail(usage);
+  return Tables{*from, std::vector<std::string>(from + 1, to)};
+}
+
 Arguments read_arguments(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args(argv + 1, argv + argc);
   Arguments out;
   if (!args.empty() && args[0] == "--set") {
-    std::size_t first = 2;
-    if (args.size() > 3 && args[2] == "--within") {
-      out.within = args[3];
-      first = 4;
-    }
-    if (args.size() < first + 3)
-      objgen::fail(
-          "usage: objgen --set name [--within index.def] object_index.def object_facts.txt outdir "
-          "[bodies...]");
+    if (args.size() < 3) objgen::fail(usage);
     out.layout.set_name = args[1];
-    out.index = args[first];
-    out.facts = args[first + 1];
-    out.layout.out_dir = args[first + 2];
-    out.body_lists.assign(args.begin() + static_cast<long>(first) + 3, args.end());
+    out.layout.out_dir = args[2];
+    const auto within = std::find(args.begin() + 3, args.end(), "--within");
+    out.own = read_tables(args.begin() + 3, within);
+    if (within != args.end()) out.within = read_tables(within + 1, args.end());
   } else {
-    if (args.size() < 4)
-      objgen::fail(
-          "usage: objgen object_index.def object_facts.txt vocabulary.txt outdir [bodies...]");
-    out.index = args[0];
-    out.facts = args[1];
+    if (args.size() < 4) objgen::fail(usage);
+    out.layout.out_dir = args[0];
     out.vocabulary = args[2];
-    out.layout.out_dir = args[3];
-    out.body_lists.assign(args.begin() + 4, args.end());
+    out.own = Tables{args[1], std::vector<std::string>(args.begin() + 3, args.end())};
   }
   return out;
+}
+
+objgen::ObjectSet read_set(const Tables& tables) {
+  objgen::ObjectSet set;
+  objgen::read_index(tables.index, set);
+  for (const auto& facts : tables.facts) objgen::read_facts(facts, set);
+  objgen::require_facts(set);
+  return set;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const Arguments args = read_arguments(argc, argv);
-  objgen::ObjectSet set;
-  objgen::read_index(args.index, set);
-  objgen::read_facts(args.facts, set);
+  objgen::ObjectSet set = read_set(args.own);
   if (args.layout.game()) objgen::read_vocabulary(args.vocabulary, set);
-  for (const auto& list : args.body_lists) objgen::read_bodies(list, set);
   objgen::ObjectSet outer;
-  if (!args.within.empty()) objgen::read_index(args.within, outer);
+  if (!args.within.index.empty()) {
+    outer = read_set(args.within);
+    objgen::link_parents(outer);
+  }
   objgen::link_parents(set, &outer);
   objgen::write_generated_files(set, args.layout);
   return 0;

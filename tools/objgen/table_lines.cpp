@@ -32,15 +32,6 @@ std::vector<std::string> words(const std::string& s) {
   return out;
 }
 
-std::vector<std::string> split(const std::string& s, char separator) {
-  std::vector<std::string> out;
-  std::string cell;
-  std::istringstream in(s);
-  while (std::getline(in, cell, separator)) out.push_back(trim(cell));
-  if (!s.empty() && s.back() == separator) out.push_back("");
-  return out;
-}
-
 bool starts_with(const std::string& s, const std::string& prefix) {
   return s.rfind(prefix, 0) == 0;
 }

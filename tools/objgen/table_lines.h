@@ -22,8 +22,6 @@ struct Place {
 
 std::string trim(const std::string& s);
 std::vector<std::string> words(const std::string& s);
-// The cells between separators, trimmed; a trailing separator ends an empty cell.
-std::vector<std::string> split(const std::string& s, char separator);
 bool starts_with(const std::string& s, const std::string& prefix);
 
 // A whole number written in decimal digits only, not above `limit`; false

@@ -75,8 +75,7 @@ variant OBJ_obj_ghost::myevent_step() {
 }
 
 variant OBJ_obj_ghost::myevent_alarm_0() {
-  alarm[0] = std::floor(random(10)) + 10;
-  target = scr_find_nearest_enemy(*this, x.get(), y.get(), team);
+  retarget_nearest_enemy(*this);
   return 0;
 }
 

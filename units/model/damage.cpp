@@ -8,9 +8,7 @@ variant scr_deal_damage(const variant& target, const variant& amount) {
   const int designator = target.to_int();
   // Callers pass an id or -2; an object index would kill every instance of it.
   assert(designator == -2 || designator >= 100000);
-  varaccess_health_current(designator) -= amount;
-  if (varaccess_health_current(designator) <= variant(0))
-    with(designator, [] { instance_destroy(); });
+  lower_health(designator, amount);
   return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/math/numbers.h"
 #include "engine/value/var.h"
 #include "runtime/objects.h"
+#include "units/model/nearest_enemy.h"
 
 namespace engine {
 
@@ -52,29 +53,18 @@ void leave_walk_counters(Self& self, int walked) {
 // differs), or -1. The first enemy met is taken whatever its distance and
 // only a strictly nearer one replaces it. The walk runs on the caller's i,
 // inst and dist, which keep their last values: i the registry size, inst its
-// last entry, dist the distance of the last enemy examined.
+// last entry, dist the distance of the last enemy examined. A large registry
+// is searched through the grid for the same answer (the plain step always
+// walks).
 template <class Self>
 variant scr_find_nearest_enemy(Self& self, const variant& x, const variant& y,
                                const variant& team) {
-  const double from_x = x.real(), from_y = y.real();
-  double best_distance = 1000000;
-  double best = -1;
-  bool examined = false;
-  double last_distance = 0;
-  const int walked = walk_registry([&](const variant& entry, int, object_basic* unit) {
-    if (!unit || !(varaccess_team(*unit) != team)) return;
-    const object_locals& found = *static_cast<object_locals*>(unit);
-    const double distance = point_distance(from_x, from_y, found.x, found.y);
-    examined = true;
-    last_distance = distance;
-    if (best == -1 || distance < best_distance) {
-      best_distance = distance;
-      best = entry.real();
-    }
-  });
-  leave_walk_counters(self, walked);
-  if (examined) self.dist = variant(last_distance);
-  return best;
+  NearestEnemy found;
+  if (instances().plain_step || !nearest_enemy_by_grid(x.real(), y.real(), team, found))
+    found = nearest_enemy_by_walk(x.real(), y.real(), team);
+  leave_walk_counters(self, ds_list_size(unit_registry()));
+  if (found.examined) self.dist = variant(found.last_distance);
+  return found.best;
 }
 
 // scr_get_unit_count_notteam(team): how many registered units alive have a

@@ -4,5 +4,6 @@
 #include "units/model/damage.h"
 #include "units/model/living.h"
 #include "units/model/registry.h"
+#include "units/model/retarget.h"
 #include "units/model/unit.h"
 #include "units/model/vitals.h"

@@ -25,6 +25,12 @@ namespace {
 // one half: the per-axis factor of a move with two or more keys held.
 constexpr double diagonal_factor = 0.7071067811865475;
 
+// A held move key raises its flag; the step reads and clears the flags.
+variant hold_move_key(var& flag) {
+  flag = variant(1);
+  return 0;
+}
+
 }  // namespace
 
 variant OBJ_obj_player::myevent_create() {
@@ -50,21 +56,15 @@ variant OBJ_obj_player::myevent_create() {
   return 0;
 }
 
-// Held keys set the move flags; the step reads and clears them.
-#define TAMBERLOW_MOVE_KEY(code, flag)                \
-  variant OBJ_obj_player::myevent_keyboard_##code() { \
-    flag = variant(1);                                \
-    return 0;                                         \
-  }
-TAMBERLOW_MOVE_KEY(37, move_left)   // Left arrow
-TAMBERLOW_MOVE_KEY(38, move_up)     // Up arrow
-TAMBERLOW_MOVE_KEY(39, move_right)  // Right arrow
-TAMBERLOW_MOVE_KEY(40, move_down)   // Down arrow
-TAMBERLOW_MOVE_KEY(65, move_left)   // A
-TAMBERLOW_MOVE_KEY(68, move_right)  // D
-TAMBERLOW_MOVE_KEY(83, move_down)   // S
-TAMBERLOW_MOVE_KEY(87, move_up)     // W
-#undef TAMBERLOW_MOVE_KEY
+// The arrows and W A S D.
+variant OBJ_obj_player::myevent_keyboard_37() { return hold_move_key(move_left); }   // Left arrow
+variant OBJ_obj_player::myevent_keyboard_38() { return hold_move_key(move_up); }     // Up arrow
+variant OBJ_obj_player::myevent_keyboard_39() { return hold_move_key(move_right); }  // Right arrow
+variant OBJ_obj_player::myevent_keyboard_40() { return hold_move_key(move_down); }   // Down arrow
+variant OBJ_obj_player::myevent_keyboard_65() { return hold_move_key(move_left); }   // A
+variant OBJ_obj_player::myevent_keyboard_68() { return hold_move_key(move_right); }  // D
+variant OBJ_obj_player::myevent_keyboard_83() { return hold_move_key(move_down); }   // S
+variant OBJ_obj_player::myevent_keyboard_87() { return hold_move_key(move_up); }     // W
 
 // The left attempt comes first in a step: a cast it starts leaves the right
 // one unready.
@@ -141,19 +141,15 @@ variant OBJ_obj_player::myevent_collision_43() {
 // team mark under the wizard, its layers, the bars and the summon count.
 // The real position keeps its fractions.
 variant OBJ_obj_player::myevent_draw_body() {
-  x_saved = variant(x.get());
-  y_saved = variant(y.get());
-  x = round(x);
-  y = round(y);
-  scr_set_drawing_state();
-  scr_draw_team(*this, 1);
-  facing = scr_get_direction_name(direction());
-  scr_draw_character(*this, x.get(), y - 25, ani_state, facing, image_index.get());
-  scr_draw_health(*this, 32, 20, 1);
-  scr_draw_mana(*this, 32, 32);
-  scr_draw_unit_control_count(*this, 18, 14, monsters_current, monsters_maximum);
-  x = x_saved.real();
-  y = y_saved.real();
+  draw_at_whole_pixels(*this, [this] {
+    scr_set_drawing_state(*this);
+    scr_draw_team(*this, 1);
+    facing = scr_get_direction_name(direction());
+    scr_draw_character(*this, x.get(), y - 25, ani_state, facing, image_index.get());
+    scr_draw_health(*this, 32, 20, 1);
+    scr_draw_mana(*this, 32, 32);
+    scr_draw_unit_control_count(*this, 18, 14, monsters_current, monsters_maximum);
+  });
   return 0;
 }
 

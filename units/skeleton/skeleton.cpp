@@ -45,8 +45,7 @@ variant OBJ_obj_skeleton::myevent_create() {
 
 // No range limit and no memory: whoever is nearest now.
 variant OBJ_obj_skeleton::myevent_alarm_0() {
-  alarm[0] = 10 + std::floor(random(10));
-  target = scr_find_nearest_enemy(*this, x.get(), y.get(), team);
+  retarget_nearest_enemy(*this);
   return 0;
 }
 
@@ -102,7 +101,7 @@ variant OBJ_obj_skeleton::myevent_step() {
 // and the facing waits until it is drawn again.
 variant OBJ_obj_skeleton::myevent_draw_body() {
   if (!scr_drawing_is_inside_view(*this, 128)) return 0;
-  scr_set_drawing_state();
+  scr_set_drawing_state(*this);
   facing = scr_get_direction_name(direction());
   scr_draw_team(*this, 1);
   scr_draw_character(*this, x.get(), y - 25, ani_state, facing, image_index.get());

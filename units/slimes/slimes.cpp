@@ -88,8 +88,7 @@ variant OBJ_obj_slime_green::myevent_create() {
 // A hover point anywhere in the square of twice the shooting range around
 // the enemy (the room does not bound it); without one, anywhere in the room.
 variant OBJ_obj_slime_green::myevent_alarm_0() {
-  alarm[0] = 10 + std::trunc(random(10));
-  target = scr_find_nearest_enemy(*this, x.get(), y.get(), team);
+  retarget_nearest_enemy(*this);
   if (target != variant(-1)) {
     const object_locals& enemy = glaccess(target.to_int());
     const double span = (shooting_range * variant(2)).real();
@@ -144,8 +143,7 @@ variant OBJ_obj_slime_red::myevent_create() {
 // the old point, or one time in ten a new one anywhere in the room. target
 // holds the far enemy all the same.
 variant OBJ_obj_slime_red::myevent_alarm_0() {
-  alarm[0] = 10 + std::trunc(random(10));
-  target = scr_find_nearest_enemy(*this, x.get(), y.get(), team);
+  retarget_nearest_enemy(*this);
   if (target != variant(-1) && variant(distance_to(*this, target)) <= chase_range) {
     const object_locals& enemy = glaccess(target.to_int());
     target_x = variant(enemy.x.get());

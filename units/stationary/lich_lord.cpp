@@ -66,8 +66,7 @@ variant OBJ_obj_lichlord::myevent_step() {
 
 // Retarget every 11 to 20 steps.
 variant OBJ_obj_lichlord::myevent_alarm_0() {
-  alarm[0] = std::floor(random(10)) + 10;
-  target = scr_find_nearest_enemy(*this, x.get(), y.get(), team);
+  retarget_nearest_enemy(*this);
   return 0;
 }
 
@@ -112,7 +111,7 @@ variant OBJ_obj_lichlord::myevent_alarm_4() {
 // Nothing at all is drawn while the 128-pixel square around it is off view 0.
 variant OBJ_obj_lichlord::myevent_draw_body() {
   if (!scr_drawing_is_inside_view(*this, 128)) return 0;
-  scr_set_drawing_state();
+  scr_set_drawing_state(*this);
   facing = scr_get_direction_name(direction());
   scr_draw_team(*this, 1);
   scr_draw_character_color(*this, x.get(), y - 25, ani_state, facing, image_index.get());

@@ -60,6 +60,22 @@ void start_summoner(Summoner& self, const SummonerFacts& facts) {
   self.monsters_current = variant(0);
 }
 
+// A slime circle's create event: a unit of 1200 hit points that never
+// moves, then the summoner's settings.
+template <class Circle>
+variant create_slime_circle(Circle& self, const SummonerFacts& facts) {
+  scr_initialize_unit(self, 1200, 0);
+  start_summoner(self, facts);
+  return 0;
+}
+
+// The cooldown after a wave is over (alarm 0).
+template <class Summoner>
+variant become_ready(Summoner& self) {
+  self.summoning_ready = variant(1);
+  return 0;
+}
+
 // The wave check. A check that finds every slot taken leaves the summoner
 // ready, so a wave starts at the first check after a slot comes back; a wave
 // takes as many slots as are free, at most five, each at once, before
@@ -131,26 +147,26 @@ variant OBJ_obj_burning_cup::myevent_draw_body() {
   return 0;
 }
 
-#define TAMBERLOW_SUMMONER_EVENTS(object, facts) \
-  variant OBJ_##object::myevent_alarm_0() {      \
-    summoning_ready = variant(1);                \
-    return 0;                                    \
-  }                                              \
-  variant OBJ_##object::myevent_alarm_1() { return summon_wave(*this, facts); }
-TAMBERLOW_SUMMONER_EVENTS(obj_burning_cup, burning_cup)
-TAMBERLOW_SUMMONER_EVENTS(obj_slime_circle_green, green_circle)
-TAMBERLOW_SUMMONER_EVENTS(obj_slime_circle_red, red_circle)
-#undef TAMBERLOW_SUMMONER_EVENTS
+// Each summoner's alarms: ready again after the cooldown, and the wave.
+variant OBJ_obj_burning_cup::myevent_alarm_0() { return become_ready(*this); }
+variant OBJ_obj_burning_cup::myevent_alarm_1() { return summon_wave(*this, burning_cup); }
+variant OBJ_obj_slime_circle_green::myevent_alarm_0() { return become_ready(*this); }
+variant OBJ_obj_slime_circle_green::myevent_alarm_1() { return summon_wave(*this, green_circle); }
+variant OBJ_obj_slime_circle_red::myevent_alarm_0() { return become_ready(*this); }
+variant OBJ_obj_slime_circle_red::myevent_alarm_1() { return summon_wave(*this, red_circle); }
 
-#define TAMBERLOW_SLIME_CIRCLE_EVENTS(object, facts) \
-  variant OBJ_##object::myevent_create() {           \
-    scr_initialize_unit(*this, 1200, 0);             \
-    start_summoner(*this, facts);                    \
-    return 0;                                        \
-  }                                                  \
-  variant OBJ_##object::myevent_draw_body() { return draw_slime_circle(*this, facts); }
-TAMBERLOW_SLIME_CIRCLE_EVENTS(obj_slime_circle_green, green_circle)
-TAMBERLOW_SLIME_CIRCLE_EVENTS(obj_slime_circle_red, red_circle)
-#undef TAMBERLOW_SLIME_CIRCLE_EVENTS
+// The slime circles are alike but for their row of facts.
+variant OBJ_obj_slime_circle_green::myevent_create() {
+  return create_slime_circle(*this, green_circle);
+}
+variant OBJ_obj_slime_circle_green::myevent_draw_body() {
+  return draw_slime_circle(*this, green_circle);
+}
+variant OBJ_obj_slime_circle_red::myevent_create() {
+  return create_slime_circle(*this, red_circle);
+}
+variant OBJ_obj_slime_circle_red::myevent_draw_body() {
+  return draw_slime_circle(*this, red_circle);
+}
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
+#include <string>
 
 #include "engine/platform/x11/x11_keys.h"
 #include "engine/platform/x11/x11_platform_state.h"
@@ -87,8 +88,19 @@ constexpr int x_events_per_poll = 256;
 
 // Mesa's software renderer starts a drawing thread a core by default; for a
 // 500 x 500 window one worker draws the busiest frame in under 2 ms while the
-// idle threads cost most of the game's CPU. A user's own setting wins.
-void limit_software_renderer_threads() { setenv("LP_NUM_THREADS", "1", /*overwrite=*/0); }
+// idle threads cost most of the game's CPU. A user's own number wins; an
+// empty setting is none (Mesa would take it for its default).
+void limit_software_renderer_threads() {
+  const char* setting = std::getenv("LP_NUM_THREADS");
+  if (!setting || !*setting) setenv("LP_NUM_THREADS", "1", /*overwrite=*/1);
+}
+
+// The display XOpenDisplay(nullptr) tries, as the message naming it says it.
+std::string display_tried() {
+  const char* name = XDisplayName(nullptr);
+  if (!name || !*name) return "(DISPLAY is not set)";
+  return std::string("\"") + name + "\"";
+}
 
 // Mesa's software renderer keeps each texture's texels in one allocation
 // from the C heap. Left to itself the allocator soon serves such sizes from
@@ -114,7 +126,7 @@ bool X11Platform::open_window(int width, int height) {
   return_large_allocations();
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
-    std::fputs("engine: cannot connect to the X display\n", stdout);
+    std::printf("engine: cannot connect to the X display %s\n", display_tried().c_str());
     return false;
   }
   int screen = DefaultScreen(display);
@@ -141,6 +153,7 @@ bool X11Platform::open_window(int width, int height) {
   fix_size(display, window, width, height);
   XStoreName(display, window, "");
   name_the_program(display, window);
+  s_->wm_protocols = XInternAtom(display, "WM_PROTOCOLS", False);
   s_->wm_delete = XInternAtom(display, "WM_DELETE_WINDOW", False);
   XSetWMProtocols(display, window, &s_->wm_delete, 1);
   // A held key reports one press and one release, not a stream of pairs.
@@ -266,7 +279,11 @@ bool X11Platform::State::translate(XEvent& event, WindowEvent& out) {
       if (event.xmapping.request == MappingKeyboard) key_codes = x11::read_key_table(display);
       return false;
     case ClientMessage:
-      if (static_cast<Atom>(event.xclient.data.l[0]) != wm_delete) return false;
+      // Only the window manager's close request: another client's message
+      // may carry the same atom for a purpose of its own.
+      if (event.xclient.message_type != wm_protocols || event.xclient.format != 32 ||
+          static_cast<Atom>(event.xclient.data.l[0]) != wm_delete)
+        return false;
       out = {WindowEventKind::close, 0};
       return true;
     default:

@@ -52,7 +52,10 @@ class X11Platform final : public Platform {
   void synthesize_button(int game_button, bool down);
   void warp_pointer(int x, int y);
   void synthesize_close_request();  // as the window manager does
-  void synthesize_focus_loss();     // another window takes the keyboard
+  // A client message of type `type` whose first datum is the atom `datum`,
+  // both named, sent to the window as another client would.
+  void synthesize_client_message(const char* type, const char* datum);
+  void synthesize_focus_loss();  // another window takes the keyboard
 
  private:
   struct State;

@@ -21,7 +21,7 @@ struct X11Platform::State {
   Window window = 0;
   Colormap colormap = 0;
   GLXContext context = nullptr;
-  Atom wm_delete = 0;
+  Atom wm_protocols = 0, wm_delete = 0;  // the close request: WM_PROTOCOLS, WM_DELETE_WINDOW
   int width = 0, height = 0;
   int alpha_bits = 0;
   std::string caption;

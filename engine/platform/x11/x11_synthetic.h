@@ -44,12 +44,17 @@ class WindowWatch {
 // presented frame covers it again; false when none does within timeout_ms.
 bool wait_for_next_frame(unsigned long window, int timeout_ms);
 
+// Sends `window` through `display` (a Display*) a client message of type
+// `type` whose first datum is the atom `datum`, both named.
+void send_client_message(void* display, unsigned long window, const char* type, const char* datum);
 // Sends WM_DELETE_WINDOW to `window` through `display` (a Display*), as a
 // window manager asks a window to close.
 void request_close(void* display, unsigned long window);
 // Sends WM_DELETE_WINDOW to every mapped top-level window; returns how many
 // (-1 when the display cannot be opened).
 int request_close_of_top_windows();
+// The same for any client message.
+int send_client_message_to_top_windows(const char* type, const char* datum);
 // Mapped top-level windows on the display (-1 when it cannot be opened).
 int count_top_windows();
 

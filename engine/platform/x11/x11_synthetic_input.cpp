@@ -67,15 +67,12 @@ void X11Platform::synthesize_focus_loss() {
 }
 
 void X11Platform::synthesize_close_request() {
+  synthesize_client_message("WM_PROTOCOLS", "WM_DELETE_WINDOW");
+}
+
+void X11Platform::synthesize_client_message(const char* type, const char* datum) {
   if (!s_->display) return;
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = s_->window;
-  event.xclient.message_type = XInternAtom(s_->display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(s_->wm_delete);
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(s_->display, s_->window, False, NoEventMask, &event);
+  x11::send_client_message(s_->display, s_->window, type, datum);
   XSync(s_->display, False);
 }
 
@@ -161,21 +158,32 @@ std::vector<TopWindow> top_windows() {
 
 void tolerate_vanished_windows() { XSetErrorHandler(ignore_vanished_window); }
 
-void request_close(void* connection, unsigned long window) {
+void send_client_message(void* connection, unsigned long window, const char* type,
+                         const char* datum) {
   Display* display = static_cast<Display*>(connection);
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.message_type = XInternAtom(display, type, False);
   event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, datum, False));
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(display, window, False, NoEventMask, &event);
+}
+
+void request_close(void* connection, unsigned long window) {
+  send_client_message(connection, window, "WM_PROTOCOLS", "WM_DELETE_WINDOW");
 }
 
 int request_close_of_top_windows() {
   return for_each_top_window(
       [](Display* display, Window window) { request_close(display, window); });
+}
+
+int send_client_message_to_top_windows(const char* type, const char* datum) {
+  return for_each_top_window([type, datum](Display* display, Window window) {
+    send_client_message(display, window, type, datum);
+  });
 }
 
 int count_top_windows() {
