@@ -93,6 +93,10 @@ class GlRenderer final : public Renderer {
   // How much of the pages' texels pictures take, 0 to 1.
   double page_fill() const;
   int own_texture_count() const { return pictures_.own_texture_count(); }
+  // For tests: see TexturePages::set_upload_check.
+  void set_upload_check(void (*check)()) { pictures_.set_upload_check(check); }
+  // Whether pictures go through the picture programs.
+  bool uses_programs() const { return use_programs_; }
 
  private:
   // What a run of vertices shares: texture 0 for none; program 0 for the

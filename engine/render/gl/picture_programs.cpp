@@ -36,10 +36,12 @@ unsigned loaded(const char* source) {
 
 }  // namespace
 
-PicturePrograms::PicturePrograms() {
+PicturePrograms::PicturePrograms() : PicturePrograms(plain_source, tinted_source) {}
+
+PicturePrograms::PicturePrograms(const char* plain, const char* tinted) {
   if (!GLEW_ARB_fragment_program) return;
-  plain_ = loaded(plain_source);
-  tinted_ = loaded(tinted_source);
+  plain_ = loaded(plain);
+  tinted_ = loaded(tinted);
   if (ready()) return;
   if (plain_) glDeleteProgramsARB(1, &plain_);
   if (tinted_) glDeleteProgramsARB(1, &tinted_);

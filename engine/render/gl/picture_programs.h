@@ -18,6 +18,8 @@ namespace engine {
 class PicturePrograms {
  public:
   PicturePrograms();
+  // From other sources: what a refused program leaves (a test's).
+  PicturePrograms(const char* plain_source, const char* tinted_source);
   ~PicturePrograms();
   PicturePrograms(const PicturePrograms&) = delete;
   PicturePrograms& operator=(const PicturePrograms&) = delete;

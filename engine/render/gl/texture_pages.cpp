@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <string>
+
+#include "engine/loop/error_report.h"
 
 namespace engine {
 
@@ -25,6 +29,12 @@ unsigned new_texture() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   return name;
+}
+
+void report_no_memory(int handle, const RepeatingPicture& shape) {
+  report_error("out of memory for the texture of picture " + std::to_string(handle) + " (" +
+               std::to_string(shape.width) + "x" + std::to_string(shape.height) +
+               "); it is not drawn");
 }
 
 // The texels from (first, first) to (last, last) of the picture's plane as
@@ -117,20 +127,21 @@ TexturePages::~TexturePages() {
 
 int TexturePages::add(int width, int height, const std::uint8_t* rgba, PixelsAgain again) {
   if (width <= 0 || height <= 0 || !rgba) return -1;
+  try {
+    return placed_picture(width, height, rgba, std::move(again));
+  } catch (const std::bad_alloc&) {
+    report_no_memory(static_cast<int>(pictures_.size()),
+                     {width, height, next_power_of_two(width), next_power_of_two(height)});
+    return -1;
+  }
+}
+
+int TexturePages::placed_picture(int width, int height, const std::uint8_t* rgba,
+                                 PixelsAgain again) {
   PlacedPicture placed;
   placed.shape = {width, height, next_power_of_two(width), next_power_of_two(height)};
-  // A picture that cannot be had again keeps its own texture from the start.
-  if (!again || !place_on_a_page(placed)) {
-    if (!make_own_texture(placed, rgba)) return -1;
-  } else {
-    // The picture and the ring of texels round it.
-    const std::vector<std::uint8_t> texels =
-        repeated_texels(rgba, placed.shape, -1, width, height, bgra_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, placed.page.x - 1, placed.page.y - 1, width + 2, height + 2,
-                    bgra_ ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-  }
-  placed.again = std::move(again);
-
+  // What can run out of memory first, so that no texture is left behind.
+  pictures_.reserve(pictures_.size() + 1);
   placed.cell_columns = (width + PlacedPicture::cell - 1) / PlacedPicture::cell;
   const int cell_rows = (height + PlacedPicture::cell - 1) / PlacedPicture::cell;
   placed.opaque_cells.assign(static_cast<std::size_t>(placed.cell_columns) * cell_rows, true);
@@ -144,6 +155,19 @@ int TexturePages::add(int width, int height, const std::uint8_t* rgba, PixelsAga
       if (alpha != 255) placed.opaque_cells[at] = false;
       if (alpha != 0) placed.clear_cells[at] = false;
     }
+
+  // A picture that cannot be had again keeps its own texture from the start.
+  if (!again || !place_on_a_page(placed)) {
+    if (!make_own_texture(placed, rgba)) return -1;
+  } else {
+    // The picture and the ring of texels round it.
+    check_upload();
+    const std::vector<std::uint8_t> texels =
+        repeated_texels(rgba, placed.shape, -1, width, height, bgra_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, placed.page.x - 1, placed.page.y - 1, width + 2, height + 2,
+                    bgra_ ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  }
+  placed.again = std::move(again);
   pictures_.push_back(std::move(placed));
   return static_cast<int>(pictures_.size()) - 1;
 }
@@ -158,7 +182,9 @@ bool TexturePages::place_on_a_page(PlacedPicture& placed) {
   auto found = std::find_if(pages_.begin(), pages_.end(),
                             [&](Page& page) { return page.outline.place(w, h, x, y); });
   if (found == pages_.end()) {
-    Page page{new_texture(), Skyline(page_size_)};
+    check_upload();
+    Skyline outline(page_size_);
+    Page page{new_texture(), std::move(outline)};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page_size_, page_size_, 0, bgra_ ? GL_BGRA : GL_RGBA,
                  GL_UNSIGNED_BYTE, nullptr);
     if (glGetError() != GL_NO_ERROR || !page.outline.place(w, h, x, y)) {
@@ -177,26 +203,29 @@ bool TexturePages::place_on_a_page(PlacedPicture& placed) {
 bool TexturePages::make_own_texture(PlacedPicture& placed, const std::uint8_t* rgba) {
   const RepeatingPicture& shape = placed.shape;
   if (shape.pot_width > limit_ || shape.pot_height > limit_) return false;
+  check_upload();
+  const int right = shape.pot_width - shape.width, below = shape.pot_height - shape.height;
+  const std::vector<std::uint8_t> clear(
+      static_cast<std::size_t>(std::max(right * shape.pot_height, shape.width * below)) * 4, 0);
   const unsigned name = new_texture();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, shape.pot_width, shape.pot_height, 0,
                bgra_ ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  if (glGetError() == GL_OUT_OF_MEMORY) {
+    glDeleteTextures(1, &name);
+    throw std::bad_alloc();
+  }
   // The picture in the top-left corner straight from its pixels (GL puts
   // red and blue where the texture keeps them, with no copy of ours: the
   // largest pictures are tile sheets of several megabytes), transparency
   // round it to the power of two.
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, shape.width, shape.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   rgba);
-  const int right = shape.pot_width - shape.width, below = shape.pot_height - shape.height;
-  if (right > 0 || below > 0) {
-    const std::vector<std::uint8_t> clear(
-        static_cast<std::size_t>(std::max(right * shape.pot_height, shape.width * below)) * 4, 0);
-    if (right > 0)
-      glTexSubImage2D(GL_TEXTURE_2D, 0, shape.width, 0, right, shape.pot_height, GL_RGBA,
-                      GL_UNSIGNED_BYTE, clear.data());
-    if (below > 0)
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, shape.height, shape.width, below, GL_RGBA,
-                      GL_UNSIGNED_BYTE, clear.data());
-  }
+  if (right > 0)
+    glTexSubImage2D(GL_TEXTURE_2D, 0, shape.width, 0, right, shape.pot_height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, clear.data());
+  if (below > 0)
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, shape.height, shape.width, below, GL_RGBA,
+                    GL_UNSIGNED_BYTE, clear.data());
   placed.own = {name, 0, 0, shape.pot_width, shape.pot_height};
   return true;
 }
@@ -205,11 +234,18 @@ const TextureSpot& TexturePages::own_texture(int handle) {
   PlacedPicture& p = pictures_[handle];
   p.own_drawn = frame_;
   if (p.own.texture || !p.again) return p.own;
-  std::vector<std::uint8_t> rgba;
-  if (!p.again(rgba) ||
-      rgba.size() < static_cast<std::size_t>(p.shape.width) * p.shape.height * 4 ||
-      !make_own_texture(p, rgba.data()))
+  try {
+    std::vector<std::uint8_t> rgba;
+    if (!p.again(rgba) ||
+        rgba.size() < static_cast<std::size_t>(p.shape.width) * p.shape.height * 4 ||
+        !make_own_texture(p, rgba.data()))
+      return p.own;
+  } catch (const std::bad_alloc&) {
+    // Said once: the picture is not asked for its pixels again.
+    report_no_memory(handle, p.shape);
+    p.again = nullptr;
     return p.own;
+  }
   // A picture off the pages has only this texture: no budget takes it.
   if (!p.page.texture) return p.own;
   made_for_pages_.push_back(handle);

@@ -58,7 +58,9 @@ class TexturePages {
   TexturePages& operator=(const TexturePages&) = delete;
 
   // Uploads a picture; its handle (>= 0), or -1 when GL cannot hold it.
-  // Leaves a texture bound.
+  // Running out of memory on the way is reported on the error line and the
+  // picture is skipped (-1 here, nothing drawn when its own texture cannot
+  // be made again later). Leaves a texture bound.
   int add(int width, int height, const std::uint8_t* rgba, PixelsAgain again);
   const PlacedPicture* find(int handle) const {
     if (handle < 0 || handle >= static_cast<int>(pictures_.size())) return nullptr;
@@ -75,6 +77,10 @@ class TexturePages {
   // sheets, which the next area does not draw.
   void drop_own_textures();
 
+  // Called before each texture or page is made: a test's throws
+  // std::bad_alloc there to stand for memory running out.
+  void set_upload_check(void (*check)()) { upload_check_ = check; }
+
   int page_count() const { return static_cast<int>(pages_.size()); }
   // Texels of pages taken by pictures and their rings.
   std::int64_t page_texels_taken() const { return page_texels_taken_; }
@@ -88,8 +94,12 @@ class TexturePages {
     unsigned texture;
     Skyline outline;
   };
+  int placed_picture(int width, int height, const std::uint8_t* rgba, PixelsAgain again);
   bool place_on_a_page(PlacedPicture& placed);
   bool make_own_texture(PlacedPicture& placed, const std::uint8_t* rgba);
+  void check_upload() const {
+    if (upload_check_) upload_check_();
+  }
 
   int page_size_ = 0;
   bool bgra_ = false;
@@ -100,6 +110,7 @@ class TexturePages {
   std::int64_t made_bytes_ = 0;
   std::int64_t page_texels_taken_ = 0;
   std::int64_t frame_ = 1;
+  void (*upload_check_)() = nullptr;
 };
 
 }  // namespace engine

@@ -7,12 +7,20 @@
 
 #include <cmath>
 #include <cstdint>
+#include <new>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/render/gl/gl_renderer.h"
+#include "engine/render/gl/picture_programs.h"
+#include "tests/engine/render/gl/quads.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
+
+using tamberlow_test::quad_at;
+using tamberlow_test::stretched_quad_at;
 
 // A picture of w x h with every pixel its own colour; alpha by `alpha_of`.
 struct TestPicture {
@@ -41,20 +49,6 @@ int disc(int x, int y, int w, int h) {
 }
 // Glyph-like coverage: stripes of partial alpha.
 int coverage(int x, int y, int, int) { return (x * 53 + y * 17) % 5 == 0 ? 0 : (x * y * 7) % 256; }
-
-engine::TexturedQuad rectangle(double x, double y, double sl, double st, double sw, double sh,
-                               double xscale = 1, double yscale = 1) {
-  engine::TexturedQuad q;
-  q.corner[0] = {x, y};
-  q.corner[1] = {x + sw * xscale, y};
-  q.corner[2] = {x + sw * xscale, y + sh * yscale};
-  q.corner[3] = {x, y + sh * yscale};
-  q.src_left = sl;
-  q.src_top = st;
-  q.src_width = sw;
-  q.src_height = sh;
-  return q;
-}
 
 engine::TexturedQuad turned(double x, double y, double w, double h, double degrees, double scale) {
   const double a = degrees * std::acos(-1.0) / 180, c = std::cos(a), s = std::sin(a);
@@ -107,10 +101,10 @@ void draw_busy_frame(engine::GlRenderer& r) {
   for (int row = 0; row < 6; ++row)
     for (int column = 0; column < 8; ++column)
       r.draw_quad(t[0],
-                  rectangle(column * 32, row * 32, (column % 2) * 16, 0, 16 + 16 * (row % 2), 32),
+                  quad_at(column * 32, row * 32, (column % 2) * 16, 0, 16 + 16 * (row % 2), 32),
                   white, 1);
-  r.draw_quad(t[1], rectangle(260, 0, 0, 0, 100, 60), white, 1);
-  r.draw_quad(t[1], rectangle(360, 0, 10, 5, 80, 50), white, 1);
+  r.draw_quad(t[1], quad_at(260, 0, 0, 0, 100, 60), white, 1);
+  r.draw_quad(t[1], quad_at(360, 0, 10, 5, 80, 50), white, 1);
   // Characters: whole, odd positions, halves, turned, scaled, mirrored, tinted.
   for (int k = 0; k < 120; ++k) {
     const int picture = k % 3 == 0 ? t[3] : t[2];
@@ -120,27 +114,29 @@ void draw_busy_frame(engine::GlRenderer& r) {
     const double alpha = k % 5 == 0 ? 0.5 : 1;
     switch (k % 6) {
       case 0:
-        r.draw_quad(picture, rectangle(std::floor(x), std::floor(y), 0, 0, w, h), tint, alpha);
+        r.draw_quad(picture, quad_at(std::floor(x), std::floor(y), 0, 0, w, h), tint, alpha);
         break;
       case 1:
-        r.draw_quad(picture, rectangle(std::floor(x) + 0.5, std::floor(y) + 0.5, 0, 0, w, h), tint,
+        r.draw_quad(picture, quad_at(std::floor(x) + 0.5, std::floor(y) + 0.5, 0, 0, w, h), tint,
                     alpha);
         break;
-      case 2: r.draw_quad(picture, rectangle(x, y, 0, 0, w, h), tint, alpha); break;
+      case 2: r.draw_quad(picture, quad_at(x, y, 0, 0, w, h), tint, alpha); break;
       case 3: r.draw_quad(picture, turned(x, y, w, h, n.next() * 360, 1), tint, alpha); break;
-      case 4: r.draw_quad(picture, rectangle(x, y, 0, 0, w, h, -1, 1.5), tint, alpha); break;
+      case 4:
+        r.draw_quad(picture, stretched_quad_at(x, y, 0, 0, w, h, -1, 1.5), tint, alpha);
+        break;
       default: r.draw_quad(picture, turned(x, y, w, h, 90 * (k % 4), 0.75), tint, alpha); break;
     }
     if (k % 17 == 0) r.draw_rectangle(x, y, x + 20, y + 3, 0x00FF00, 0.7);
     if (k % 23 == 0) r.draw_line(x, y, x + 30, y + 12, 0xFFFF00, 1);
   }
   // Parts that run past their picture: a scroll's sides, a credits box.
-  r.draw_quad(t[4], rectangle(20, 300, 0, 0, 11, 9), white, 1);
-  r.draw_quad(t[4], rectangle(40, 300, 2, 1, 13, 7, 2, 2), 0xC0C0FF, 1);
-  r.draw_quad(t[3], rectangle(80, 300, 0, 0, 70, 40), white, 1);
-  r.draw_quad(t[3], rectangle(160, 300, -5, -3, 50, 30), white, 0.6);
-  r.draw_quad(t[6], rectangle(220, 300, 0, 0, 90, 8), white, 1);
-  r.draw_quad(t[6], rectangle(220, 310, 0, 0, 27.4, 8), white, 1);
+  r.draw_quad(t[4], quad_at(20, 300, 0, 0, 11, 9), white, 1);
+  r.draw_quad(t[4], stretched_quad_at(40, 300, 2, 1, 13, 7, 2, 2), 0xC0C0FF, 1);
+  r.draw_quad(t[3], quad_at(80, 300, 0, 0, 70, 40), white, 1);
+  r.draw_quad(t[3], quad_at(160, 300, -5, -3, 50, 30), white, 0.6);
+  r.draw_quad(t[6], quad_at(220, 300, 0, 0, 90, 8), white, 1);
+  r.draw_quad(t[6], quad_at(220, 310, 0, 0, 27.4, 8), white, 1);
   // Additive glows over everything.
   r.set_blend_mode(1);
   for (int k = 0; k < 12; ++k)
@@ -152,23 +148,22 @@ void draw_busy_frame(engine::GlRenderer& r) {
     double pen = 30;
     for (int c = 0; c < 30; ++c) {
       const int gx = (c * 7 + line * 3) % 16, gy = (c + line) % 4;
-      r.draw_quad(t[5], rectangle(pen, 380 + line * 14, gx * 8, gy * 16, 7, 13),
+      r.draw_quad(t[5], quad_at(pen, 380 + line * 14, gx * 8, gy * 16, 7, 13),
                   line % 2 ? white : 0x3030FF, line == 4 ? 0.5 : 1);
       pen += 7 + c % 3;
     }
   }
   r.draw_rectangle(30, 450, 330, 452, 0x000000, 1);
   for (int k = 0; k < 40; ++k) r.draw_point(30 + k * 3, 455, 0xFFFFFF, 1);
-  r.draw_quad(t[6], rectangle(340, 450, 0, 0, 33.7, 8), white, 1);
+  r.draw_quad(t[6], quad_at(340, 450, 0, 0, 33.7, 8), white, 1);
   r.draw_circle(420, 420, 20, 0xFFFFFF, 0xFF0000, 1);
 
   // A second view: part of the room, scaled onto a small port.
   r.begin_view(350, 350, 150, 150, 100, 100, 300, 300);
   r.clear(0x101010);
   for (int k = 0; k < 30; ++k)
-    r.draw_quad(t[2], rectangle(100 + n.next() * 260, 100 + n.next() * 260, 0, 0, 64, 64), white,
-                1);
-  r.draw_quad(t[4], rectangle(120, 120, 0, 0, 40, 40, 1.5, 1.5), white, 1);
+    r.draw_quad(t[2], quad_at(100 + n.next() * 260, 100 + n.next() * 260, 0, 0, 64, 64), white, 1);
+  r.draw_quad(t[4], stretched_quad_at(120, 120, 0, 0, 40, 40, 1.5, 1.5), white, 1);
   r.end_frame();
 }
 
@@ -232,16 +227,16 @@ void draw_plain_frame(engine::GlRenderer& r) {
   r.clear(0);
   for (int row = 0; row < 16; ++row)
     for (int column = 0; column < 16; ++column)
-      r.draw_quad(t[0], rectangle(1000 + column * 32, 2000 + row * 32, 0, 0, 32, 32), 0xFFFFFF, 1);
+      r.draw_quad(t[0], quad_at(1000 + column * 32, 2000 + row * 32, 0, 0, 32, 32), 0xFFFFFF, 1);
   Numbers n;
   for (int k = 0; k < 60; ++k) {
     // Walkers between whole pixels, well clear of the half.
     const double x = std::floor(1000 + n.next() * 440) + (k % 2 ? 0.3 : 0);
     const double y = std::floor(2000 + n.next() * 440) + (k % 3 ? 0.8 : 0);
-    r.draw_quad(t[1], rectangle(x, y, 0, 0, 64, 64), 0xFFFFFF, 1);
+    r.draw_quad(t[1], quad_at(x, y, 0, 0, 64, 64), 0xFFFFFF, 1);
   }
   for (int c = 0; c < 40; ++c)
-    r.draw_quad(t[2], rectangle(1010 + c * 8, 2450, (c % 16) * 8, 0, 7, 13), 0xFFFFFF, 1);
+    r.draw_quad(t[2], quad_at(1010 + c * 8, 2450, (c % 16) * 8, 0, 7, 13), 0xFFFFFF, 1);
   r.end_frame();
 }
 
@@ -314,7 +309,7 @@ void draw_tinted_text(engine::GlRenderer& r, const TestPicture& font) {
   const engine::Colour colours[] = {0x000000, 0x0000FF, 0x00FF00, 0xFF0000, 0xFFFF00, 0x80FF40};
   for (int line = 0; line < 6; ++line)
     for (int c = 0; c < 40; ++c)
-      r.draw_quad(t, rectangle(20 + c * 9, 20 + line * 30, (c % 16) * 8, (c / 16) * 16, 7, 13),
+      r.draw_quad(t, quad_at(20 + c * 9, 20 + line * 30, (c % 16) * 8, (c / 16) * 16, 7, 13),
                   colours[line], line == 5 && c % 2 ? 0.5 : 1);
   r.end_frame();
 }
@@ -340,13 +335,13 @@ void draw_margins(engine::GlRenderer& r, const TestPicture& framed, const TestPi
   const int f = add_picture(r, framed), e = add_picture(r, empty);
   r.begin_view(0, 0, 500, 500, 0, 0, 500, 500);
   r.clear(0x204060);
-  r.draw_quad(f, rectangle(100, 100, 0, 0, 64, 64), 0xFFFFFF, 1);
-  r.draw_quad(f, rectangle(200.25, 100.75, 8, 0, 56, 64), 0xFFFFFF, 1);
+  r.draw_quad(f, quad_at(100, 100, 0, 0, 64, 64), 0xFFFFFF, 1);
+  r.draw_quad(f, quad_at(200.25, 100.75, 8, 0, 56, 64), 0xFFFFFF, 1);
   r.set_blend_mode(1);
-  r.draw_quad(f, rectangle(300, 100, 0, 0, 64, 64), 0xFFFFFF, 1);
-  r.draw_quad(e, rectangle(300, 100, 0, 0, 64, 64), 0xFFFFFF, 1);
+  r.draw_quad(f, quad_at(300, 100, 0, 0, 64, 64), 0xFFFFFF, 1);
+  r.draw_quad(e, quad_at(300, 100, 0, 0, 64, 64), 0xFFFFFF, 1);
   r.set_blend_mode(0);
-  r.draw_quad(e, rectangle(100, 300, 0, 0, 64, 64), 0xFFFFFF, 1);
+  r.draw_quad(e, quad_at(100, 300, 0, 0, 64, 64), 0xFFFFFF, 1);
   r.end_frame();
 }
 
@@ -379,7 +374,7 @@ TEST_F(WindowBatching, AWidePictureKeepsATextureOfItsOwnUntilANewRoom) {
   const auto frame = [&] {
     r.begin_view(0, 0, 500, 500, 0, 0, 500, 500);
     r.clear(0x102030);
-    r.draw_quad(w, rectangle(-50, 200, 0, 0, 600, 40), 0xFFFFFF, 1);
+    r.draw_quad(w, quad_at(-50, 200, 0, 0, 600, 40), 0xFFFFFF, 1);
     r.end_frame();
     return r.read_pixels(0, 0, 500, 500);
   };
@@ -391,6 +386,85 @@ TEST_F(WindowBatching, AWidePictureKeepsATextureOfItsOwnUntilANewRoom) {
   const Differences d = differences(frame(), first);
   EXPECT_EQ(r.own_texture_count(), 1);
   EXPECT_EQ(d.count, 0) << "first at " << d.first % 500 << "," << d.first / 500;
+}
+
+// Where the picture programs cannot be had, the fixed pipeline draws
+// everything, to the pixels the programs give (the busy frame compares
+// the two).
+TEST_F(WindowBatching, ARefusedPictureProgramLeavesThePicturesToTheFixedPipeline) {
+  EXPECT_TRUE(engine::GlRenderer(500, 500).uses_programs()) << "this GL has the programs";
+  const engine::PicturePrograms refused("!!ARBfp1.0\nNO SUCH INSTRUCTION;\nEND\n",
+                                        "!!ARBfp1.0\nMOV result.color, fragment.color;\nEND\n");
+  EXPECT_FALSE(refused.ready());
+  EXPECT_EQ(refused.plain(), 0u);
+  EXPECT_EQ(refused.tinted(), 0u);
+  engine::GlRenderer fixed(500, 500, engine::Batching::on, engine::Programs::never);
+  EXPECT_FALSE(fixed.uses_programs());
+  draw_plain_frame(fixed);
+  EXPECT_EQ(fixed.last_frame().program_quads, 0);
+  engine::GlRenderer programs(500, 500);
+  draw_plain_frame(programs);
+  EXPECT_GT(programs.last_frame().program_quads, 0);
+  const Differences d =
+      differences(fixed.read_pixels(0, 0, 500, 500), programs.read_pixels(0, 0, 500, 500));
+  EXPECT_EQ(d.count, 0) << "first at " << d.first % 500 << "," << d.first / 500;
+}
+
+void run_out_of_memory() { throw std::bad_alloc(); }
+
+std::uint8_t red_at(const std::vector<std::uint8_t>& frame, int x, int y) {
+  return frame[(static_cast<std::size_t>(y) * 500 + x) * 4];
+}
+
+// Memory running out while a texture is made, when a picture is first
+// given or when its texture is made again: one error line naming the
+// picture, which is then not drawn; the rest is drawn as ever.
+TEST_F(WindowBatching, APictureWhoseTextureFindsNoMemoryIsReportedAndSkipped) {
+  const TestPicture small = make_picture(32, 32, 11, opaque);
+  const TestPicture wide = make_picture(600, 40, 12, opaque);
+  engine::GlRenderer r(500, 500, engine::Batching::on);
+  const int s = add_picture(r, small);
+  testing::internal::CaptureStdout();
+  r.set_upload_check(run_out_of_memory);
+  EXPECT_EQ(add_picture(r, small), -1);  // onto a page
+  EXPECT_EQ(add_picture(r, wide), -1);   // a texture of its own
+  r.set_upload_check(nullptr);
+  const int w = add_picture(r, wide);
+  ASSERT_GE(w, 0);
+  const auto frame = [&] {
+    r.begin_view(0, 0, 500, 500, 0, 0, 500, 500);
+    r.clear(0x000000);
+    r.draw_quad(w, quad_at(-50, 200, 0, 0, 600, 40), 0xFFFFFF, 1);
+    r.draw_quad(s, quad_at(10, 10, 0, 0, 32, 32), 0xFFFFFF, 1);
+    r.end_frame();
+    return r.read_pixels(0, 0, 500, 500);
+  };
+  const std::vector<std::uint8_t> whole = frame();
+  r.begin_room();
+  r.set_upload_check(run_out_of_memory);
+  const std::vector<std::uint8_t> without = frame();
+  r.set_upload_check(nullptr);
+  const std::vector<std::uint8_t> later = frame();
+  std::istringstream lines(testing::internal::GetCapturedStdout());
+
+  const std::string expected[] = {"picture 1 (32x32)", "picture 1 (600x40)", "picture 1 (600x40)"};
+  for (const std::string& picture : expected) {
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line.rfind("ERROR in some action", 0), 0u) << line;
+    EXPECT_NE(line.find("out of memory for the texture of " + picture + "; it is not drawn"),
+              std::string::npos)
+        << line;
+  }
+  std::string more;
+  EXPECT_FALSE(std::getline(lines, more)) << more;
+  // The wide picture (a ramp of reds along x) is gone, the small one stays.
+  EXPECT_NE(red_at(whole, 250, 220), red_at(whole, 251, 220));
+  EXPECT_EQ(red_at(without, 250, 220), 0);
+  EXPECT_EQ(red_at(without, 251, 220), 0);
+  EXPECT_EQ(red_at(later, 251, 220), 0);
+  EXPECT_EQ(red_at(without, 20, 20), red_at(whole, 20, 20));
+  EXPECT_EQ(red_at(later, 20, 20), red_at(whole, 20, 20));
 }
 
 }  // namespace
