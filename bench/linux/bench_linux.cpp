@@ -140,6 +140,7 @@ std::vector<Row> rows() {
     r.push_back({key + ".times_empty", "  frame / empty frame (medians)", "<= 3"});
     r.push_back({key + ".pass_median_ms", "  the pass before it (events, step, frame), ms", ""});
     r.push_back({key + ".rss_mb", "  resident after these frames, MB", ""});
+    r.push_back({key + ".hwm_mb", "  peak resident so far, MB", ""});
     r.push_back({key + ".draws", "  runs of drawing in the frame (median)", ""});
     r.push_back({key + ".draw_calls", "  glDrawArrays calls in the frame (median)", ""});
     r.push_back({key + ".texture_binds", "  texture binds in the frame (median)", ""});
@@ -154,6 +155,7 @@ std::vector<Row> rows() {
       {"menu.main_thread_cpu_pct", "  of which the game's own thread", ""},
       {"menu.steps_a_second", "  steps a second", "30"},
       {"menu.rss_mb", "  resident after the menu, MB", ""},
+      {"menu.hwm_mb", "  peak resident so far, MB", ""},
       {"rm_chp2_5.cpu_pct", "CPU, rm_chp2_5 at 30 steps a second, %", "<= 10"},
       {"rm_chp2_5.main_thread_cpu_pct", "  of which the game's own thread", ""},
       {"rm_chp2_5.steps_a_second", "  steps a second", "30"},

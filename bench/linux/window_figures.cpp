@@ -249,13 +249,11 @@ int run_window_figures(std::int64_t forked_at_ns) {
   figure("menu.hwm_mb", status_mb("VmHWM"));
 
   paced_cpu("empty", 5, &paced_empty_frame);
-  figure("empty.hwm_mb", status_mb("VmHWM"));
   for (const LargeRoom& room : large_rooms) room_frames(room);
 
   // The boss room at its own speed, the wizard beside the lich lord's place.
   engine::room_goto(engine::rm_chp2_5);
   place_the_wizard(2300, 3000);
-  figure("boss.hwm_before_mb", status_mb("VmHWM"));
   paced_cpu("rm_chp2_5", 5, [] {
     keep_the_wizard_alive();
     engine::run_game_pass();
