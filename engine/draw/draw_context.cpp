@@ -3,7 +3,11 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <new>
+#include <string>
+#include <vector>
 
+#include "engine/loop/error_report.h"
 #include "engine/platform/platform.h"
 
 namespace engine::draw_detail {
@@ -37,30 +41,46 @@ Renderer& target() {
 
 bool drawing_shows() { return platform().renderer().shows_drawing(); }
 
-int upload_texture(Picture& picture) {
-  if (picture.texture != texture_not_uploaded) return picture.texture;
-  if (picture.width <= 0 || picture.height <= 0) return -1;
+namespace {
+// Inflates the picture where the renderer reads pixels and hands it over;
+// the renderer's handle, or -1 where it does not take it.
+int make_texture(Picture& picture) {
   Renderer& renderer = platform().renderer();
   const std::uint8_t* pixels = nullptr;
   if (renderer.reads_pixels()) {
     if (!unpack_pixels(picture)) return -1;
     pixels = picture.rgba.data();
   }
+  if (!picture.packed.stream) return renderer.create_texture(picture.width, picture.height, pixels);
   // A packed picture can be inflated again whenever the renderer asks (the
   // copy taken along holds no pixels).
-  const int handle =
-      picture.packed.stream
-          ? renderer.create_texture_from(
-                picture.width, picture.height, pixels,
-                [again =
-                     Picture{
-                         picture.width, picture.height, {}, texture_not_uploaded, picture.packed}](
-                    std::vector<std::uint8_t>& rgba) mutable {
-                  if (!unpack_pixels(again)) return false;
-                  rgba = std::move(again.rgba);
-                  return true;
-                })
-          : renderer.create_texture(picture.width, picture.height, pixels);
+  return renderer.create_texture_from(
+      picture.width, picture.height, pixels,
+      [again = Picture{picture.width, picture.height, {}, texture_not_uploaded, picture.packed}](
+          std::vector<std::uint8_t>& rgba) mutable {
+        try {
+          if (!unpack_pixels(again)) return false;
+        } catch (const std::bad_alloc&) {
+          return false;
+        }
+        rgba = std::move(again.rgba);
+        return true;
+      });
+}
+}  // namespace
+
+int upload_texture(Picture& picture) {
+  if (picture.texture != texture_not_uploaded) return picture.texture;
+  if (picture.width <= 0 || picture.height <= 0) return -1;
+  int handle = -1;
+  try {
+    handle = make_texture(picture);
+  } catch (const std::bad_alloc&) {
+    // Short of memory the game goes on without this picture rather than stop.
+    drop_pixels(picture);
+    report_error("out of memory for the texture of a " + std::to_string(picture.width) + " x " +
+                 std::to_string(picture.height) + " picture; it is not drawn");
+  }
   // A refusal is kept: offering the picture again on every draw would unpack,
   // copy and pad it each time for the same answer. Either way the renderer
   // is done with the pixels until the textures are forgotten.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 #include "engine/draw/draw.h"
 #include "engine/headless/headless_platform.h"
@@ -28,6 +29,7 @@ std::vector<RenderCall> RecordingRenderer::of_kind(CallKind kind) const {
 
 int RecordingRenderer::create_texture(int width, int height, const std::uint8_t* rgba) {
   ++texture_requests;
+  if (out_of_memory) throw std::bad_alloc();
   if (refuse_textures || width <= 0 || height <= 0 || !rgba) return -1;
   RecordedTexture t;
   t.width = width;

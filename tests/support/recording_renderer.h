@@ -47,6 +47,7 @@ class RecordingRenderer final : public engine::Renderer {
   std::vector<RecordedTexture> textures;  // indexed by handle
   int texture_requests = 0;               // create_texture calls, taken or not
   bool refuse_textures = false;           // answer every upload with -1
+  bool out_of_memory = false;             // every upload throws std::bad_alloc
   bool shows = true;                      // what shows_drawing answers
 
   // The calls of one kind, in order.

@@ -282,6 +282,25 @@ TEST_F(DrawTest, ARefusedPictureIsNotOfferedAgain) {
   EXPECT_EQ(next.of_kind(CallKind::quad).size(), 1u);
 }
 
+// Short of memory for a texture, the picture is reported once and not drawn,
+// and drawing goes on with the others.
+TEST_F(DrawTest, APictureWithNoMemoryForItsTextureIsReportedAndSkipped) {
+  add_sprite_font_and_background(1);
+  renderer->out_of_memory = true;
+  testing::internal::CaptureStdout();
+  for (int frame = 0; frame < 2; ++frame) engine::draw_sprite(sprite_id, 0, 0, 0);
+  const std::string said = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(said,
+            "ERROR in some action of some event for object -5, instance id -5: out of memory for "
+            "the texture of a 4 x 4 picture; it is not drawn\n");
+  EXPECT_EQ(renderer->texture_requests, 1);
+  EXPECT_TRUE(renderer->of_kind(CallKind::quad).empty());
+
+  renderer->out_of_memory = false;
+  engine::draw_text(0, 0, "ab");
+  EXPECT_EQ(renderer->of_kind(CallKind::quad).size(), 2u);
+}
+
 }  // namespace
 
 namespace {
