@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
-#include <string>
 
 #include "engine/loop/error_report.h"
 
@@ -29,12 +28,6 @@ unsigned new_texture() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   return name;
-}
-
-void report_no_memory(int handle, const RepeatingPicture& shape) {
-  report_error("out of memory for the texture of picture " + std::to_string(handle) + " (" +
-               std::to_string(shape.width) + "x" + std::to_string(shape.height) +
-               "); it is not drawn");
 }
 
 // The texels from (first, first) to (last, last) of the picture's plane as
@@ -127,21 +120,10 @@ TexturePages::~TexturePages() {
 
 int TexturePages::add(int width, int height, const std::uint8_t* rgba, PixelsAgain again) {
   if (width <= 0 || height <= 0 || !rgba) return -1;
-  try {
-    return placed_picture(width, height, rgba, std::move(again));
-  } catch (const std::bad_alloc&) {
-    report_no_memory(static_cast<int>(pictures_.size()),
-                     {width, height, next_power_of_two(width), next_power_of_two(height)});
-    return -1;
-  }
-}
-
-int TexturePages::placed_picture(int width, int height, const std::uint8_t* rgba,
-                                 PixelsAgain again) {
   PlacedPicture placed;
   placed.shape = {width, height, next_power_of_two(width), next_power_of_two(height)};
   // What can run out of memory first, so that no texture is left behind.
-  pictures_.reserve(pictures_.size() + 1);
+  if (pictures_.size() == pictures_.capacity()) pictures_.reserve(pictures_.size() * 2 + 16);
   placed.cell_columns = (width + PlacedPicture::cell - 1) / PlacedPicture::cell;
   const int cell_rows = (height + PlacedPicture::cell - 1) / PlacedPicture::cell;
   placed.opaque_cells.assign(static_cast<std::size_t>(placed.cell_columns) * cell_rows, true);
@@ -242,7 +224,7 @@ const TextureSpot& TexturePages::own_texture(int handle) {
       return p.own;
   } catch (const std::bad_alloc&) {
     // Said once: the picture is not asked for its pixels again.
-    report_no_memory(handle, p.shape);
+    report_error(no_memory_for_texture(p.shape.width, p.shape.height));
     p.again = nullptr;
     return p.own;
   }

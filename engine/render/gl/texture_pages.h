@@ -58,16 +58,17 @@ class TexturePages {
   TexturePages& operator=(const TexturePages&) = delete;
 
   // Uploads a picture; its handle (>= 0), or -1 when GL cannot hold it.
-  // Running out of memory on the way is reported on the error line and the
-  // picture is skipped (-1 here, nothing drawn when its own texture cannot
-  // be made again later). Leaves a texture bound.
+  // Throws std::bad_alloc when memory runs out (GL's included), leaving no
+  // texture of it behind. Leaves a texture bound.
   int add(int width, int height, const std::uint8_t* rgba, PixelsAgain again);
   const PlacedPicture* find(int handle) const {
     if (handle < 0 || handle >= static_cast<int>(pictures_.size())) return nullptr;
     return &pictures_[handle];
   }
   // The picture's own texture, made when it has none (then a texture is
-  // left bound); texture 0 when its pixels cannot be had again.
+  // left bound); texture 0 when its pixels cannot be had again. Memory
+  // running out on the way is said on the error line, once: the picture is
+  // not asked for its pixels again.
   const TextureSpot& own_texture(int handle);
   // Between frames: deletes own textures beyond the budget that the frame
   // did not draw, those drawn longest ago first.
@@ -94,7 +95,6 @@ class TexturePages {
     unsigned texture;
     Skyline outline;
   };
-  int placed_picture(int width, int height, const std::uint8_t* rgba, PixelsAgain again);
   bool place_on_a_page(PlacedPicture& placed);
   bool make_own_texture(PlacedPicture& placed, const std::uint8_t* rgba);
   void check_upload() const {

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <new>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -416,21 +415,24 @@ std::uint8_t red_at(const std::vector<std::uint8_t>& frame, int x, int y) {
   return frame[(static_cast<std::size_t>(y) * 500 + x) * 4];
 }
 
-// Memory running out while a texture is made, when a picture is first
-// given or when its texture is made again: one error line naming the
-// picture, which is then not drawn; the rest is drawn as ever.
-TEST_F(WindowBatching, APictureWhoseTextureFindsNoMemoryIsReportedAndSkipped) {
+// Memory running out while a texture is made: when a picture is first
+// given the renderer says so to its caller (who reports it) and keeps no
+// texture of it; when its own texture is made again at a draw, one error
+// line names the picture, which is then not drawn. The rest is drawn as
+// ever.
+TEST_F(WindowBatching, APictureWhoseTextureFindsNoMemoryIsSkipped) {
   const TestPicture small = make_picture(32, 32, 11, opaque);
   const TestPicture wide = make_picture(600, 40, 12, opaque);
   engine::GlRenderer r(500, 500, engine::Batching::on);
   const int s = add_picture(r, small);
-  testing::internal::CaptureStdout();
   r.set_upload_check(run_out_of_memory);
-  EXPECT_EQ(add_picture(r, small), -1);  // onto a page
-  EXPECT_EQ(add_picture(r, wide), -1);   // a texture of its own
+  EXPECT_THROW(add_picture(r, small), std::bad_alloc);  // onto a page
+  EXPECT_THROW(add_picture(r, wide), std::bad_alloc);   // a texture of its own
+  EXPECT_EQ(r.own_texture_count(), 0);
+  EXPECT_EQ(r.page_count(), 1);
   r.set_upload_check(nullptr);
   const int w = add_picture(r, wide);
-  ASSERT_GE(w, 0);
+  EXPECT_EQ(w, s + 1);
   const auto frame = [&] {
     r.begin_view(0, 0, 500, 500, 0, 0, 500, 500);
     r.clear(0x000000);
@@ -441,23 +443,14 @@ TEST_F(WindowBatching, APictureWhoseTextureFindsNoMemoryIsReportedAndSkipped) {
   };
   const std::vector<std::uint8_t> whole = frame();
   r.begin_room();
+  testing::internal::CaptureStdout();
   r.set_upload_check(run_out_of_memory);
   const std::vector<std::uint8_t> without = frame();
   r.set_upload_check(nullptr);
   const std::vector<std::uint8_t> later = frame();
-  std::istringstream lines(testing::internal::GetCapturedStdout());
-
-  const std::string expected[] = {"picture 1 (32x32)", "picture 1 (600x40)", "picture 1 (600x40)"};
-  for (const std::string& picture : expected) {
-    std::string line;
-    ASSERT_TRUE(std::getline(lines, line));
-    EXPECT_EQ(line.rfind("ERROR in some action", 0), 0u) << line;
-    EXPECT_NE(line.find("out of memory for the texture of " + picture + "; it is not drawn"),
-              std::string::npos)
-        << line;
-  }
-  std::string more;
-  EXPECT_FALSE(std::getline(lines, more)) << more;
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "ERROR in some action of some event for object -5, instance id -5: out of memory for "
+            "the texture of a 600 x 40 picture; it is not drawn\n");
   // The wide picture (a ramp of reds along x) is gone, the small one stays.
   EXPECT_NE(red_at(whole, 250, 220), red_at(whole, 251, 220));
   EXPECT_EQ(red_at(without, 250, 220), 0);
