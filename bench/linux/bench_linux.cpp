@@ -9,6 +9,10 @@
 // (which carries the game's resource block); figures only, nothing judged.
 //   bench_linux [--player]    --player: the player's column (LP_NUM_THREADS
 //                             unset) alone
+//   bench_linux --frame-hashes   a hash of the pixels of frames of every
+//                                room, the game seeded alike, one line a
+//                                room: builds that print the same show the
+//                                same pixels
 //   bench_linux --child <fork time>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/linux/frame_hashes.h"
 #include "bench/linux/window_figures.h"
 #include "engine/platform/x11/x11_synthetic.h"
 #include "tests/support/xvfb_display.h"
@@ -134,8 +139,14 @@ std::vector<Row> rows() {
         {key + ".empty_ms", "  an empty frame (clear, present) after each, ms", "baseline"});
     r.push_back({key + ".times_empty", "  frame / empty frame (medians)", "<= 3"});
     r.push_back({key + ".pass_median_ms", "  the pass before it (events, step, frame), ms", ""});
-    r.push_back({key + ".draws", "  GL draws in the frame (median)", ""});
+    r.push_back({key + ".rss_mb", "  resident after these frames, MB", ""});
+    r.push_back({key + ".hwm_mb", "  peak resident so far, MB", ""});
+    r.push_back({key + ".draws", "  runs of drawing in the frame (median)", ""});
+    r.push_back({key + ".draw_calls", "  glDrawArrays calls in the frame (median)", ""});
     r.push_back({key + ".texture_binds", "  texture binds in the frame (median)", ""});
+    r.push_back({key + ".program_quads", "  quads through the picture program (median)", ""});
+    r.push_back({key + ".opaque_views", "  pictures filled opaque, views (median)", ""});
+    r.push_back({key + ".blended_views", "  pictures blended, views (median)", ""});
   }
   const std::vector<Row> rest = {
       {"empty.cpu_pct", "CPU, empty frames at 30 a second, % of a core", "baseline"},
@@ -143,6 +154,8 @@ std::vector<Row> rows() {
       {"menu.cpu_pct", "CPU, title menu at 30 steps a second, %", "<= 10"},
       {"menu.main_thread_cpu_pct", "  of which the game's own thread", ""},
       {"menu.steps_a_second", "  steps a second", "30"},
+      {"menu.rss_mb", "  resident after the menu, MB", ""},
+      {"menu.hwm_mb", "  peak resident so far, MB", ""},
       {"rm_chp2_5.cpu_pct", "CPU, rm_chp2_5 at 30 steps a second, %", "<= 10"},
       {"rm_chp2_5.main_thread_cpu_pct", "  of which the game's own thread", ""},
       {"rm_chp2_5.steps_a_second", "  steps a second", "30"},
@@ -153,6 +166,7 @@ std::vector<Row> rows() {
       {"memory.heap_in_use_mb", "  of which the heap in use, MB", ""},
       {"memory.heap_free_mb", "  and the heap kept free, MB", ""},
       {"memory.texture_pages", "  texture pages at the end", ""},
+      {"memory.page_fill_pct", "  of their texels taken by pictures, %", ""},
       {"memory.own_textures", "  pictures with a texture of their own at the end", ""},
       {"memory.pictures_held_mb", "decoded pictures held at the end, MB", ""},
       {"memory.pictures_decoded_mb", "  all pictures decoded, MB", ""},
@@ -170,8 +184,9 @@ int main(int argc, char** argv) {
     return bench_linux::run_window_figures(std::atoll(argv[2]));
   // --player: the player's column alone, for runs side by side.
   const bool player_only = argc == 2 && std::string(argv[1]) == "--player";
-  if (argc > 1 && !player_only) {
-    std::fprintf(stderr, "usage: bench_linux [--player]\n");
+  const bool hashes = argc == 2 && std::string(argv[1]) == "--frame-hashes";
+  if (argc > 1 && !player_only && !hashes) {
+    std::fprintf(stderr, "usage: bench_linux [--player | --frame-hashes]\n");
     return 2;
   }
 
@@ -180,6 +195,7 @@ int main(int argc, char** argv) {
     std::printf("bench_linux: no Xvfb: %s\n", display.failure().c_str());
     return 1;
   }
+  if (hashes) return bench_linux::print_frame_hashes();
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const std::string a_thread_a_core = std::to_string(cores);
   std::vector<Threads> columns = {

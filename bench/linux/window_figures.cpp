@@ -126,7 +126,7 @@ void room_frames(const LargeRoom& room) {
   engine::room_state().room_speed = 1'000'000;  // no pacing sleep
   const int width = engine::room_width(), height = engine::room_height();
   constexpr int columns = 12, rows = 16, margin = 150;
-  std::vector<double> frames, passes, empties, draws, binds;
+  std::vector<double> frames, passes, empties, draws, calls, binds, programmed, blended, opaque;
   for (int k = 0; k < columns * rows; ++k) {
     const int column = k % columns, row = k / columns;
     place_the_wizard(margin + (column + 0.5) * (width - 2 * margin) / columns,
@@ -140,7 +140,12 @@ void room_frames(const LargeRoom& room) {
     const std::int64_t empty_start = now_ns();
     if (const engine::GlRenderer* gl = gl_renderer()) {
       draws.push_back(gl->last_frame().draws);
+      calls.push_back(gl->last_frame().draw_calls);
       binds.push_back(gl->last_frame().texture_binds);
+      programmed.push_back(gl->last_frame().program_quads);
+      const double port = 500.0 * 500.0;
+      blended.push_back(gl->last_frame().blended_pixels / port);
+      opaque.push_back(gl->last_frame().opaque_pixels / port);
     }
     empty_frame();
     const std::int64_t end = now_ns();
@@ -155,9 +160,15 @@ void room_frames(const LargeRoom& room) {
   figure(key + ".empty_ms", e.median);
   figure(key + ".times_empty", f.median / e.median);
   figure(key + ".pass_median_ms", p.median);
+  figure(key + ".rss_mb", status_mb("VmRSS"));
+  figure(key + ".hwm_mb", status_mb("VmHWM"));
   if (!draws.empty()) {
     figure(key + ".draws", spread(draws).median);
+    figure(key + ".draw_calls", spread(calls).median);
     figure(key + ".texture_binds", spread(binds).median);
+    figure(key + ".program_quads", spread(programmed).median);
+    figure(key + ".opaque_views", spread(opaque).median);
+    figure(key + ".blended_views", spread(blended).median);
   }
 }
 
@@ -234,6 +245,8 @@ int run_window_figures(std::int64_t forked_at_ns) {
   figure("startup.title_ms", ms_between(forked_at_ns, now_ns()));
 
   paced_cpu("menu", 5, &game_pass);
+  figure("menu.rss_mb", status_mb("VmRSS"));
+  figure("menu.hwm_mb", status_mb("VmHWM"));
 
   paced_cpu("empty", 5, &paced_empty_frame);
   for (const LargeRoom& room : large_rooms) room_frames(room);
@@ -257,6 +270,7 @@ int run_window_figures(std::int64_t forked_at_ns) {
   figure("memory.rss_mb", status_mb("VmRSS"));
   if (const engine::GlRenderer* gl = gl_renderer()) {
     figure("memory.texture_pages", gl->page_count());
+    figure("memory.page_fill_pct", gl->page_fill() * 100);
     figure("memory.own_textures", gl->own_texture_count());
   }
   figure("memory.peak_mb", status_mb("VmHWM"));

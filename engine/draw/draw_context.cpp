@@ -78,8 +78,7 @@ int upload_texture(Picture& picture) {
   } catch (const std::bad_alloc&) {
     // Short of memory the game goes on without this picture rather than stop.
     drop_pixels(picture);
-    report_error("out of memory for the texture of a " + std::to_string(picture.width) + " x " +
-                 std::to_string(picture.height) + " picture; it is not drawn");
+    report_error(no_memory_for_texture(picture.width, picture.height));
   }
   // A refusal is kept: offering the picture again on every draw would unpack,
   // copy and pad it each time for the same answer. Either way the renderer

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -31,12 +32,19 @@ struct TexturedQuad {
 // and may want one alone later.
 using PixelsAgain = std::function<bool(std::vector<std::uint8_t>& rgba)>;
 
+// The error line's words for a picture whose texture found no memory.
+inline std::string no_memory_for_texture(int width, int height) {
+  return "out of memory for the texture of a " + std::to_string(width) + " x " +
+         std::to_string(height) + " picture; it is not drawn";
+}
+
 class Renderer {
  public:
   virtual ~Renderer() = default;
 
   // Uploads a picture (width x height, RGBA bytes, not premultiplied) and
-  // returns its handle (>= 0), or -1 when it cannot be stored.
+  // returns its handle (>= 0), or -1 when it cannot be stored; throws
+  // std::bad_alloc when memory runs out (the caller says so).
   virtual int create_texture(int width, int height, const std::uint8_t* rgba) = 0;
   // The same for a picture whose pixels can be had again.
   virtual int create_texture_from(int width, int height, const std::uint8_t* rgba,
@@ -50,6 +58,10 @@ class Renderer {
   // still takes every texture, but the drawing layer places no quads,
   // glyphs or tiles for it.
   virtual bool shows_drawing() const { return true; }
+
+  // The frame about to be drawn is a new room's first: copies the renderer
+  // can make again that the last room drew may go.
+  virtual void begin_room() {}
 
   // Starts drawing one view: the room area (view_x, view_y, view_w, view_h)
   // maps onto the window port (port_x, port_y, port_w, port_h).

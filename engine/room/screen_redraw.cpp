@@ -166,6 +166,9 @@ bool draw_view(double vx, double vy, double vw, double vh) {
 void screen_redraw() {
   RoomState& s = room_state();
   Renderer& renderer = platform().renderer();
+  static unsigned drawn_epoch = ~0u;
+  if (instances().room_epoch != drawn_epoch) renderer.begin_room();
+  drawn_epoch = instances().room_epoch;
   if (!s.view_enabled) {
     renderer.begin_view(0, 0, s.room_width, s.room_height, 0, 0, s.room_width, s.room_height);
     draw_view(0, 0, s.room_width, s.room_height);

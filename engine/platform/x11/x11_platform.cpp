@@ -3,6 +3,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -101,6 +102,18 @@ std::string display_tried() {
   return std::string("\"") + name + "\"";
 }
 
+// Mesa's software renderer keeps each texture's texels in one allocation
+// from the C heap. Left to itself the allocator soon serves such sizes from
+// the heap's middle, where a texture let go (a room's tile sheet, say)
+// leaves a hole the next room's do not fit: the process only grows. From
+// half a megabyte on, allocations get mappings of their own, returned when
+// freed; the heap's top is still kept up to 4 MB (set alone, the threshold
+// would hand back and take again the frame's own memory every frame).
+void return_large_allocations() {
+  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+}
+
 }  // namespace
 
 X11Platform::X11Platform() : s_(std::make_unique<State>()) {}
@@ -110,6 +123,7 @@ X11Platform::~X11Platform() { close_window(); }
 bool X11Platform::open_window(int width, int height) {
   if (s_->display) return true;
   limit_software_renderer_threads();
+  return_large_allocations();
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     std::printf("engine: cannot connect to the X display %s\n", display_tried().c_str());

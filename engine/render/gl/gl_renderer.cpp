@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -14,6 +15,20 @@ namespace {
 // unused part, touched or not, costs little (pages of 2048 held 1.8 MB more
 // after four large rooms, for no fewer draws).
 constexpr int page_size = 1024;
+
+// Quads a draw of triangle pairs holds at most: the software renderer's
+// vertex buffers hold 4 KB, 85 of its vertices with a colour and a texel
+// place each.
+constexpr GLsizei triangle_pairs_a_draw = 20;
+
+// The corners of each quad of such a draw, as two triangles.
+const std::array<GLushort, triangle_pairs_a_draw* 6> pair_indices = [] {
+  std::array<GLushort, triangle_pairs_a_draw * 6> indices{};
+  constexpr GLushort corners[6] = {0, 1, 2, 0, 2, 3};
+  for (std::size_t i = 0; i < indices.size(); ++i)
+    indices[i] = static_cast<GLushort>(i / 6 * 4 + corners[i % 6]);
+  return indices;
+}();
 
 std::uint8_t alpha_byte(double alpha) {
   const double a = std::clamp(std::isnan(alpha) ? 0.0 : alpha, 0.0, 1.0);
@@ -51,6 +66,42 @@ bool near_texel_edge(double a, double b, double from, double span, int first, in
   return false;
 }
 
+Point2 between(const Point2& from, const Point2& to, double f) {
+  if (f == 0) return from;
+  if (f == 1) return to;
+  return {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
+}
+
+// The quad cut to the part of its source outside the picture's wholly
+// transparent cells round it (corners moved along its sides, unchanged
+// where nothing is cut); false when nothing of it shows. Those pixels
+// leave the window as it was in either blend mode. Only for quads whose
+// pixel centres fall clear of texel edges, so the cut (on a texel edge)
+// takes no pixel that shows.
+bool without_clear_margins(const PlacedPicture& p, const TexturedQuad& q, TexturedQuad& out) {
+  if (!(q.src_width > 0 && q.src_height > 0)) {
+    out = q;
+    return true;
+  }
+  double left = 0, top = 0, right = 0, bottom = 0;
+  if (!p.visible_part(q, left, top, right, bottom)) return false;
+  const double fl = (left - q.src_left) / q.src_width, fr = (right - q.src_left) / q.src_width;
+  const double ft = (top - q.src_top) / q.src_height, fb = (bottom - q.src_top) / q.src_height;
+  const auto at = [&](double fs, double fv) {
+    return between(between(q.corner[0], q.corner[1], fs), between(q.corner[3], q.corner[2], fs),
+                   fv);
+  };
+  out.corner[0] = at(fl, ft);
+  out.corner[1] = at(fr, ft);
+  out.corner[2] = at(fr, fb);
+  out.corner[3] = at(fl, fb);
+  out.src_left = left;
+  out.src_top = top;
+  out.src_width = right - left;
+  out.src_height = bottom - top;
+  return true;
+}
+
 bool along_the_axes(const TexturedQuad& q) {
   return q.corner[0].y == q.corner[1].y && q.corner[1].x == q.corner[2].x &&
          q.corner[2].y == q.corner[3].y && q.corner[3].x == q.corner[0].x;
@@ -63,11 +114,13 @@ bool initialise_gl_entry_points() {
   return ready;
 }
 
-GlRenderer::GlRenderer(int window_width, int window_height, Batching batching)
+GlRenderer::GlRenderer(int window_width, int window_height, Batching batching, Programs programs)
     : window_width_(window_width),
       window_height_(window_height),
       batching_(batching),
-      pictures_(batching == Batching::on ? page_size : 0) {
+      use_programs_(batching == Batching::on && programs == Programs::when_available &&
+                    programs_.ready()),
+      pictures_(batching == Batching::on ? page_size : 0, use_programs_) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_LIGHTING);
@@ -100,6 +153,12 @@ int GlRenderer::create_texture_from(int width, int height, const std::uint8_t* r
   const int handle = pictures_.add(width, height, rgba, std::move(again));
   bound_ = ~0u;  // the upload bound a texture
   return handle;
+}
+
+void GlRenderer::begin_room() {
+  send();
+  pictures_.drop_own_textures();
+  bound_ = ~0u;
 }
 
 void GlRenderer::begin_view(int port_x, int port_y, int port_w, int port_h, double view_x,
@@ -150,8 +209,10 @@ void GlRenderer::vertex(double x, double y, double u, double v, Rgba colour) {
 }
 
 void GlRenderer::textured_quad(const TextureSpot& p, const TexturedQuad& quad, Rgba colour,
-                               bool blending) {
-  begin_run({p.texture, blending, GL_QUADS});
+                               bool blending, unsigned program, bool pair) {
+  begin_run({p.texture, blending, pair ? GLenum{GL_TRIANGLES} : GLenum{GL_QUADS}, program});
+  (blending ? frame_.blended_pixels : frame_.opaque_pixels) += port_pixels(quad);
+  if (program) ++frame_.program_quads;
   const double u0 = (p.x + quad.src_left) / p.width;
   const double v0 = (p.y + quad.src_top) / p.height;
   const double u1 = (p.x + quad.src_left + quad.src_width) / p.width;
@@ -160,6 +221,30 @@ void GlRenderer::textured_quad(const TextureSpot& p, const TexturedQuad& quad, R
   vertex(quad.corner[1].x, quad.corner[1].y, u1, v0, colour);
   vertex(quad.corner[2].x, quad.corner[2].y, u1, v1, colour);
   vertex(quad.corner[3].x, quad.corner[3].y, u0, v1, colour);
+}
+
+double GlRenderer::port_pixels(const TexturedQuad& q) const {
+  double left = q.corner[0].x, right = left, top = q.corner[0].y, bottom = top;
+  for (const Point2& c : q.corner) {
+    left = std::min(left, c.x);
+    right = std::max(right, c.x);
+    top = std::min(top, c.y);
+    bottom = std::max(bottom, c.y);
+  }
+  const double x0 = std::max(0.0, (left - view_.view_x) * view_.scale_x);
+  const double x1 =
+      std::min(static_cast<double>(view_.port_w), (right - view_.view_x) * view_.scale_x);
+  const double y0 = std::max(0.0, (top - view_.view_y) * view_.scale_y);
+  const double y1 =
+      std::min(static_cast<double>(view_.port_h), (bottom - view_.view_y) * view_.scale_y);
+  return x1 > x0 && y1 > y0 ? (x1 - x0) * (y1 - y0) : 0;
+}
+
+unsigned GlRenderer::program_for(Rgba colour) const {
+  if (!use_programs_ || colour.a != 255) return 0;
+  if (colour.r == 255 && colour.g == 255 && colour.b == 255) return programs_.plain();
+  const auto whole = [](std::uint8_t part) { return part == 0 || part == 255; };
+  return whole(colour.r) && whole(colour.g) && whole(colour.b) ? programs_.tinted() : 0;
 }
 
 bool GlRenderer::meets_texel_edges(const TexturedQuad& q) const {
@@ -176,32 +261,44 @@ bool GlRenderer::meets_texel_edges(const TexturedQuad& q) const {
                          view_.port_y, view_.port_y + view_.port_h);
 }
 
-void GlRenderer::draw_quad(int texture, const TexturedQuad& quad, Colour c, double alpha) {
+void GlRenderer::draw_quad(int texture, const TexturedQuad& whole, Colour c, double alpha) {
   const PlacedPicture* p = pictures_.find(texture);
   if (!p) return;
   const Rgba colour = rgba(c, alpha);
-  const bool axes = along_the_axes(quad);
-  const bool from_page = p->page.texture && axes && !meets_texel_edges(quad);
-  if (from_page && !inside_picture(quad, p->shape)) {
+  const bool axes = along_the_axes(whole);
+  const bool clear_of_edges = axes && !meets_texel_edges(whole);
+  const bool inside = inside_picture(whole, p->shape);
+  const bool from_page = p->page.texture && clear_of_edges;
+  if (from_page && !inside) {
     // Past the picture: what a texture of its own repeats, piece by piece.
-    wrapped_pieces(quad, p->shape, pieces_);
-    for (const TexturedQuad& piece : pieces_) textured_quad(p->page, piece, colour, true);
+    wrapped_pieces(whole, p->shape, pieces_);
+    for (const TexturedQuad& piece : pieces_)
+      textured_quad(p->page, piece, colour, true, program_for(colour), true);
     return;
   }
+  const bool batched = batching_ == Batching::on;
+  TexturedQuad trimmed;
+  const bool trim = batched && clear_of_edges && inside;
+  if (trim && !without_clear_margins(*p, whole, trimmed)) return;
+  const TexturedQuad& quad = trim ? trimmed : whole;
   const bool blending = !(blend_mode_ == 0 && colour.a == 255 && axes && p->opaque(quad));
+  // A program only where the picture's texels fall clear of pixel centres:
+  // its rows round texel places in their own way.
+  const unsigned program = clear_of_edges && inside ? program_for(colour) : 0;
   if (from_page) {
-    textured_quad(p->page, quad, colour, blending);
+    textured_quad(p->page, quad, colour, blending, program, true);
     return;
   }
   const bool had_own = p->own.texture != 0;
   const TextureSpot& own = pictures_.own_texture(texture);
   if (!had_own) bound_ = ~0u;  // making it bound it
-  textured_quad(own.texture ? own : p->page, quad, colour, blending);
+  const TextureSpot& spot = own.texture ? own : p->page;
+  if (spot.texture) textured_quad(spot, quad, colour, blending, program, batched && clear_of_edges);
 }
 
 void GlRenderer::untextured_quad(double left, double top, double right, double bottom,
                                  Rgba colour) {
-  begin_run({0, true, GL_QUADS});
+  begin_run({0, true, batching_ == Batching::on ? GLenum{GL_TRIANGLES} : GLenum{GL_QUADS}});
   vertex(left, top, 0, 0, colour);
   vertex(right, top, 0, 0, colour);
   vertex(right, bottom, 0, 0, colour);
@@ -255,6 +352,15 @@ void GlRenderer::apply(const RunState& state) {
     glDisable(GL_TEXTURE_2D);
     texturing_ = false;
   }
+  if (state.program != program_) {
+    if (state.program) {
+      if (!program_) glEnable(GL_FRAGMENT_PROGRAM_ARB);
+      glBindProgramARB(GL_FRAGMENT_PROGRAM_ARB, state.program);
+    } else {
+      glDisable(GL_FRAGMENT_PROGRAM_ARB);
+    }
+    program_ = state.program;
+  }
   if (state.blending != blending_) {
     if (state.blending)
       glEnable(GL_BLEND);
@@ -267,10 +373,28 @@ void GlRenderer::apply(const RunState& state) {
 void GlRenderer::send() {
   if (colours_.empty()) return;
   apply(run_);
-  glVertexPointer(2, GL_FLOAT, 0, positions_.data());
-  glTexCoordPointer(2, GL_FLOAT, 0, texels_.data());
-  glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours_.data());
-  glDrawArrays(run_.primitive, 0, static_cast<GLsizei>(colours_.size()));
+  const GLsizei count = static_cast<GLsizei>(colours_.size());
+  if (run_.primitive != GL_TRIANGLES) {
+    glVertexPointer(2, GL_FLOAT, 0, positions_.data());
+    glTexCoordPointer(2, GL_FLOAT, 0, texels_.data());
+    glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours_.data());
+    glDrawArrays(run_.primitive, 0, count);
+    ++frame_.draw_calls;
+  } else {
+    // Quads of four corners, each drawn as the triangles 0 1 2 and 0 2 3.
+    // The software renderer takes a pair for one rectangle only when a
+    // batch it is handed holds whole pairs, and it cuts long draws
+    // anywhere: a few quads a draw.
+    constexpr GLsizei most = triangle_pairs_a_draw * 4;
+    for (GLsizei first = 0; first < count; first += most) {
+      glVertexPointer(2, GL_FLOAT, 0, positions_.data() + first * 2);
+      glTexCoordPointer(2, GL_FLOAT, 0, texels_.data() + first * 2);
+      glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours_.data() + first);
+      glDrawElements(GL_TRIANGLES, std::min(most, count - first) / 4 * 6, GL_UNSIGNED_SHORT,
+                     pair_indices.data());
+      ++frame_.draw_calls;
+    }
+  }
   ++frame_.draws;
   positions_.clear();
   texels_.clear();
@@ -283,6 +407,11 @@ void GlRenderer::end_frame() {
   last_frame_ = frame_;
   frame_ = {};
   glFlush();
+}
+
+double GlRenderer::page_fill() const {
+  const double texels = static_cast<double>(pictures_.page_count()) * page_size * page_size;
+  return texels > 0 ? pictures_.page_texels_taken() / texels : 0;
 }
 
 std::vector<std::uint8_t> GlRenderer::read_pixels(int x, int y, int width, int height) {

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+
+#include "engine/loop/error_report.h"
 
 namespace engine {
 
@@ -29,9 +32,9 @@ unsigned new_texture() {
 
 // The texels from (first, first) to (last, last) of the picture's plane as
 // a repeating padded texture shows it: the picture, transparency up to the
-// power of two, then the same again.
+// power of two, then the same again; red and blue swapped when `bgra`.
 std::vector<std::uint8_t> repeated_texels(const std::uint8_t* rgba, const RepeatingPicture& p,
-                                          int first, int last_x, int last_y) {
+                                          int first, int last_x, int last_y, bool bgra = false) {
   const int w = last_x - first + 1, h = last_y - first + 1;
   std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * h * 4, 0);
   auto wrap = [](int v, int period) { return ((v % period) + period) % period; };
@@ -41,8 +44,12 @@ std::vector<std::uint8_t> repeated_texels(const std::uint8_t* rgba, const Repeat
     for (int column = 0; column < w; ++column) {
       const int x = wrap(first + column, p.pot_width);
       if (x >= p.width) continue;
-      std::copy_n(rgba + (static_cast<std::size_t>(y) * p.width + x) * 4, 4,
-                  out.begin() + (static_cast<std::ptrdiff_t>(row) * w + column) * 4);
+      const std::uint8_t* from = rgba + (static_cast<std::size_t>(y) * p.width + x) * 4;
+      std::uint8_t* to = out.data() + (static_cast<std::ptrdiff_t>(row) * w + column) * 4;
+      to[0] = from[bgra ? 2 : 0];
+      to[1] = from[1];
+      to[2] = from[bgra ? 0 : 2];
+      to[3] = from[3];
     }
   }
   return out;
@@ -65,7 +72,40 @@ bool PlacedPicture::opaque(const TexturedQuad& quad) const {
   return true;
 }
 
-TexturePages::TexturePages(int page_size) {
+bool PlacedPicture::visible_part(const TexturedQuad& quad, double& left, double& top, double& right,
+                                 double& bottom) const {
+  const double r = quad.src_left + quad.src_width, b = quad.src_top + quad.src_height;
+  int first_column = static_cast<int>(quad.src_left) / cell;
+  int last_column = static_cast<int>(std::ceil(r) - 1) / cell;
+  int first_row = static_cast<int>(quad.src_top) / cell;
+  int last_row = static_cast<int>(std::ceil(b) - 1) / cell;
+  const auto clear = [&](int row, int column) {
+    return clear_cells[static_cast<std::size_t>(row) * cell_columns + column];
+  };
+  const auto clear_row = [&](int row) {
+    for (int column = first_column; column <= last_column; ++column)
+      if (!clear(row, column)) return false;
+    return true;
+  };
+  const auto clear_column = [&](int column) {
+    for (int row = first_row; row <= last_row; ++row)
+      if (!clear(row, column)) return false;
+    return true;
+  };
+  // From each side inwards, so a picture with little margin costs little.
+  while (first_row <= last_row && clear_row(first_row)) ++first_row;
+  if (first_row > last_row) return false;
+  while (clear_row(last_row)) --last_row;
+  while (clear_column(first_column)) ++first_column;
+  while (clear_column(last_column)) --last_column;
+  left = std::max(quad.src_left, static_cast<double>(first_column * cell));
+  right = std::min(r, static_cast<double>((last_column + 1) * cell));
+  top = std::max(quad.src_top, static_cast<double>(first_row * cell));
+  bottom = std::min(b, static_cast<double>((last_row + 1) * cell));
+  return true;
+}
+
+TexturePages::TexturePages(int page_size, bool bgra) : bgra_(bgra) {
   GLint limit = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
   limit_ = limit;
@@ -82,40 +122,53 @@ int TexturePages::add(int width, int height, const std::uint8_t* rgba, PixelsAga
   if (width <= 0 || height <= 0 || !rgba) return -1;
   PlacedPicture placed;
   placed.shape = {width, height, next_power_of_two(width), next_power_of_two(height)};
+  // What can run out of memory first, so that no texture is left behind.
+  if (pictures_.size() == pictures_.capacity()) pictures_.reserve(pictures_.size() * 2 + 16);
+  placed.cell_columns = (width + PlacedPicture::cell - 1) / PlacedPicture::cell;
+  const int cell_rows = (height + PlacedPicture::cell - 1) / PlacedPicture::cell;
+  placed.opaque_cells.assign(static_cast<std::size_t>(placed.cell_columns) * cell_rows, true);
+  placed.clear_cells.assign(placed.opaque_cells.size(), true);
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column) {
+      const std::uint8_t alpha = rgba[(static_cast<std::size_t>(row) * width + column) * 4 + 3];
+      const std::size_t at =
+          static_cast<std::size_t>(row / PlacedPicture::cell) * placed.cell_columns +
+          column / PlacedPicture::cell;
+      if (alpha != 255) placed.opaque_cells[at] = false;
+      if (alpha != 0) placed.clear_cells[at] = false;
+    }
+
   // A picture that cannot be had again keeps its own texture from the start.
   if (!again || !place_on_a_page(placed)) {
     if (!make_own_texture(placed, rgba)) return -1;
   } else {
     // The picture and the ring of texels round it.
-    const std::vector<std::uint8_t> texels = repeated_texels(rgba, placed.shape, -1, width, height);
+    check_upload();
+    const std::vector<std::uint8_t> texels =
+        repeated_texels(rgba, placed.shape, -1, width, height, bgra_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, placed.page.x - 1, placed.page.y - 1, width + 2, height + 2,
-                    GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    placed.again = std::move(again);
+                    bgra_ ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
   }
-
-  placed.cell_columns = (width + PlacedPicture::cell - 1) / PlacedPicture::cell;
-  const int cell_rows = (height + PlacedPicture::cell - 1) / PlacedPicture::cell;
-  placed.opaque_cells.assign(static_cast<std::size_t>(placed.cell_columns) * cell_rows, true);
-  for (int row = 0; row < height; ++row)
-    for (int column = 0; column < width; ++column)
-      if (rgba[(static_cast<std::size_t>(row) * width + column) * 4 + 3] != 255)
-        placed.opaque_cells[static_cast<std::size_t>(row / PlacedPicture::cell) *
-                                placed.cell_columns +
-                            column / PlacedPicture::cell] = false;
+  placed.again = std::move(again);
   pictures_.push_back(std::move(placed));
   return static_cast<int>(pictures_.size()) - 1;
 }
 
 bool TexturePages::place_on_a_page(PlacedPicture& placed) {
   const int w = placed.shape.width + 2, h = placed.shape.height + 2;
-  if (page_size_ == 0 || w > page_size_ || h > page_size_) return false;
+  // A picture more than half a page across would leave the rest of its
+  // rows or columns to small pictures only (two of 512 and their rings do
+  // not meet on a page of 1024): it keeps a texture of its own.
+  if (page_size_ == 0 || w > page_size_ / 2 || h > page_size_ / 2) return false;
   int x = 0, y = 0;
   auto found = std::find_if(pages_.begin(), pages_.end(),
                             [&](Page& page) { return page.outline.place(w, h, x, y); });
   if (found == pages_.end()) {
-    Page page{new_texture(), Skyline(page_size_)};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page_size_, page_size_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    check_upload();
+    Skyline outline(page_size_);
+    Page page{new_texture(), std::move(outline)};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page_size_, page_size_, 0, bgra_ ? GL_BGRA : GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
     if (glGetError() != GL_NO_ERROR || !page.outline.place(w, h, x, y)) {
       glDeleteTextures(1, &page.texture);
       return false;
@@ -125,18 +178,36 @@ bool TexturePages::place_on_a_page(PlacedPicture& placed) {
   }
   glBindTexture(GL_TEXTURE_2D, found->texture);
   placed.page = {found->texture, x + 1, y + 1, page_size_, page_size_};
+  page_texels_taken_ += static_cast<std::int64_t>(w) * h;
   return true;
 }
 
 bool TexturePages::make_own_texture(PlacedPicture& placed, const std::uint8_t* rgba) {
   const RepeatingPicture& shape = placed.shape;
   if (shape.pot_width > limit_ || shape.pot_height > limit_) return false;
-  // The picture in the top-left corner, transparency round to the power of two.
-  const std::vector<std::uint8_t> texels =
-      repeated_texels(rgba, shape, 0, shape.pot_width - 1, shape.pot_height - 1);
+  check_upload();
+  const int right = shape.pot_width - shape.width, below = shape.pot_height - shape.height;
+  const std::vector<std::uint8_t> clear(
+      static_cast<std::size_t>(std::max(right * shape.pot_height, shape.width * below)) * 4, 0);
   const unsigned name = new_texture();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, shape.pot_width, shape.pot_height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, texels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, shape.pot_width, shape.pot_height, 0,
+               bgra_ ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  if (glGetError() == GL_OUT_OF_MEMORY) {
+    glDeleteTextures(1, &name);
+    throw std::bad_alloc();
+  }
+  // The picture in the top-left corner straight from its pixels (GL puts
+  // red and blue where the texture keeps them, with no copy of ours: the
+  // largest pictures are tile sheets of several megabytes), transparency
+  // round it to the power of two.
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, shape.width, shape.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  rgba);
+  if (right > 0)
+    glTexSubImage2D(GL_TEXTURE_2D, 0, shape.width, 0, right, shape.pot_height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, clear.data());
+  if (below > 0)
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, shape.height, shape.width, below, GL_RGBA,
+                    GL_UNSIGNED_BYTE, clear.data());
   placed.own = {name, 0, 0, shape.pot_width, shape.pot_height};
   return true;
 }
@@ -145,11 +216,20 @@ const TextureSpot& TexturePages::own_texture(int handle) {
   PlacedPicture& p = pictures_[handle];
   p.own_drawn = frame_;
   if (p.own.texture || !p.again) return p.own;
-  std::vector<std::uint8_t> rgba;
-  if (!p.again(rgba) ||
-      rgba.size() < static_cast<std::size_t>(p.shape.width) * p.shape.height * 4 ||
-      !make_own_texture(p, rgba.data()))
+  try {
+    std::vector<std::uint8_t> rgba;
+    if (!p.again(rgba) ||
+        rgba.size() < static_cast<std::size_t>(p.shape.width) * p.shape.height * 4 ||
+        !make_own_texture(p, rgba.data()))
+      return p.own;
+  } catch (const std::bad_alloc&) {
+    // Said once: the picture is not asked for its pixels again.
+    report_error(no_memory_for_texture(p.shape.width, p.shape.height));
+    p.again = nullptr;
     return p.own;
+  }
+  // A picture off the pages has only this texture: no budget takes it.
+  if (!p.page.texture) return p.own;
   made_for_pages_.push_back(handle);
   made_bytes_ += static_cast<std::int64_t>(p.shape.pot_width) * p.shape.pot_height * 4;
   return p.own;
@@ -169,6 +249,16 @@ void TexturePages::end_frame() {
     }
   }
   ++frame_;
+}
+
+void TexturePages::drop_own_textures() {
+  for (PlacedPicture& p : pictures_) {
+    if (!p.own.texture || !p.again) continue;
+    glDeleteTextures(1, &p.own.texture);
+    p.own = {};
+  }
+  made_for_pages_.clear();
+  made_bytes_ = 0;
 }
 
 int TexturePages::own_texture_count() const {

@@ -8,9 +8,12 @@
 
 #include "engine/render/gl/skyline.h"
 #include "engine/render/gl/wrapped_parts.h"
+#include "tests/engine/render/gl/quads.h"
 #include "tests/support/case_name.h"
 
 namespace {
+
+using tamberlow_test::quad_at;
 
 struct Placed {
   int x, y, w, h;
@@ -53,20 +56,6 @@ TEST(Skyline, RefusesWhatDoesNotFit) {
   EXPECT_EQ(y, 40);
 }
 
-engine::TexturedQuad quad(double x, double y, double sl, double st, double sw, double sh,
-                          double scale) {
-  engine::TexturedQuad q;
-  q.corner[0] = {x, y};
-  q.corner[1] = {x + sw * scale, y};
-  q.corner[2] = {x + sw * scale, y + sh * scale};
-  q.corner[3] = {x, y + sh * scale};
-  q.src_left = sl;
-  q.src_top = st;
-  q.src_width = sw;
-  q.src_height = sh;
-  return q;
-}
-
 struct Piece {
   double left, top, right, bottom;  // window corners
   double src_left, src_top, src_width, src_height;
@@ -84,20 +73,20 @@ void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 const engine::RepeatingPicture three_by_two{3, 2, 4, 2};
 
 const WrapCase wrap_cases[] = {
-    {"inside gives itself", quad(100, 50, 0, 0, 3, 2, 1), {{100, 50, 103, 52, 0, 0, 3, 2}}},
+    {"inside gives itself", quad_at(100, 50, 0, 0, 3, 2, 1), {{100, 50, 103, 52, 0, 0, 3, 2}}},
     {"past the right: the padding column drops out",
-     quad(100, 50, 1, 0, 9, 2, 1),
+     quad_at(100, 50, 1, 0, 9, 2, 1),
      {{100, 50, 102, 52, 1, 0, 2, 2},
       {103, 50, 106, 52, 0, 0, 3, 2},
       {107, 50, 109, 52, 0, 0, 2, 2}}},
     {"before the left and below, scaled twice",
-     quad(100, 50, -2, 1, 4, 2, 2),
+     quad_at(100, 50, -2, 1, 4, 2, 2),
      {{100, 50, 102, 52, 2, 1, 1, 1},
       {104, 50, 108, 52, 0, 1, 2, 1},
       {100, 52, 102, 54, 2, 0, 1, 1},
       {104, 52, 108, 54, 0, 0, 2, 1}}},
     {"mirrored both ways: the source runs right to left",
-     quad(100, 50, 5, 0, -3, 2, -1),
+     quad_at(100, 50, 5, 0, -3, 2, -1),
      {{103, 50, 102, 48, 2, 0, 1, 2}, {101, 50, 100, 48, 0, 0, 1, 2}}},
 };
 
@@ -126,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Wrap, testing::ValuesIn(wrap_cases), test_suppor
 
 TEST(Wrap, GivesNothingForASourceRepeatingBeyondReason) {
   std::vector<engine::TexturedQuad> pieces;
-  engine::wrapped_pieces(quad(0, 0, 0, 0, 1e6, 2, 1e-3), three_by_two, pieces);
+  engine::wrapped_pieces(quad_at(0, 0, 0, 0, 1e6, 2, 1e-3), three_by_two, pieces);
   EXPECT_TRUE(pieces.empty());
-  engine::wrapped_pieces(quad(0, 0, 0, 0, std::numeric_limits<double>::infinity(), 2, 1),
+  engine::wrapped_pieces(quad_at(0, 0, 0, 0, std::numeric_limits<double>::infinity(), 2, 1),
                          three_by_two, pieces);
   EXPECT_TRUE(pieces.empty());
 }

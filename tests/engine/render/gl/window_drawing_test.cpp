@@ -10,6 +10,7 @@
 
 #include "engine/platform/x11/x11_synthetic.h"
 #include "engine/render/renderer.h"
+#include "tests/engine/render/gl/quads.h"
 #include "tests/support/case_name.h"
 #include "tests/support/window_fixture.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 using tamberlow_test::Rgb;
 using Window = tamberlow_test::WindowTest;
+using tamberlow_test::quad_at;
 
 constexpr engine::Colour rgb(int r, int g, int b) {
   return static_cast<engine::Colour>(r + g * 256 + b * 65536);
@@ -38,20 +40,6 @@ struct Fixture3x3 {
     return {p[0], p[1], p[2]};
   }
 };
-
-engine::TexturedQuad quad_at(double x, double y, double sl, double st, double sw, double sh,
-                             double scale = 1) {
-  engine::TexturedQuad q;
-  q.corner[0] = {x, y};
-  q.corner[1] = {x + sw * scale, y};
-  q.corner[2] = {x + sw * scale, y + sh * scale};
-  q.corner[3] = {x, y + sh * scale};
-  q.src_left = sl;
-  q.src_top = st;
-  q.src_width = sw;
-  q.src_height = sh;
-  return q;
-}
 
 bool near(const Rgb& a, const Rgb& b, int tolerance = 1) {
   for (int i = 0; i < 3; ++i)
