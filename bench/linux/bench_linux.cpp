@@ -139,6 +139,9 @@ std::vector<Row> rows() {
         {key + ".empty_ms", "  an empty frame (clear, present) after each, ms", "baseline"});
     r.push_back({key + ".times_empty", "  frame / empty frame (medians)", "<= 3"});
     r.push_back({key + ".pass_median_ms", "  the pass before it (events, step, frame), ms", ""});
+    r.push_back({key + ".first_ms", "  the room's first pass and frame, ms", ""});
+    r.push_back({key + ".placed_first_ms", "    of which pictures let go placed again, ms", ""});
+    r.push_back({key + ".placed_ms", "  pictures placed again over all the frames, ms", ""});
     r.push_back({key + ".rss_mb", "  resident after these frames, MB", ""});
     r.push_back({key + ".hwm_mb", "  peak resident so far, MB", ""});
     r.push_back({key + ".draws", "  runs of drawing in the frame (median)", ""});

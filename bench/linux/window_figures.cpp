@@ -122,6 +122,9 @@ void place_the_wizard(double x, double y) {
 // the frames, and an empty frame follows each, so the baseline sees the
 // same load as the frame it is compared with.
 void room_frames(const LargeRoom& room) {
+  const engine::GlRenderer* gl = gl_renderer();
+  const double placed_before = gl ? gl->placing_again_ms() : 0;
+  double placed_first = 0, first_pass_ms = 0;
   engine::room_goto(room.id);
   engine::room_state().room_speed = 1'000'000;  // no pacing sleep
   const int width = engine::room_width(), height = engine::room_height();
@@ -138,7 +141,11 @@ void room_frames(const LargeRoom& room) {
     engine::screen_redraw();
     engine::screen_refresh();
     const std::int64_t empty_start = now_ns();
-    if (const engine::GlRenderer* gl = gl_renderer()) {
+    if (k == 0) {
+      first_pass_ms = ms_between(pass_start, empty_start);
+      if (gl) placed_first = gl->placing_again_ms() - placed_before;
+    }
+    if (gl) {
       draws.push_back(gl->last_frame().draws);
       calls.push_back(gl->last_frame().draw_calls);
       binds.push_back(gl->last_frame().texture_binds);
@@ -160,6 +167,11 @@ void room_frames(const LargeRoom& room) {
   figure(key + ".empty_ms", e.median);
   figure(key + ".times_empty", f.median / e.median);
   figure(key + ".pass_median_ms", p.median);
+  figure(key + ".first_ms", first_pass_ms);
+  if (gl) {
+    figure(key + ".placed_first_ms", placed_first);
+    figure(key + ".placed_ms", gl->placing_again_ms() - placed_before);
+  }
   figure(key + ".rss_mb", status_mb("VmRSS"));
   figure(key + ".hwm_mb", status_mb("VmHWM"));
   if (!draws.empty()) {

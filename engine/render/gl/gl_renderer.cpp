@@ -157,7 +157,7 @@ int GlRenderer::create_texture_from(int width, int height, const std::uint8_t* r
 
 void GlRenderer::begin_room() {
   send();
-  pictures_.drop_own_textures();
+  pictures_.let_go_of_textures();
   bound_ = ~0u;
 }
 
@@ -264,6 +264,12 @@ bool GlRenderer::meets_texel_edges(const TexturedQuad& q) const {
 void GlRenderer::draw_quad(int texture, const TexturedQuad& whole, Colour c, double alpha) {
   const PlacedPicture* p = pictures_.find(texture);
   if (!p) return;
+  // Let go with its page when the room began: the gathered quads sample
+  // only pictures already on their pages, so they may wait.
+  if (p->on_pages && !p->page.texture) {
+    pictures_.place_again(texture);
+    bound_ = ~0u;  // placing it bound a page
+  }
   const Rgba colour = rgba(c, alpha);
   const bool axes = along_the_axes(whole);
   const bool clear_of_edges = axes && !meets_texel_edges(whole);

@@ -93,6 +93,8 @@ class GlRenderer final : public Renderer {
   // How much of the pages' texels pictures take, 0 to 1.
   double page_fill() const;
   int own_texture_count() const { return pictures_.own_texture_count(); }
+  // Time spent so far placing pictures let go at a new room on pages again.
+  double placing_again_ms() const { return pictures_.placing_again_ns() / 1e6; }
   // For tests: see TexturePages::set_upload_check.
   void set_upload_check(void (*check)()) { pictures_.set_upload_check(check); }
   // Whether pictures go through the picture programs.

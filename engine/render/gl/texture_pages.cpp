@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <new>
 
@@ -142,12 +143,8 @@ int TexturePages::add(int width, int height, const std::uint8_t* rgba, PixelsAga
   if (!again || !place_on_a_page(placed)) {
     if (!make_own_texture(placed, rgba)) return -1;
   } else {
-    // The picture and the ring of texels round it.
-    check_upload();
-    const std::vector<std::uint8_t> texels =
-        repeated_texels(rgba, placed.shape, -1, width, height, bgra_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, placed.page.x - 1, placed.page.y - 1, width + 2, height + 2,
-                    bgra_ ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    upload_to_page(placed, rgba);
+    placed.on_pages = true;
   }
   placed.again = std::move(again);
   pictures_.push_back(std::move(placed));
@@ -180,6 +177,16 @@ bool TexturePages::place_on_a_page(PlacedPicture& placed) {
   placed.page = {found->texture, x + 1, y + 1, page_size_, page_size_};
   page_texels_taken_ += static_cast<std::int64_t>(w) * h;
   return true;
+}
+
+void TexturePages::upload_to_page(const PlacedPicture& placed, const std::uint8_t* rgba) const {
+  // The picture and the ring of texels round it.
+  check_upload();
+  const int width = placed.shape.width, height = placed.shape.height;
+  const std::vector<std::uint8_t> texels =
+      repeated_texels(rgba, placed.shape, -1, width, height, bgra_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, placed.page.x - 1, placed.page.y - 1, width + 2, height + 2,
+                  bgra_ ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
 }
 
 bool TexturePages::make_own_texture(PlacedPicture& placed, const std::uint8_t* rgba) {
@@ -251,14 +258,60 @@ void TexturePages::end_frame() {
   ++frame_;
 }
 
-void TexturePages::drop_own_textures() {
+void TexturePages::let_go_of_textures() {
+  // A page keeps its texture while a picture on it cannot be had again.
+  std::vector<unsigned> kept;
+  for (const PlacedPicture& p : pictures_)
+    if (p.page.texture && !p.again) kept.push_back(p.page.texture);
+  const auto is_kept = [&](unsigned texture) {
+    return std::find(kept.begin(), kept.end(), texture) != kept.end();
+  };
   for (PlacedPicture& p : pictures_) {
-    if (!p.own.texture || !p.again) continue;
-    glDeleteTextures(1, &p.own.texture);
-    p.own = {};
+    if (p.own.texture && p.again) {
+      glDeleteTextures(1, &p.own.texture);
+      p.own = {};
+    }
+    if (p.page.texture && !is_kept(p.page.texture)) p.page = {};
   }
+  std::erase_if(pages_, [&](const Page& page) {
+    if (is_kept(page.texture)) return false;
+    glDeleteTextures(1, &page.texture);
+    return true;
+  });
+  page_texels_taken_ = 0;
+  for (const PlacedPicture& p : pictures_)
+    if (p.page.texture)
+      page_texels_taken_ += static_cast<std::int64_t>(p.shape.width + 2) * (p.shape.height + 2);
   made_for_pages_.clear();
   made_bytes_ = 0;
+}
+
+bool TexturePages::place_again(int handle) {
+  PlacedPicture& p = pictures_[handle];
+  if (p.page.texture) return true;
+  if (!p.on_pages || !p.again) return false;
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    std::vector<std::uint8_t> rgba;
+    if (!p.again(rgba) ||
+        rgba.size() < static_cast<std::size_t>(p.shape.width) * p.shape.height * 4 ||
+        !place_on_a_page(p)) {
+      p.on_pages = false;
+      return false;
+    }
+    upload_to_page(p, rgba.data());
+  } catch (const std::bad_alloc&) {
+    // Said once: the picture is not asked for its pixels again.
+    report_error(no_memory_for_texture(p.shape.width, p.shape.height));
+    p.again = nullptr;
+    p.on_pages = false;
+    p.page = {};
+    return false;
+  }
+  placing_again_ns_ +=
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+          .count();
+  return true;
 }
 
 int TexturePages::own_texture_count() const {

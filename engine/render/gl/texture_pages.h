@@ -8,7 +8,8 @@
 // or when pages are off; a picture on a page gets one too, from its pixels
 // given again, for the drawings only it draws exactly as before. Those are
 // few and kept within a budget, the least recently drawn deleted first.
-// Needs the GL context current.
+// A new room lets go of every texture whose pictures can be had again; each
+// is placed anew when first drawn. Needs the GL context current.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,9 @@ struct PlacedPicture {
   TextureSpot page;  // texture 0 when the picture is not on a page
   TextureSpot own;   // its own texture, repeating; texture 0 when none
   PixelsAgain again;
+  // Whether it goes on a page: let go with its page when a room begins, it
+  // is placed again when next drawn.
+  bool on_pages = false;
   std::int64_t own_drawn = 0;  // the frame its own texture was last drawn in
   // Per square cell of the picture, row after row: whether all its pixels
   // are opaque, and whether all are wholly transparent.
@@ -73,10 +77,19 @@ class TexturePages {
   // Between frames: deletes own textures beyond the budget that the frame
   // did not draw, those drawn longest ago first.
   void end_frame();
-  // Deletes every own texture whose picture can be had again (a new room
-  // makes those it draws anew): large pictures are mostly one area's tile
-  // sheets, which the next area does not draw.
-  void drop_own_textures();
+  // Deletes every texture whose pictures can all be had again, pages
+  // included (a new room places those it draws anew), so that what GL holds
+  // is what one room draws, not what every room so far drew: large pictures
+  // are mostly one area's tile sheets, and much of a page another area's
+  // characters.
+  void let_go_of_textures();
+  // A picture let go with its page, placed on a page again from its pixels
+  // given again (then a texture is left bound); false when it cannot be:
+  // memory running out is said on the error line, once, as for an own
+  // texture.
+  bool place_again(int handle);
+  // Time spent placing pictures again so far.
+  std::int64_t placing_again_ns() const { return placing_again_ns_; }
 
   // Called before each texture or page is made: a test's throws
   // std::bad_alloc there to stand for memory running out.
@@ -97,6 +110,7 @@ class TexturePages {
   };
   bool place_on_a_page(PlacedPicture& placed);
   bool make_own_texture(PlacedPicture& placed, const std::uint8_t* rgba);
+  void upload_to_page(const PlacedPicture& placed, const std::uint8_t* rgba) const;
   void check_upload() const {
     if (upload_check_) upload_check_();
   }
@@ -110,6 +124,7 @@ class TexturePages {
   std::int64_t made_bytes_ = 0;
   std::int64_t page_texels_taken_ = 0;
   std::int64_t frame_ = 1;
+  std::int64_t placing_again_ns_ = 0;
   void (*upload_check_)() = nullptr;
 };
 

@@ -387,6 +387,40 @@ TEST_F(WindowBatching, AWidePictureKeepsATextureOfItsOwnUntilANewRoom) {
   EXPECT_EQ(d.count, 0) << "first at " << d.first % 500 << "," << d.first / 500;
 }
 
+// A new room lets go of the pages: the pictures drawn after it are placed
+// again, in another order and so at other places, and show the same pixels.
+TEST_F(WindowBatching, PicturesLetGoAtANewRoomArePlacedAgainToTheSamePixels) {
+  const TestPicture tile = make_picture(32, 32, 13, opaque);
+  const TestPicture character = make_picture(64, 64, 14, disc);
+  const TestPicture font = make_picture(128, 64, 15, coverage);
+  engine::GlRenderer r(500, 500, engine::Batching::on);
+  const int t = add_picture(r, tile), c = add_picture(r, character), f = add_picture(r, font);
+  const auto frame = [&](bool characters_first) {
+    r.begin_view(0, 0, 500, 500, 0, 0, 500, 500);
+    r.clear(0x102030);
+    const auto characters = [&] {
+      for (int k = 0; k < 6; ++k)
+        r.draw_quad(c, quad_at(40 + k * 70, 300 + k * 0.3, 0, 0, 64, 64), 0xFFFFFF, 1);
+    };
+    if (characters_first) characters();
+    for (int column = 0; column < 15; ++column)
+      r.draw_quad(t, quad_at(column * 32, 100, 0, 0, 32, 32), 0xFFFFFF, 1);
+    if (!characters_first) characters();
+    for (int g = 0; g < 30; ++g)
+      r.draw_quad(f, quad_at(20 + g * 8, 450, (g % 16) * 8, 0, 7, 13), 0x0000FF, 1);
+    r.end_frame();
+    return r.read_pixels(0, 0, 500, 500);
+  };
+  const std::vector<std::uint8_t> first = frame(false);
+  EXPECT_EQ(r.page_count(), 1);
+  r.begin_room();
+  EXPECT_EQ(r.page_count(), 0);
+  EXPECT_EQ(r.page_fill(), 0);
+  const Differences d = differences(frame(true), first);
+  EXPECT_EQ(r.page_count(), 1);
+  EXPECT_EQ(d.count, 0) << "first at " << d.first % 500 << "," << d.first / 500;
+}
+
 // Where the picture programs cannot be had, the fixed pipeline draws
 // everything, to the pixels the programs give (the busy frame compares
 // the two).
@@ -417,9 +451,10 @@ std::uint8_t red_at(const std::vector<std::uint8_t>& frame, int x, int y) {
 
 // Memory running out while a texture is made: when a picture is first
 // given the renderer says so to its caller (who reports it) and keeps no
-// texture of it; when its own texture is made again at a draw, one error
-// line names the picture, which is then not drawn. The rest is drawn as
-// ever.
+// texture of it; when its texture is made again at a draw (its own, or its
+// place on a page after a new room), one error line names the picture,
+// which is then not drawn. A picture that cannot be had again keeps its
+// texture through the room and is drawn as ever.
 TEST_F(WindowBatching, APictureWhoseTextureFindsNoMemoryIsSkipped) {
   const TestPicture small = make_picture(32, 32, 11, opaque);
   const TestPicture wide = make_picture(600, 40, 12, opaque);
@@ -433,11 +468,13 @@ TEST_F(WindowBatching, APictureWhoseTextureFindsNoMemoryIsSkipped) {
   r.set_upload_check(nullptr);
   const int w = add_picture(r, wide);
   EXPECT_EQ(w, s + 1);
+  const int kept = r.create_texture(small.width, small.height, small.rgba.data());
   const auto frame = [&] {
     r.begin_view(0, 0, 500, 500, 0, 0, 500, 500);
     r.clear(0x000000);
     r.draw_quad(w, quad_at(-50, 200, 0, 0, 600, 40), 0xFFFFFF, 1);
     r.draw_quad(s, quad_at(10, 10, 0, 0, 32, 32), 0xFFFFFF, 1);
+    r.draw_quad(kept, quad_at(100, 100, 0, 0, 32, 32), 0xFFFFFF, 1);
     r.end_frame();
     return r.read_pixels(0, 0, 500, 500);
   };
@@ -450,14 +487,21 @@ TEST_F(WindowBatching, APictureWhoseTextureFindsNoMemoryIsSkipped) {
   const std::vector<std::uint8_t> later = frame();
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "ERROR in some action of some event for object -5, instance id -5: out of memory for "
-            "the texture of a 600 x 40 picture; it is not drawn\n");
-  // The wide picture (a ramp of reds along x) is gone, the small one stays.
+            "the texture of a 600 x 40 picture; it is not drawn\n"
+            "ERROR in some action of some event for object -5, instance id -5: out of memory for "
+            "the texture of a 32 x 32 picture; it is not drawn\n");
+  // The wide picture (a ramp of reds along x) and the small one are gone,
+  // the one that cannot be had again stays.
   EXPECT_NE(red_at(whole, 250, 220), red_at(whole, 251, 220));
   EXPECT_EQ(red_at(without, 250, 220), 0);
   EXPECT_EQ(red_at(without, 251, 220), 0);
   EXPECT_EQ(red_at(later, 251, 220), 0);
-  EXPECT_EQ(red_at(without, 20, 20), red_at(whole, 20, 20));
-  EXPECT_EQ(red_at(later, 20, 20), red_at(whole, 20, 20));
+  EXPECT_NE(red_at(whole, 20, 20), 0);
+  EXPECT_EQ(red_at(without, 20, 20), 0);
+  EXPECT_EQ(red_at(later, 20, 20), 0);
+  EXPECT_NE(red_at(whole, 110, 110), 0);
+  EXPECT_EQ(red_at(without, 110, 110), red_at(whole, 110, 110));
+  EXPECT_EQ(red_at(later, 110, 110), red_at(whole, 110, 110));
 }
 
 }  // namespace
