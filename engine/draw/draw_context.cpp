@@ -39,8 +39,6 @@ Renderer& target() {
   return renderer;
 }
 
-bool drawing_shows() { return platform().renderer().shows_drawing(); }
-
 namespace {
 // Inflates the picture where the renderer reads pixels and hands it over;
 // the renderer's handle, or -1 where it does not take it.
@@ -53,16 +51,13 @@ int make_texture(Picture& picture) {
   }
   if (!picture.packed.stream) return renderer.create_texture(picture.width, picture.height, pixels);
   // A packed picture can be inflated again whenever the renderer asks (the
-  // copy taken along holds no pixels).
+  // copy taken along holds no pixels). Memory running out there reaches the
+  // renderer, which says so once and asks no more.
   return renderer.create_texture_from(
       picture.width, picture.height, pixels,
       [again = Picture{picture.width, picture.height, {}, texture_not_uploaded, picture.packed}](
           std::vector<std::uint8_t>& rgba) mutable {
-        try {
-          if (!unpack_pixels(again)) return false;
-        } catch (const std::bad_alloc&) {
-          return false;
-        }
+        if (!unpack_pixels(again)) return false;
         rgba = std::move(again.rgba);
         return true;
       });
@@ -91,5 +86,5 @@ int upload_texture(Picture& picture) {
 }  // namespace engine::draw_detail
 
 namespace engine {
-bool drawing_is_shown() { return draw_detail::drawing_shows(); }
+bool drawing_is_shown() { return platform().renderer().shows_drawing(); }
 }  // namespace engine

@@ -25,9 +25,6 @@ Renderer& target();
 // Makes the next drawing call send the blend mode again (new renderer, reset).
 void forget_applied_blend_mode();
 
-// Whether the platform's renderer shows what is drawn (Renderer::shows_drawing).
-bool drawing_shows();
-
 // The picture's texture handle, uploading it on first use; negative when the
 // picture has no pixels or the renderer refused it (asked once).
 int upload_texture(Picture& picture);

@@ -42,7 +42,7 @@ Point2 turned(double dx, double dy, double cosine, double sine) {
 
 void draw_frame(Picture& picture, const TexturedQuad& quad, Colour colour, double alpha) {
   const int texture = texture_of(picture);
-  if (texture < 0 || !draw_detail::drawing_shows()) return;
+  if (texture < 0 || !drawing_is_shown()) return;
   alpha = std::isnan(alpha) ? 0.0 : std::clamp(alpha, 0.0, 1.0);
   draw_detail::target().draw_quad(texture, quad, colour & 0xFFFFFFu, alpha);
 }
@@ -57,7 +57,7 @@ void draw_whole(int sprite_id, double frame, double x, double y, double xscale, 
   Picture* picture = frame_of(*sprite, frame);
   if (!picture) return;
   // Where nothing shows, the picture is only uploaded (as it would be).
-  if (!draw_detail::drawing_shows()) {
+  if (!drawing_is_shown()) {
     texture_of(*picture);
     return;
   }
@@ -116,7 +116,7 @@ void draw_sprite(int sprite, double frame, double x, double y) {
 }
 
 void draw_sprites(const int* sprites, int count, double frame, double x, double y) {
-  if (draw_detail::drawing_shows()) {
+  if (drawing_is_shown()) {
     for (int k = 0; k < count; ++k) draw_sprite(sprites[k], frame, x, y);
     return;
   }

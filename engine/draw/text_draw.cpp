@@ -65,7 +65,7 @@ void draw_laid_out(double x, double y, const std::string& text, double separatio
   Font* font = current_font();
   if (!font) return;
   const int texture = draw_detail::texture_of(font->atlas);
-  if (texture < 0 || !draw_detail::drawing_shows()) return;
+  if (texture < 0 || !drawing_is_shown()) return;
   const double ref_x = static_cast<double>(whole(x));
   const double ref_y = static_cast<double>(whole(y));
   // Kept from text to text: drawing a text allocates nothing once warm.

@@ -51,6 +51,15 @@ struct Edges {
   double left, top, right_past, bottom_past;
   explicit Edges(const Box& box)
       : left(box.left), top(box.top), right_past(box.right + 1), bottom_past(box.bottom + 1) {}
+  // Each edge moved out by `margin` (in when it is negative).
+  Edges widened(double margin) const {
+    Edges e = *this;
+    e.left -= margin;
+    e.top -= margin;
+    e.right_past += margin;
+    e.bottom_past += margin;
+    return e;
+  }
   // boxes_meet, to the bit.
   bool meets(const Edges& other) const {
     return left < other.right_past && other.left < right_past && top < other.bottom_past &&
@@ -200,18 +209,8 @@ class Clearance {
   // by it.
   void blur(double margin) {
     blurred_.clear();
-    for (const Edges& other : near_.apart()) {
-      Blurred b{other, other};
-      b.grown.left -= margin;
-      b.grown.top -= margin;
-      b.grown.right_past += margin;
-      b.grown.bottom_past += margin;
-      b.shrunk.left += margin;
-      b.shrunk.top += margin;
-      b.shrunk.right_past -= margin;
-      b.shrunk.bottom_past -= margin;
-      blurred_.push_back(b);
-    }
+    for (const Edges& other : near_.apart())
+      blurred_.push_back({other.widened(margin), other.widened(-margin)});
   }
 
  private:

@@ -28,8 +28,9 @@ struct TexturedQuad {
 };
 
 // Gives a picture's pixels again, as they were uploaded (false when it
-// cannot): a renderer that packs pictures together keeps no copy of its own
-// and may want one alone later.
+// cannot; throws std::bad_alloc when memory runs out): a renderer that
+// packs pictures together keeps no copy of its own and may want one alone
+// later.
 using PixelsAgain = std::function<bool(std::vector<std::uint8_t>& rgba)>;
 
 // The error line's words for a picture whose texture found no memory.

@@ -35,8 +35,6 @@ std::uint8_t alpha_byte(double alpha) {
   return static_cast<std::uint8_t>(std::lround(a * 255));
 }
 
-// Whether the quad's corners make a rectangle along the axes (sprites that
-// are not turned, tiles): its pixels then sample only its source rectangle.
 Rgba rgba(Colour c, double alpha) {
   return {static_cast<std::uint8_t>(c & 255), static_cast<std::uint8_t>((c >> 8) & 255),
           static_cast<std::uint8_t>((c >> 16) & 255), alpha_byte(alpha)};
@@ -66,15 +64,8 @@ bool near_texel_edge(double a, double b, double from, double span, int first, in
   return false;
 }
 
-Point2 between(const Point2& from, const Point2& to, double f) {
-  if (f == 0) return from;
-  if (f == 1) return to;
-  return {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
-}
-
 // The quad cut to the part of its source outside the picture's wholly
-// transparent cells round it (corners moved along its sides, unchanged
-// where nothing is cut); false when nothing of it shows. Those pixels
+// transparent cells round it; false when nothing of it shows. Those pixels
 // leave the window as it was in either blend mode. Only for quads whose
 // pixel centres fall clear of texel edges, so the cut (on a texel edge)
 // takes no pixel that shows.
@@ -85,23 +76,12 @@ bool without_clear_margins(const PlacedPicture& p, const TexturedQuad& q, Textur
   }
   double left = 0, top = 0, right = 0, bottom = 0;
   if (!p.visible_part(q, left, top, right, bottom)) return false;
-  const double fl = (left - q.src_left) / q.src_width, fr = (right - q.src_left) / q.src_width;
-  const double ft = (top - q.src_top) / q.src_height, fb = (bottom - q.src_top) / q.src_height;
-  const auto at = [&](double fs, double fv) {
-    return between(between(q.corner[0], q.corner[1], fs), between(q.corner[3], q.corner[2], fs),
-                   fv);
-  };
-  out.corner[0] = at(fl, ft);
-  out.corner[1] = at(fr, ft);
-  out.corner[2] = at(fr, fb);
-  out.corner[3] = at(fl, fb);
-  out.src_left = left;
-  out.src_top = top;
-  out.src_width = right - left;
-  out.src_height = bottom - top;
+  out = cut_to(q, left, top, right, bottom);
   return true;
 }
 
+// Whether the quad's corners make a rectangle along the axes (sprites that
+// are not turned, tiles): its pixels then sample only its source rectangle.
 bool along_the_axes(const TexturedQuad& q) {
   return q.corner[0].y == q.corner[1].y && q.corner[1].x == q.corner[2].x &&
          q.corner[2].y == q.corner[3].y && q.corner[3].x == q.corner[0].x;
@@ -278,8 +258,9 @@ void GlRenderer::draw_quad(int texture, const TexturedQuad& whole, Colour c, dou
   if (from_page && !inside) {
     // Past the picture: what a texture of its own repeats, piece by piece.
     wrapped_pieces(whole, p->shape, pieces_);
+    const unsigned program = program_for(colour);
     for (const TexturedQuad& piece : pieces_)
-      textured_quad(p->page, piece, colour, true, program_for(colour), true);
+      textured_quad(p->page, piece, colour, true, program, true);
     return;
   }
   const bool batched = batching_ == Batching::on;
@@ -321,8 +302,9 @@ void GlRenderer::draw_rectangle(double x1, double y1, double x2, double y2, Colo
 void GlRenderer::draw_line(double x1, double y1, double x2, double y2, Colour colour,
                            double alpha) {
   begin_run({0, true, GL_LINES});
-  vertex(x1 + 0.5, y1 + 0.5, 0, 0, rgba(colour, alpha));
-  vertex(x2 + 0.5, y2 + 0.5, 0, 0, rgba(colour, alpha));
+  const Rgba c = rgba(colour, alpha);
+  vertex(x1 + 0.5, y1 + 0.5, 0, 0, c);
+  vertex(x2 + 0.5, y2 + 0.5, 0, 0, c);
 }
 
 void GlRenderer::draw_point(double x, double y, Colour colour, double alpha) {
@@ -338,9 +320,10 @@ void GlRenderer::draw_circle(double x, double y, double radius, Colour inner, Co
   begin_run({0, true, GL_TRIANGLE_FAN});
   const int segments = std::clamp(static_cast<int>(radius * 2), 16, 128);
   vertex(x, y, 0, 0, rgba(inner, alpha));
+  const Rgba rim = rgba(outer, alpha);
   for (int i = 0; i <= segments; ++i) {
     const double a = 2 * std::numbers::pi * i / segments;
-    vertex(x + radius * std::cos(a), y + radius * std::sin(a), 0, 0, rgba(outer, alpha));
+    vertex(x + radius * std::cos(a), y + radius * std::sin(a), 0, 0, rim);
   }
   send();
 }

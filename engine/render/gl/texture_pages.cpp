@@ -175,7 +175,6 @@ bool TexturePages::place_on_a_page(PlacedPicture& placed) {
   }
   glBindTexture(GL_TEXTURE_2D, found->texture);
   placed.page = {found->texture, x + 1, y + 1, page_size_, page_size_};
-  page_texels_taken_ += static_cast<std::int64_t>(w) * h;
   return true;
 }
 
@@ -278,10 +277,6 @@ void TexturePages::let_go_of_textures() {
     glDeleteTextures(1, &page.texture);
     return true;
   });
-  page_texels_taken_ = 0;
-  for (const PlacedPicture& p : pictures_)
-    if (p.page.texture)
-      page_texels_taken_ += static_cast<std::int64_t>(p.shape.width + 2) * (p.shape.height + 2);
   made_for_pages_.clear();
   made_bytes_ = 0;
 }
@@ -312,6 +307,14 @@ bool TexturePages::place_again(int handle) {
       std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
           .count();
   return true;
+}
+
+std::int64_t TexturePages::page_texels_taken() const {
+  std::int64_t texels = 0;
+  for (const PlacedPicture& p : pictures_)
+    if (p.page.texture)
+      texels += static_cast<std::int64_t>(p.shape.width + 2) * (p.shape.height + 2);
+  return texels;
 }
 
 int TexturePages::own_texture_count() const {

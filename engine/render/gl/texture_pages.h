@@ -97,7 +97,7 @@ class TexturePages {
 
   int page_count() const { return static_cast<int>(pages_.size()); }
   // Texels of pages taken by pictures and their rings.
-  std::int64_t page_texels_taken() const { return page_texels_taken_; }
+  std::int64_t page_texels_taken() const;
   int own_texture_count() const;
 
   // Texels of own textures made for pictures on pages that are kept.
@@ -122,7 +122,6 @@ class TexturePages {
   std::vector<PlacedPicture> pictures_;
   std::vector<int> made_for_pages_;  // handles whose own texture can be made again
   std::int64_t made_bytes_ = 0;
-  std::int64_t page_texels_taken_ = 0;
   std::int64_t frame_ = 1;
   std::int64_t placing_again_ns_ = 0;
   void (*upload_check_)() = nullptr;

@@ -49,6 +49,21 @@ Point2 at(const TexturedQuad& q, double fs, double ft) {
 
 }  // namespace
 
+TexturedQuad cut_to(const TexturedQuad& q, double left, double top, double right, double bottom) {
+  const double fl = (left - q.src_left) / q.src_width, fr = (right - q.src_left) / q.src_width;
+  const double ft = (top - q.src_top) / q.src_height, fb = (bottom - q.src_top) / q.src_height;
+  TexturedQuad part;
+  part.corner[0] = at(q, fl, ft);
+  part.corner[1] = at(q, fr, ft);
+  part.corner[2] = at(q, fr, fb);
+  part.corner[3] = at(q, fl, fb);
+  part.src_left = left;
+  part.src_top = top;
+  part.src_width = right - left;
+  part.src_height = bottom - top;
+  return part;
+}
+
 bool inside_picture(const TexturedQuad& q, const RepeatingPicture& p) {
   const double right = q.src_left + q.src_width, bottom = q.src_top + q.src_height;
   return std::min(q.src_left, right) >= 0 && std::max(q.src_left, right) <= p.width &&
@@ -63,24 +78,13 @@ void wrapped_pieces(const TexturedQuad& q, const RepeatingPicture& p,
   if (!showing_stretches(q.src_left, q.src_width, p.width, p.pot_width, columns) ||
       !showing_stretches(q.src_top, q.src_height, p.height, p.pot_height, rows))
     return;
-  for (const Stretch& row : rows) {
-    const double top = (row.a - q.src_top) / q.src_height;
-    const double bottom = (row.b - q.src_top) / q.src_height;
+  for (const Stretch& row : rows)
     for (const Stretch& column : columns) {
-      const double left = (column.a - q.src_left) / q.src_width;
-      const double right = (column.b - q.src_left) / q.src_width;
-      TexturedQuad piece;
-      piece.corner[0] = at(q, left, top);
-      piece.corner[1] = at(q, right, top);
-      piece.corner[2] = at(q, right, bottom);
-      piece.corner[3] = at(q, left, bottom);
+      TexturedQuad piece = cut_to(q, column.a, row.a, column.b, row.b);
       piece.src_left = column.local;
       piece.src_top = row.local;
-      piece.src_width = column.b - column.a;
-      piece.src_height = row.b - row.a;
       pieces.push_back(piece);
     }
-  }
 }
 
 }  // namespace engine

@@ -20,6 +20,11 @@ struct RepeatingPicture {
 // Whether the quad's source rectangle lies inside the picture.
 bool inside_picture(const TexturedQuad& quad, const RepeatingPicture& picture);
 
+// The part of the quad that shows its source from (left, top) to (right,
+// bottom): its corners moved along its sides (unchanged where nothing is
+// cut), its source that rectangle.
+TexturedQuad cut_to(const TexturedQuad& quad, double left, double top, double right, double bottom);
+
 // The pieces of the quad that show the picture, their sources inside it.
 // At most max_pieces_a_side along either side: a quad that repeats its
 // picture more often than that gives none.

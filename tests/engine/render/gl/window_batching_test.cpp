@@ -504,4 +504,39 @@ TEST_F(WindowBatching, APictureWhoseTextureFindsNoMemoryIsSkipped) {
   EXPECT_EQ(red_at(later, 110, 110), red_at(whole, 110, 110));
 }
 
+// Memory running out while a picture's pixels are given again (the draw
+// layer inflates them then) is said once, as for the texture itself: the
+// picture is not asked for them again, and is not drawn.
+TEST_F(WindowBatching, PixelsGivenAgainWithoutMemoryAreAskedForOnce) {
+  const TestPicture small = make_picture(32, 32, 16, opaque);
+  const TestPicture wide = make_picture(600, 40, 17, opaque);
+  engine::GlRenderer r(500, 500, engine::Batching::on);
+  int asked = 0;
+  const auto short_of_memory = [&asked](std::vector<std::uint8_t>&) -> bool {
+    ++asked;
+    throw std::bad_alloc();
+  };
+  const int s =
+      r.create_texture_from(small.width, small.height, small.rgba.data(), short_of_memory);
+  const int w = r.create_texture_from(wide.width, wide.height, wide.rgba.data(), short_of_memory);
+  r.begin_room();
+  testing::internal::CaptureStdout();
+  for (int frame = 0; frame < 3; ++frame) {
+    r.begin_view(0, 0, 500, 500, 0, 0, 500, 500);
+    r.clear(0x000000);
+    r.draw_quad(s, quad_at(10, 10, 0, 0, 32, 32), 0xFFFFFF, 1);
+    r.draw_quad(w, quad_at(-50, 200, 0, 0, 600, 40), 0xFFFFFF, 1);
+    r.end_frame();
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "ERROR in some action of some event for object -5, instance id -5: out of memory for "
+            "the texture of a 32 x 32 picture; it is not drawn\n"
+            "ERROR in some action of some event for object -5, instance id -5: out of memory for "
+            "the texture of a 600 x 40 picture; it is not drawn\n");
+  EXPECT_EQ(asked, 2);
+  const std::vector<std::uint8_t> pixels = r.read_pixels(0, 0, 500, 500);
+  EXPECT_EQ(red_at(pixels, 20, 20), 0);
+  EXPECT_EQ(red_at(pixels, 251, 220), 0);
+}
+
 }  // namespace
