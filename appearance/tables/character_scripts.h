@@ -1,5 +1,4 @@
-// The two scripts that pick what a character's layers show. Both run in the
-// caller's scope: plain names are the current instance's variables.
+// The two scripts that pick what a character's layers show.
 #pragma once
 
 #include "appearance/tables/character_tables.h"
@@ -10,10 +9,8 @@ namespace engine {
 
 // The direction index (dir_up, dir_down, dir_left or dir_right) an angle faces.
 variant scr_get_direction_name(const variant& angle);
-// ani_state of the current instance from its state; returns 0.
-variant scr_set_drawing_state();
-// The same for a character's own event, where the current instance is the
-// character itself: its variables are read straight, not looked up.
+// ani_state of the character from its state; returns 0. Called in the
+// character's own event, so its variables are read straight.
 template <class Self>
 variant scr_set_drawing_state(Self& self) {
   set_drawing_state(self, ENGINE_global_instance());

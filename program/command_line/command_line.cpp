@@ -49,13 +49,6 @@ Option flag(std::string_view name, bool& set) {
           }};
 }
 
-Option text(std::string_view name, std::string& out) {
-  return {name, true, [&out](const char* value) {
-            out = value;
-            return std::string();
-          }};
-}
-
 Option text(std::string_view name, std::optional<std::string>& out) {
   return {name, true, [&out](const char* value) {
             out = value;

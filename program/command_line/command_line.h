@@ -32,7 +32,6 @@ struct Option {
 
 Option flag(std::string_view name, bool& set);
 // Any text, the empty one too: what it names is checked once it is known.
-Option text(std::string_view name, std::string& out);
 Option text(std::string_view name, std::optional<std::string>& out);
 // A whole number in decimal digits from `least` to `most`.
 Option whole_number(std::string_view name, int& out, int least,

@@ -49,7 +49,7 @@ std::string font_get_name(int id) {
 std::string object_get_name(int id) {
   switch (id) {
 #define TAMBERLOW_OBJECT(index, name) \
-  case index:                                 \
+  case index:                         \
     return #name;
 #include "runtime/object_index.def"
 #undef TAMBERLOW_OBJECT

@@ -134,8 +134,6 @@ struct Best {
   }
 };
 
-}  // namespace
-
 // The best distance's square, where a square well above it proves a unit
 // farther with no hypot of its own: both squares far from underflow and
 // overflow, the margin far beyond the rounding of the squares and of hypot.
@@ -151,6 +149,8 @@ class FartherTest {
   static constexpr double infinity = std::numeric_limits<double>::infinity();
   double bound_ = infinity;
 };
+
+}  // namespace
 
 NearestEnemy nearest_enemy_by_walk(double x, double y, const variant& team) {
   NearestEnemy found;

@@ -135,7 +135,7 @@ TEST_F(GameStart, CharacterScriptsRunInTheCallersScope) {
   player->state = variant(2);
   {
     engine::CurrentScope scope(player);
-    EXPECT_EQ(engine::scr_set_drawing_state(), variant(0));
+    EXPECT_EQ(engine::scr_set_drawing_state(*player), variant(0));
   }
   EXPECT_EQ(player->ani_state, variant(0));  // ani_spellcast
 }
