@@ -131,25 +131,28 @@ std::vector<Row> rows() {
       {"startup.first_pass_ms", "  the first pass (step, draw, present)", ""},
       {"startup.title_ms", "fork to the title screen shown, ms", ""},
   };
+  // Each large room's rows after the one that names it, keyed after the room.
+  const Row of_each_room[] = {
+      {".p95_ms", "  95th percentile, ms", ""},
+      {".empty_ms", "  an empty frame (clear, present) after each, ms", "baseline"},
+      {".times_empty", "  frame / empty frame (medians)", "<= 3"},
+      {".pass_median_ms", "  the pass before it (events, step, frame), ms", ""},
+      {".first_ms", "  the room's first pass and frame, ms", ""},
+      {".placed_first_ms", "    of which pictures let go placed again, ms", ""},
+      {".placed_ms", "  pictures placed again over all the frames, ms", ""},
+      {".rss_mb", "  resident after these frames, MB", ""},
+      {".hwm_mb", "  peak resident so far, MB", ""},
+      {".draws", "  runs of drawing in the frame (median)", ""},
+      {".draw_calls", "  glDrawArrays calls in the frame (median)", ""},
+      {".texture_binds", "  texture binds in the frame (median)", ""},
+      {".program_quads", "  quads through the picture program (median)", ""},
+      {".opaque_views", "  pictures filled opaque, views (median)", ""},
+      {".blended_views", "  pictures blended, views (median)", ""},
+  };
   for (const bench_linux::LargeRoom& room : bench_linux::large_rooms) {
     const std::string key = std::string("frame.") + room.key;
     r.push_back({key + ".median_ms", std::string("frame in ") + room.title + ", median ms", ""});
-    r.push_back({key + ".p95_ms", "  95th percentile, ms", ""});
-    r.push_back(
-        {key + ".empty_ms", "  an empty frame (clear, present) after each, ms", "baseline"});
-    r.push_back({key + ".times_empty", "  frame / empty frame (medians)", "<= 3"});
-    r.push_back({key + ".pass_median_ms", "  the pass before it (events, step, frame), ms", ""});
-    r.push_back({key + ".first_ms", "  the room's first pass and frame, ms", ""});
-    r.push_back({key + ".placed_first_ms", "    of which pictures let go placed again, ms", ""});
-    r.push_back({key + ".placed_ms", "  pictures placed again over all the frames, ms", ""});
-    r.push_back({key + ".rss_mb", "  resident after these frames, MB", ""});
-    r.push_back({key + ".hwm_mb", "  peak resident so far, MB", ""});
-    r.push_back({key + ".draws", "  runs of drawing in the frame (median)", ""});
-    r.push_back({key + ".draw_calls", "  glDrawArrays calls in the frame (median)", ""});
-    r.push_back({key + ".texture_binds", "  texture binds in the frame (median)", ""});
-    r.push_back({key + ".program_quads", "  quads through the picture program (median)", ""});
-    r.push_back({key + ".opaque_views", "  pictures filled opaque, views (median)", ""});
-    r.push_back({key + ".blended_views", "  pictures blended, views (median)", ""});
+    for (const Row& row : of_each_room) r.push_back({key + row.key, row.what, row.aim});
   }
   const std::vector<Row> rest = {
       {"empty.cpu_pct", "CPU, empty frames at 30 a second, % of a core", "baseline"},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/linux/wizard.h"
 #include "engine/instance/instance_store.h"
 #include "engine/loop/frame_pacing.h"
 #include "engine/loop/screen_refresh.h"
@@ -27,14 +28,6 @@ std::uint64_t fnv1a(const std::vector<std::uint8_t>& bytes) {
   return h;
 }
 
-void place_the_wizard(double x, double y) {
-  engine::with(engine::OBJ_obj_player::object,
-               [&] { engine::varaccess_health_current(-1) = engine::variant(1e9); });
-  engine::object_locals& wizard = engine::glaccess(engine::OBJ_obj_player::object);
-  wizard.x = x;
-  wizard.y = y;
-}
-
 // The frame as the game draws it, read back before it is presented; the
 // frame rate it shows is held at 30, so the time the run takes is not in it.
 std::uint64_t frame_hash() {
@@ -52,18 +45,15 @@ int print_frame_hashes() {
   engine::StartOptions start;
   start.seed = 1;
   if (!engine::start_game(std::make_unique<engine::X11Platform>(), start)) return 1;
-  constexpr int columns = 6, rows = 6, margin = 100;
+  constexpr WizardGrid grid{6, 6, 100};
   for (const engine::RoomSettings& room : engine::room_settings_table) {
     engine::room_goto(room.id);
     engine::room_state().room_speed = 1'000'000;
     for (int pass = 0; pass < 3; ++pass) engine::run_game_pass();
     if (engine::room() != room.id) continue;  // the room sent the game on
     std::printf("%s", std::string(room.name).c_str());
-    const int width = engine::room_width(), height = engine::room_height();
-    for (int k = 0; k < columns * rows; ++k) {
-      if (engine::instance_number(engine::OBJ_obj_player::object) > 0)
-        place_the_wizard(margin + (k % columns + 0.5) * (width - 2 * margin) / columns,
-                         margin + (k / columns + 0.5) * (height - 2 * margin) / rows);
+    for (int k = 0; k < grid.points(); ++k) {
+      if (engine::instance_number(engine::OBJ_obj_player::object) > 0) put_the_wizard_on(grid, k);
       for (int pass = 0; pass < 4; ++pass) engine::run_game_pass();
       if (engine::room() != room.id) break;
       std::printf(" %016llx", static_cast<unsigned long long>(frame_hash()));

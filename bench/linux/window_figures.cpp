@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/linux/wizard.h"
 #include "engine/loop/frame_pacing.h"
 #include "engine/loop/screen_refresh.h"
 #include "engine/platform/x11/x11_platform.h"
@@ -22,8 +23,6 @@
 #include "engine/room/room.h"
 #include "levels/rooms/room_ids.h"
 #include "program/game_start.h"
-#include "runtime/objects.h"
-#include "runtime/objects/obj_player.h"
 
 namespace bench_linux {
 
@@ -105,17 +104,6 @@ const engine::GlRenderer* gl_renderer() {
   return dynamic_cast<const engine::GlRenderer*>(&engine::platform().renderer());
 }
 
-void keep_the_wizard_alive() {
-  engine::with(engine::OBJ_obj_player::object,
-               [] { engine::varaccess_health_current(-1) = engine::variant(1e9); });
-}
-
-void place_the_wizard(double x, double y) {
-  engine::object_locals& wizard = engine::glaccess(engine::OBJ_obj_player::object);
-  wizard.x = x;
-  wizard.y = y;
-}
-
 // The frame (the game's drawing of every view, then the present) of a room
 // with its units awake, the wizard put on each point of a grid over the
 // room in turn, so the view crosses all of it. Steps run unpaced between
@@ -127,14 +115,10 @@ void room_frames(const LargeRoom& room) {
   double placed_first = 0, first_pass_ms = 0;
   engine::room_goto(room.id);
   engine::room_state().room_speed = 1'000'000;  // no pacing sleep
-  const int width = engine::room_width(), height = engine::room_height();
-  constexpr int columns = 12, rows = 16, margin = 150;
+  constexpr WizardGrid grid{12, 16, 150};
   std::vector<double> frames, passes, empties, draws, calls, binds, programmed, blended, opaque;
-  for (int k = 0; k < columns * rows; ++k) {
-    const int column = k % columns, row = k / columns;
-    place_the_wizard(margin + (column + 0.5) * (width - 2 * margin) / columns,
-                     margin + (row + 0.5) * (height - 2 * margin) / rows);
-    keep_the_wizard_alive();
+  for (int k = 0; k < grid.points(); ++k) {
+    put_the_wizard_on(grid, k);
     const std::int64_t pass_start = now_ns();
     engine::run_game_pass();
     const std::int64_t frame_start = now_ns();

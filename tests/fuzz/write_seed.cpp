@@ -4,8 +4,6 @@
 // the long runs reach every record of a block as large as the game's.
 //   write_fuzz_seed <directory> [packed game]
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tests/support/block_fixture.h"
@@ -16,8 +14,7 @@ using tamberlow_test::Bytes;
 
 // The packed game's block alone, as a file image whose block starts at 0.
 Bytes real_block(const std::string& game) {
-  std::ifstream in(game, std::ios::binary);
-  const Bytes program((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const Bytes program = tamberlow_test::file_image(game);
   const auto parts = tamberlow_test::parts_of(program);
   if (!parts) return {};
   Bytes block(program.begin() + static_cast<long>(parts->start), program.end() - 8);

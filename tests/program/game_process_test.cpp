@@ -15,7 +15,6 @@
 
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -23,37 +22,16 @@
 
 #include "engine/platform/x11/x11_synthetic.h"
 #include "engine/resources/block_format.h"
+#include "tests/support/block_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/command_output.h"
 #include "tests/support/xvfb_display.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::uint32_t block_offset(const Bytes& program) {
-  std::size_t t = program.size() - 4;
-  return program[t] | (program[t + 1] << 8) | (program[t + 2] << 16) |
-         (static_cast<std::uint32_t>(program[t + 3]) << 24);
-}
-
-std::uint32_t u32_at(const Bytes& b, std::size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
-         (static_cast<std::uint32_t>(b[at + 3]) << 24);
-}
-
-// Where the block's records start: after its header and its table.
-std::size_t first_record(const Bytes& program) {
-  const std::size_t start = block_offset(program);
-  const std::size_t records = std::size_t{u32_at(program, start + 8)} +
-                              u32_at(program, start + 12) + u32_at(program, start + 16);
-  return start + engine::block::header_size + engine::block::table_size(records);
-}
+using tamberlow_test::block_start;
+using tamberlow_test::Bytes;
+using tamberlow_test::record_start;
 
 struct ProcessRun {
   pid_t pid = -1;
@@ -168,11 +146,11 @@ void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
 
 const ProgramCase cases[] = {
     {"packed game", nullptr, ""},
-    {"no block", [](const Bytes& p) { return Bytes(p.begin(), p.begin() + block_offset(p)); },
+    {"no block", [](const Bytes& p) { return Bytes(p.begin(), p.begin() + block_start(p)); },
      "no \"res0\" trailer"},
     {"block cut in half",
      [](const Bytes& p) {
-       std::size_t start = block_offset(p), end = p.size() - engine::block::trailer_size;
+       std::size_t start = block_start(p), end = p.size() - engine::block::trailer_size;
        Bytes cut(p.begin(), p.begin() + static_cast<long>(start + (end - start) / 2));
        cut.insert(cut.end(), p.end() - static_cast<long>(engine::block::trailer_size), p.end());
        return cut;
@@ -181,7 +159,7 @@ const ProgramCase cases[] = {
     {"damaged table",
      [](const Bytes& p) {
        Bytes damaged = p;
-       damaged[block_offset(p) + engine::block::header_size + 5] ^= 0x10;
+       damaged[block_start(p) + engine::block::header_size + 5] ^= 0x10;
        return damaged;
      },
      "ERROR in some action of some event for object -5, instance id -5: the resource block's "
@@ -189,7 +167,7 @@ const ProgramCase cases[] = {
     {"damaged pictures",
      [](const Bytes& p) {
        Bytes damaged = p;
-       std::size_t start = first_record(p);
+       std::size_t start = record_start(p, 0);
        for (std::size_t i = start + 200; i < start + 20000 && i < p.size() - 16; i += 97)
          damaged[i] ^= 0xa5;
        return damaged;
@@ -207,7 +185,7 @@ TEST_P(GameProcess, OpensItsWindowAndExitsZeroWhenClosed) {
   std::string program = TAMBERLOW_PACKED_GAME;
   if (c.make) {
     program = testing::TempDir() + "tamberlow_case_" + std::to_string(getpid());
-    Bytes bytes = c.make(read_file(TAMBERLOW_PACKED_GAME));
+    Bytes bytes = c.make(tamberlow_test::file_image(TAMBERLOW_PACKED_GAME));
     std::ofstream(program, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));

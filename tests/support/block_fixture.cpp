@@ -1,5 +1,8 @@
 #include "tests/support/block_fixture.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/resources/block_format.h"
 
 namespace tamberlow_test {
@@ -67,6 +70,11 @@ Bytes sample_image(const engine::block::BlockContents& contents, std::size_t pro
   return image;
 }
 
+Bytes file_image(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 std::optional<BlockParts> parts_of(const Bytes& image) {
   using namespace engine::block;
   if (image.size() < trailer_size) return std::nullopt;
@@ -110,9 +118,11 @@ bool reseal(Bytes& image) {
   return true;
 }
 
+std::size_t block_start(const Bytes& image) { return u32_at(image, image.size() - 4); }
+
 std::size_t record_start(const Bytes& image, std::size_t index) {
   using namespace engine::block;
-  const std::size_t start = u32_at(image, image.size() - 4);
+  const std::size_t start = block_start(image);
   const std::size_t records =
       std::size_t{u32_at(image, start + 8)} + u32_at(image, start + 12) + u32_at(image, start + 16);
   std::size_t at = start + header_size + table_size(records);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/resources/block_writer.h"
@@ -19,6 +20,10 @@ engine::block::BlockContents sample_contents(int fonts = 4);
 
 // The contents as a whole file image: `program` filler bytes, block, trailer.
 Bytes sample_image(const engine::block::BlockContents& contents, std::size_t program = 64);
+
+// The whole of a file (a packed program) as an image; empty when it cannot
+// be read.
+Bytes file_image(const std::string& path);
 
 // The block of a file image in its parts.
 struct BlockParts {
@@ -39,6 +44,9 @@ Bytes image_of(const Bytes& image, const BlockParts& parts);
 // Writes every length and CRC of the image's block anew, after a test
 // changed bytes inside its records; false when it cannot take it apart.
 bool reseal(Bytes& image);
+
+// Where the image's block starts, as its trailer gives it.
+std::size_t block_start(const Bytes& image);
 
 // Where record `index` (in block order) starts in the image.
 std::size_t record_start(const Bytes& image, std::size_t index);

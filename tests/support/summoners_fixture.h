@@ -15,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "probe_unit.h"
 #include "runtime/objects.h"
+#include "runtime/sprite_ids.h"
 #include "tests/support/recording_renderer.h"
 #include "tests/support/runtime_harness.h"
 
@@ -22,6 +23,9 @@ namespace summoners_test {
 
 using Drawn = test_support::DrawnSprite;
 using test_support::all_of;
+
+// A sprite's id as the drawing functions and the recording take it.
+constexpr int sprite(engine::sprite_id s) { return static_cast<int>(s); }
 
 class SummonersTest : public testing::Test {
  protected:

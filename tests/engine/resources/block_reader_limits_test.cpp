@@ -9,8 +9,6 @@
 #include <unistd.h>
 #include <zlib.h>
 
-#include <cstdio>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,7 +23,7 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using tamberlow_test::Bytes;
 
 using test_support::ChildRun;
 using test_support::in_child;

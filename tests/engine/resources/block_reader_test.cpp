@@ -19,7 +19,7 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using tamberlow_test::Bytes;
 constexpr std::size_t program = 64;
 
 struct Reading {

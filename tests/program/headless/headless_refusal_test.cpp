@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -42,16 +41,11 @@ std::string write_file(const std::string& name, const std::string& bytes) {
   return path;
 }
 
-Bytes packed_game() {
-  std::ifstream in(TAMBERLOW_GAME, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // A copy of the packed game whose mask (its first sprite record, 24 x 16)
 // has its box's right edge one bit off, 23 becoming 279; with its checks
 // written anew when `reseal`.
 std::string game_with_mask_one_bit_off(bool reseal) {
-  Bytes game = packed_game();
+  Bytes game = tamberlow_test::file_image(TAMBERLOW_GAME);
   const std::size_t mask = tamberlow_test::record_start(game, 0);
   const std::size_t right = mask + 4 + 2 + std::string("spr_mask_standard").size() + 6 * 4;
   EXPECT_EQ(game[right], 23);

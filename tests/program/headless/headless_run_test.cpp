@@ -2,10 +2,6 @@
 // options for scripted runs, and every room running for half a minute.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>

@@ -2,15 +2,12 @@
 #include "engine/draw/draw.h"
 #include "runtime/objects/obj_spikes_ball.h"
 #include "runtime/objects/obj_spikes_ice_ball.h"
-#include "runtime/sprite_ids.h"
 #include "tests/support/summoners_fixture.h"
 
 namespace summoners_test {
 namespace {
 
 using engine::sprite_id;
-
-constexpr int sprite(sprite_id s) { return static_cast<int>(s); }
 
 class Drawing : public SummonersTest {};
 

@@ -7,7 +7,6 @@
 #include "engine/math/numbers.h"
 #include "runtime/objects/obj_summoning_slime.h"
 #include "runtime/objects/obj_summoning_spell.h"
-#include "runtime/sprite_ids.h"
 #include "tests/support/case_name.h"
 #include "tests/support/summoners_fixture.h"
 
@@ -16,8 +15,6 @@ namespace {
 
 using engine::sprite_id;
 using engine::variant;
-
-constexpr int sprite(sprite_id s) { return static_cast<int>(s); }
 
 class Drawing : public SummonersTest {};
 

@@ -5,15 +5,12 @@
 #include "runtime/objects/obj_lichlord.h"
 #include "runtime/objects/obj_slime_circle_red.h"
 #include "runtime/objects/obj_symbol_1.h"
-#include "runtime/sprite_ids.h"
 #include "tests/support/summoners_fixture.h"
 
 namespace summoners_test {
 namespace {
 
 using engine::sprite_id;
-
-constexpr int sprite(sprite_id s) { return static_cast<int>(s); }
 
 class Drawing : public SummonersTest {};
 
