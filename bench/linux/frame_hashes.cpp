@@ -23,7 +23,7 @@ namespace bench_linux {
 namespace {
 
 std::uint64_t fnv1a(const std::vector<std::uint8_t>& bytes) {
-  std::uint64_t h = 1469598103934665603ull;
+  std::uint64_t h = 14695981039346656037ull;  // FNV-1a offset basis
   for (const std::uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
   return h;
 }
