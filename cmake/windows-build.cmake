@@ -86,10 +86,4 @@ function(tamberlow_add_windows_build)
   tamberlow_packed_program(BARE ${TAMBERLOW_WIN_DIR}/tamberlow-win-replay-bare.exe
                            DEPENDS windows_build OUTPUT ${packed})
   add_custom_target(tamberlow-win-replay ALL DEPENDS ${packed})
-
-  # GLEW is linked into the Windows program; its notice ships beside the fonts'.
-  set(glew_notice ${TAMBERLOW_GLEW_MINGW}/LICENSE.txt)
-  if(EXISTS ${glew_notice})
-    configure_file(${glew_notice} ${CMAKE_BINARY_DIR}/licenses/glew.txt COPYONLY)
-  endif()
 endfunction()
