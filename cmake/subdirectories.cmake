@@ -76,15 +76,20 @@ function(tamberlow_object_set)
 endfunction()
 
 # A program with the resource block appended, as the game carries it:
-#   tamberlow_packed_program(BARE target OUTPUT path)
-# packs the art manifest's pictures behind the bare target's file at path.
+#   tamberlow_packed_program(BARE target-or-file OUTPUT path [DEPENDS ...])
+# packs the art manifest's pictures behind the bare program (a target's file,
+# or a file that what DEPENDS names makes) at path.
 function(tamberlow_packed_program)
-  cmake_parse_arguments(P "" "BARE;OUTPUT" "" ${ARGN})
+  cmake_parse_arguments(P "" "BARE;OUTPUT" "DEPENDS" ${ARGN})
   get_filename_component(name ${P_OUTPUT} NAME)
+  set(bare ${P_BARE})
+  if(TARGET ${P_BARE})
+    set(bare $<TARGET_FILE:${P_BARE}>)
+  endif()
   add_custom_command(
     OUTPUT ${P_OUTPUT}
-    COMMAND tamberlow_pack ${CMAKE_BINARY_DIR}/art/manifest.txt $<TARGET_FILE:${P_BARE}> ${P_OUTPUT}
-    DEPENDS ${P_BARE} tamberlow_pack art ${CMAKE_BINARY_DIR}/art/manifest.txt
+    COMMAND tamberlow_pack ${CMAKE_BINARY_DIR}/art/manifest.txt ${bare} ${P_OUTPUT}
+    DEPENDS ${P_BARE} ${P_DEPENDS} tamberlow_pack art ${CMAKE_BINARY_DIR}/art/manifest.txt
     COMMENT "Appending the resource block to ${name}"
     VERBATIM)
 endfunction()

@@ -82,19 +82,8 @@ function(tamberlow_add_windows_build)
                             OUTPUT ${CMAKE_BINARY_DIR}/tamberlow-win.exe
                             OBJCOPY ${TAMBERLOW_MINGW_OBJCOPY})
   add_custom_target(tamberlow-win ALL DEPENDS ${CMAKE_BINARY_DIR}/tamberlow-win.exe)
-  set(bare ${TAMBERLOW_WIN_DIR}/tamberlow-win-replay-bare.exe)
   set(packed ${CMAKE_BINARY_DIR}/tamberlow-win-replay.exe)
-  add_custom_command(
-    OUTPUT ${packed}
-    COMMAND tamberlow_pack ${CMAKE_BINARY_DIR}/art/manifest.txt ${bare} ${packed}
-    DEPENDS windows_build ${bare} tamberlow_pack art ${CMAKE_BINARY_DIR}/art/manifest.txt
-    COMMENT "Appending the resource block to tamberlow-win-replay.exe"
-    VERBATIM)
+  tamberlow_packed_program(BARE ${TAMBERLOW_WIN_DIR}/tamberlow-win-replay-bare.exe
+                           DEPENDS windows_build OUTPUT ${packed})
   add_custom_target(tamberlow-win-replay ALL DEPENDS ${packed})
-
-  # GLEW is linked into the Windows program; its notice ships beside the fonts'.
-  set(glew_notice ${TAMBERLOW_GLEW_MINGW}/LICENSE.txt)
-  if(EXISTS ${glew_notice})
-    configure_file(${glew_notice} ${CMAKE_BINARY_DIR}/licenses/glew.txt COPYONLY)
-  endif()
 endfunction()

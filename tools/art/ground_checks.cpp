@@ -10,14 +10,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 namespace art {
 
 namespace {
-
-// The prefixes under which a set draws another ground with the same pieces.
-constexpr const char* kStylePrefixes[] = {"", "cave_", "raised_", "forest_", "mass_"};
 
 // The picture's brightness, mean removed.
 std::vector<double> brightness(cairo_surface_t* picture, int& w, int& h) {
@@ -93,8 +91,8 @@ std::vector<std::string> straight_rims(const mapc::Catalogue& catalogue,
   cairo_surface_flush(sheet);
   for (const auto& [name, piece] : catalogue.pieces_of(background)) {
     std::string shape = name;
-    for (const std::string prefix : kStylePrefixes)
-      if (!prefix.empty() && name.rfind(prefix, 0) == 0) shape = name.substr(prefix.size());
+    if (const tiles::SetStyle* style = tiles::style_of_piece(background, name))
+      shape = name.substr(std::strlen(style->prefix));
     tiles::Sides s;
     bool lip = tiles::lip_sides_of(shape, s);
     if (!lip && !tiles::edge_sides_of(shape, s)) continue;
@@ -140,7 +138,10 @@ std::vector<std::string> check_grounds(const mapc::Catalogue& catalogue,
     if (!tiles::ground_of(background, g) || g == tiles::Ground::flagstone ||
         g == tiles::Ground::wood)
       continue;
-    for (const std::string prefix : kStylePrefixes) {
+    std::vector<std::string> prefixes = {""};
+    for (const tiles::SetStyle& style : tiles::set_styles())
+      if (background == style.background) prefixes.push_back(style.prefix);
+    for (const std::string& prefix : prefixes) {
       if (catalogue.corner_tones(background, prefix) == 0) continue;
       // tones alike; the cave floor and the rock beyond its walls also with
       // one tone three in five, as their maps favour a tone over whole zones

@@ -114,7 +114,6 @@ void find_slab(const Corners& c, double x, double y, Sample& s) {
   }
 }
 
-// One tone's noise round a corner, (u, v) from the corner: big, mid, small.
 // The sizes of a ground's broad, middle and fine noise, in pixels. The cave's
 // stone lies in shapes larger than a cell, so its light changes slowly.
 struct Grain {
@@ -122,7 +121,7 @@ struct Grain {
 };
 Grain grain_of(Ground g) {
   switch (g) {
-    case Ground::cave: return {24, 9, 2.2};
+    case Ground::cave:
     case Ground::cave_rock:
     case Ground::cave_mass: return {24, 9, 2.2};
     case Ground::forest: return {26, 7, 1.7};
@@ -130,6 +129,7 @@ Grain grain_of(Ground g) {
   }
 }
 
+// One tone's noise round a corner, (u, v) from the corner: big, mid, small.
 std::array<double, 3> corner_noise(Ground g, int k, double u, double v) {
   const Layers& n = layers_for(g);
   const Grain s = grain_of(g);
@@ -1173,6 +1173,23 @@ bool ground_of(const std::string& background, Ground& g) {
   if (it == m.end()) return false;
   g = it->second;
   return true;
+}
+
+const std::vector<SetStyle>& set_styles() {
+  static const std::vector<SetStyle> styles = {
+      {"bkg_water_1", "cave_", Ground::dark_water},
+      {"bkg_grass_1", "raised_", Ground::upland},
+      {"bkg_grass_1", "forest_", Ground::forest},
+      {"bkg_mountains_1", "cave_", Ground::cave_rock},
+      {"bkg_dirt_night_1", "mass_", Ground::cave_mass},
+  };
+  return styles;
+}
+
+const SetStyle* style_of_piece(const std::string& background, const std::string& name) {
+  for (const SetStyle& style : set_styles())
+    if (background == style.background && name.rfind(style.prefix, 0) == 0) return &style;
+  return nullptr;
 }
 
 }  // namespace art::tiles

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace art::tiles {
 
@@ -55,6 +56,18 @@ bool corners_of(const std::string& piece, Corners& c);
 
 // The ground of a background's edge set; false for prop sets.
 bool ground_of(const std::string& background, Ground& g);
+
+// A style of an edge set: another ground drawn by the set's pieces under a
+// name prefix (a map's "style <set> <prefix>").
+struct SetStyle {
+  const char* background;
+  const char* prefix;
+  Ground ground;
+};
+const std::vector<SetStyle>& set_styles();
+// The style a piece of the set is drawn in, by its name's prefix; null for
+// the set's own ground.
+const SetStyle* style_of_piece(const std::string& background, const std::string& name);
 
 // Pixel colours at (x, y) in a 32-pixel cell; `seed` tells a piece's
 // variants apart (the wobble of its rim).

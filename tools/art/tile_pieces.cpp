@@ -6,6 +6,7 @@
 #include "tools/art/tile_grounds.h"
 #include "tools/art/tile_props.h"
 
+#include <cstring>
 #include <string>
 
 namespace art {
@@ -20,22 +21,10 @@ void draw_piece(cairo_surface_t* cell, const Piece& piece) {
   const unsigned seed = static_cast<unsigned>(seed_of(piece.background + "/" + name));
   Ground g;
   bool has_ground = tiles::ground_of(piece.background, g);
-  // styles of a set: another ground drawn by the same pieces under a prefix
-  static const struct {
-    const char* background;
-    const char* prefix;
-    Ground ground;
-  } styles[] = {{"bkg_water_1", "cave_", Ground::dark_water},
-                {"bkg_grass_1", "raised_", Ground::upland},
-                {"bkg_grass_1", "forest_", Ground::forest},
-                {"bkg_mountains_1", "cave_", Ground::cave_rock},
-                {"bkg_dirt_night_1", "mass_", Ground::cave_mass}};
-  for (const auto& style : styles)
-    if (piece.background == style.background && name.rfind(style.prefix, 0) == 0) {
-      g = style.ground;
-      name = name.substr(std::string(style.prefix).size());
-      break;
-    }
+  if (const tiles::SetStyle* style = tiles::style_of_piece(piece.background, name)) {
+    g = style->ground;
+    name = name.substr(std::strlen(style->prefix));
+  }
   auto paint = [&](auto&& f) { tiles::paint_pixels(cell, f); };
 
   Sides s;

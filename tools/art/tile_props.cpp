@@ -120,7 +120,7 @@ void rug(cairo_t* cr) {
   fill_outlined(cr, rgb(60, 80, 140), rgb(30, 20, 40), 1);
 }
 
-void bridge(cairo_t* cr, int col, int row) {
+void bridge(cairo_t* cr) {
   // 96 x 64: planks run north-south, rails on both long sides
   cairo_rectangle(cr, 4, 4, 88, 56);
   set(cr, rgb(10, 6, 10), 0.3);
@@ -146,8 +146,6 @@ void bridge(cairo_t* cr, int col, int row) {
       fill_lit(cr, pal::wood_light, pal::wood_dark, rgb(50, 30, 20), x - 3, y - 3, x + 3, y + 3, 1);
     }
   }
-  (void)col;
-  (void)row;
 }
 
 void waterfall(cairo_t* cr) {
@@ -236,12 +234,12 @@ const std::vector<MultiCell>& multi_cells() {
       {"bkg_furniture_1/rug_ne", 1, 0, rug},
       {"bkg_furniture_1/rug_sw", 0, 1, rug},
       {"bkg_furniture_1/rug_se", 1, 1, rug},
-      {"bkg_bridges_1/deck_w_n", 0, 0, [](cairo_t* cr) { bridge(cr, 0, 0); }},
-      {"bkg_bridges_1/deck_n", 1, 0, [](cairo_t* cr) { bridge(cr, 1, 0); }},
-      {"bkg_bridges_1/deck_e_n", 2, 0, [](cairo_t* cr) { bridge(cr, 2, 0); }},
-      {"bkg_bridges_1/deck_w_s", 0, 1, [](cairo_t* cr) { bridge(cr, 0, 1); }},
-      {"bkg_bridges_1/deck_s", 1, 1, [](cairo_t* cr) { bridge(cr, 1, 1); }},
-      {"bkg_bridges_1/deck_e_s", 2, 1, [](cairo_t* cr) { bridge(cr, 2, 1); }},
+      {"bkg_bridges_1/deck_w_n", 0, 0, bridge},
+      {"bkg_bridges_1/deck_n", 1, 0, bridge},
+      {"bkg_bridges_1/deck_e_n", 2, 0, bridge},
+      {"bkg_bridges_1/deck_w_s", 0, 1, bridge},
+      {"bkg_bridges_1/deck_s", 1, 1, bridge},
+      {"bkg_bridges_1/deck_e_s", 2, 1, bridge},
       {"bkg_waterfall_1/lip_w", 0, 0, waterfall},
       {"bkg_waterfall_1/lip_m", 1, 0, waterfall},
       {"bkg_waterfall_1/lip_e", 2, 0, waterfall},

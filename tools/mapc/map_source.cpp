@@ -296,15 +296,15 @@ class Builder {
                                static_cast<std::uint32_t>(background_index(set)) * 40503u;
     if (tones > 0) {
       Cells other(map_.cols + 1, map_.rows + 1);
+      auto mark_corners = [&](int c, int r) {
+        for (int dr = 0; dr < 2; ++dr)
+          for (int dc = 0; dc < 2; ++dc) other.set(c + dc, r + dr);
+      };
       for (const Laid& l : laid)
-        if (l.piece != full)
-          for (int dr = 0; dr < 2; ++dr)
-            for (int dc = 0; dc < 2; ++dc) other.set(l.c + dc, l.r + dr);
+        if (l.piece != full) mark_corners(l.c, l.r);
       for (int r = 0; r < joined.rows(); ++r)
         for (int c = 0; c < joined.cols(); ++c)
-          if (joined.at(c, r))
-            for (int dr = 0; dr < 2; ++dr)
-              for (int dc = 0; dc < 2; ++dc) other.set(c + dc, r + dr);
+          if (joined.at(c, r)) mark_corners(c, r);
       auto size = patch_sizes_.find(set);
       std::optional<ToneField> field;
       if (size != patch_sizes_.end()) field.emplace(map_.cols, map_.rows, size->second, salt);
